@@ -1,0 +1,114 @@
+#include "app/appcontext.h"
+
+#include <QDebug>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "engine/clockcontroller.h"
+#include "engine/clockdriver.h"
+#include "engine/idgenerator.h"
+#include "engine/jsonread.h"
+#include "engine/languagestore.h"
+#include "engine/settingsstore.h"
+#include "engine/sqlitestorage.h"
+#include "engine/timerstore.h"
+#include "engine/tournamentstore.h"
+#include "host/commandregistry.h"
+#include "host/eventbus.h"
+#include "host/hostbridge.h"
+#include "host/storagecommands.h"
+#include "host/storageworker.h"
+#include "host/windowmanager.h"
+
+namespace tablemark {
+
+// Members are declared in the order they are built; they are torn down in reverse.
+struct AppContext::Parts {
+    explicit Parts(const QString& dataDir)
+        : storageWorker(std::make_shared<StorageCommands>(dataDir, &StorageCommands::openWithDesktop)),
+          windows(engine),
+          registry(storageWorker, &windows),
+          bridge(registry, bus),
+          uiStorage(dataDir + QStringLiteral("/ui-state.sqlite")),
+          language(uiStorage),
+          settings(uiStorage),
+          timer(uiStorage, time),
+          tournament(uiStorage, timer, bridge, ids, time),
+          clock(timer, tournament, bridge, time),
+          clockDriver([this] { return timer.state().isRunning && !settings.isCashMode(); },
+                      [this] { clock.frame(); }) {}
+
+    StorageWorker storageWorker;
+    QQmlEngine engine;
+    WindowManager windows;
+    CommandRegistry registry;
+    EventBus bus;
+    HostBridge bridge;
+    SystemTimeSource time;
+    UuidGenerator ids;
+    SqliteStorage uiStorage;
+    LanguageStore language;
+    SettingsStore settings;
+    TimerStore timer;
+    TournamentStore tournament;
+    ClockController clock;
+    ClockDriver clockDriver;
+};
+
+AppContext::AppContext(const QString& dataDir) : m(std::make_unique<Parts>(dataDir)) {
+    // The QML module is compiled in under qrc:/Tablemark.
+    m->engine.addImportPath(QStringLiteral("qrc:/"));
+    if (!m->uiStorage.isAvailable()) {
+        qWarning().noquote() << "[storage] the interface state cannot be kept:"
+                             << m->uiStorage.openError();
+    }
+    // Restored before the first view, in this order.
+    m->language.restore();
+    m->settings.restore();
+    m->timer.restore();
+    m->tournament.restore();
+
+    QObject::connect(&m->timer, &TimerStore::changed, &m->clockDriver, &ClockDriver::reevaluate);
+    QObject::connect(&m->settings, &SettingsStore::changed, &m->clockDriver,
+                     &ClockDriver::reevaluate);
+    m->clockDriver.reevaluate();
+
+    requestProjectorBackground();
+}
+
+AppContext::~AppContext() = default;
+
+void AppContext::requestProjectorBackground() {
+    TournamentStore* tournament = &m->tournament;
+    m->bridge.call(QStringLiteral("load_projector_background"), Json::object(),
+                   [tournament](const CallResult& result) {
+                       if (!result.ok) {
+                           qWarning().noquote() << "[projector-bg] load failed" << result.error;
+                           return;
+                       }
+                       if (result.value.is_string() && !result.value.get<std::string>().empty()) {
+                           tournament->updateConfig(Json{{"backgroundImage", result.value}});
+                       }
+                   });
+}
+
+QString AppContext::showMainWindow() {
+    return m->windows.showMainWindow(QUrl(QStringLiteral("qrc:/Tablemark/frame/MainWindow.qml")));
+}
+
+void AppContext::closeWindows() {
+    m->windows.closeProjector();
+    if (QQuickWindow* main = m->windows.mainWindow()) {
+        main->close();
+    }
+}
+
+WindowManager& AppContext::windows() { return m->windows; }
+HostBridge& AppContext::bridge() { return m->bridge; }
+LanguageStore& AppContext::language() { return m->language; }
+SettingsStore& AppContext::settings() { return m->settings; }
+TimerStore& AppContext::timer() { return m->timer; }
+TournamentStore& AppContext::tournament() { return m->tournament; }
+ClockController& AppContext::clock() { return m->clock; }
+
+}  // namespace tablemark

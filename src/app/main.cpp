@@ -1,0 +1,57 @@
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+#include "app/appcontext.h"
+#include "host/appconfig.h"
+#include "host/datadirectory.h"
+
+Q_IMPORT_QML_PLUGIN(TablemarkPlugin)
+
+namespace {
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "tablemark: %s\n", qPrintable(message));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QString::fromUtf8(tablemark::appconfig::kProductName));
+    QGuiApplication::setApplicationVersion(QString::fromUtf8(tablemark::appconfig::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(tablemark::appconfig::kBundleId));
+
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addVersionOption();
+    QCommandLineOption quitAfter(QStringLiteral("quit-after"),
+                                 QStringLiteral("Close the main window after <ms> milliseconds."),
+                                 QStringLiteral("ms"));
+    options.addOption(quitAfter);
+    options.process(app);
+
+    const QString dataDir = tablemark::resolveDataDirectory();
+    if (dataDir.isEmpty()) {
+        return fail(QStringLiteral("no data directory is known for this user; set TABLEMARK_DATA_DIR"));
+    }
+    if (const QString error = tablemark::createDirectories(dataDir); !error.isEmpty()) {
+        return fail(QStringLiteral("cannot create the data directory %1: %2").arg(dataDir, error));
+    }
+
+    tablemark::AppContext context(dataDir);
+    if (const QString error = context.showMainWindow(); !error.isEmpty()) {
+        return fail(QStringLiteral("the main window could not be loaded: %1")
+                        .arg(QString(error).replace(QLatin1Char('\n'), QLatin1String("; "))));
+    }
+
+    if (options.isSet(quitAfter)) {
+        QTimer::singleShot(options.value(quitAfter).toInt(), &app, [&context] {
+            context.closeWindows();
+        });
+    }
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+#include <vector>
+
+#include "bridge/bridge.h"
+
+namespace tablemark {
+
+class StorageWorker;
+
+// The projector window commands, carried out on the GUI thread.
+class ProjectorWindows {
+public:
+    virtual ~ProjectorWindows() = default;
+    virtual CallResult openProjector(const std::optional<QString>& mode) = 0;
+    virtual CallResult setProjectorMode(const QString& mode) = 0;
+    virtual CallResult closeProjector() = 0;
+};
+
+// The named commands the interface may call: checks the name and the arguments before anything
+// runs, then hands storage commands to the storage worker and window commands to the GUI thread.
+// Every reply arrives later, on the thread that owns the registry.
+class CommandRegistry : public QObject {
+    Q_OBJECT
+public:
+    struct Signature {
+        QString name;
+        QStringList required;  // text arguments that must be present
+        QStringList optional;  // text arguments that may be absent or null
+    };
+
+    CommandRegistry(StorageWorker& storage, ProjectorWindows* windows, QObject* parent = nullptr);
+
+    void call(const QString& command, const Json& args, CallCallback done);
+
+    static const std::vector<Signature>& signatures();
+    // The refusal text for an unknown command or bad arguments, or nothing when the call is sound.
+    static std::optional<QString> check(const QString& command, const Json& args);
+
+private:
+    void reply(CallCallback done, CallResult result);
+    CallResult runWindowCommand(const QString& command, const Json& args);
+
+    StorageWorker& m_storage;
+    ProjectorWindows* m_windows;
+};
+
+}  // namespace tablemark

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace tablemark {
+
+// The per-user folder that holds every file of Tablemark: TABLEMARK_DATA_DIR when set, else the
+// platform's application data location in a folder named after the bundle identifier. Empty when
+// the platform names no such location.
+QString resolveDataDirectory();
+
+// Creates `path` with its missing parents; returns the file system's error text, or "" on success.
+QString createDirectories(const QString& path);
+
+}  // namespace tablemark

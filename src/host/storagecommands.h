@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "bridge/bridge.h"
+
+namespace tablemark {
+
+// The host's file commands: record documents, templates, the projector picture and opening a web
+// link. Each runs to its end synchronously and answers a result or an error text; every file is
+// written whole through a temporary file, so a crash or a full disk never leaves half a document.
+class StorageCommands {
+public:
+    // Hands a link to the system's opener; returns an error text, or "" on success.
+    using UrlOpener = std::function<QString(const QString& url)>;
+
+    static constexpr qint64 kTemplateLimit = 1'048'576;
+    static constexpr qint64 kDocumentLimit = 10'485'760;
+
+    // `dataDir` empty: the platform gave no data directory.
+    StorageCommands(QString dataDir, UrlOpener opener);
+
+    // True for the commands this class answers.
+    static bool handles(const QString& command);
+
+    // Runs one command whose arguments were already checked for presence and type.
+    CallResult run(const QString& command, const Json& args) const;
+
+    // The file stem for a template name, or nothing when the name has no usable final component.
+    static std::optional<QString> sanitizeName(const QString& name);
+
+    // Opens links with the desktop's default opener (xdg-open).
+    static QString openWithDesktop(const QString& url);
+
+private:
+    CallResult saveTemplate(const std::string& name, const std::string& data) const;
+    CallResult loadTemplate(const std::string& name) const;
+    CallResult listTemplates() const;
+    CallResult saveRecord(const QString& file, const std::string& data, const char* tooLarge) const;
+    CallResult loadRecord(const QString& file, const char* missingDocument) const;
+    CallResult saveProjectorBackground(const std::string& data) const;
+    CallResult loadProjectorBackground() const;
+    CallResult clearProjectorBackground() const;
+    CallResult openExternal(const std::string& url) const;
+
+    QString m_dataDir;
+    UrlOpener m_opener;
+};
+
+}  // namespace tablemark
