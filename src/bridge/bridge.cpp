@@ -4,8 +4,8 @@
 
 namespace tablemark {
 
-void Bridge::callInBackground(const QString& command, const Json& args) {
-    call(command, args, [command](const CallResult& result) {
+void Bridge::callInBackground(const QString& command, Json args) {
+    call(command, std::move(args), [command](const CallResult& result) {
         if (!result.ok) {
             qWarning().noquote() << "[" + command + "] failed:" << result.error;
         }

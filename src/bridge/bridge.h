@@ -31,7 +31,8 @@ public:
 
     // Runs a host command. `done` (may be empty) is called later on the caller's thread, never
     // inside `call` itself.
-    virtual void call(const QString& command, const Json& args, CallCallback done) = 0;
+    // `args` is taken by value so a large document is moved, never copied, on its way to the host.
+    virtual void call(const QString& command, Json args, CallCallback done) = 0;
 
     // Registers a handler for an event name; the returned function removes it again.
     virtual RemoveListener listen(const QString& event, EventHandler handler) = 0;
@@ -41,7 +42,7 @@ public:
     virtual void emitEvent(const QString& event, const Json& payload) = 0;
 
     // A background call: nothing waits for the reply, and a failure is only logged.
-    void callInBackground(const QString& command, const Json& args);
+    void callInBackground(const QString& command, Json args);
 };
 
 }  // namespace tablemark

@@ -2,8 +2,8 @@
 
 namespace tablemark {
 
-void FakeBridge::call(const QString& command, const Json& args, CallCallback done) {
-    m_calls.push_back({command, args, std::move(done)});
+void FakeBridge::call(const QString& command, Json args, CallCallback done) {
+    m_calls.push_back({command, std::move(args), std::move(done)});
 }
 
 RemoveListener FakeBridge::listen(const QString& event, EventHandler handler) {

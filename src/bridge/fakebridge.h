@@ -22,7 +22,7 @@ public:
         Json payload;
     };
 
-    void call(const QString& command, const Json& args, CallCallback done) override;
+    void call(const QString& command, Json args, CallCallback done) override;
     RemoveListener listen(const QString& event, EventHandler handler) override;
     void emitEvent(const QString& event, const Json& payload) override;
 

@@ -64,19 +64,19 @@ CommandRegistry::CommandRegistry(StorageWorker& storage, ProjectorWindows* windo
                                  QObject* parent)
     : QObject(parent), m_storage(storage), m_windows(windows) {}
 
-void CommandRegistry::call(const QString& command, const Json& args, CallCallback done) {
+void CommandRegistry::call(const QString& command, Json args, CallCallback done) {
     if (const auto refusal = check(command, args)) {
         reply(std::move(done), CallResult::failure(*refusal));
         return;
     }
     if (StorageCommands::handles(command)) {
-        m_storage.submit(command, args, std::move(done));
+        m_storage.submit(command, std::move(args), std::move(done));
         return;
     }
     // Window commands run on this (the GUI) thread, after the caller's handler has returned.
     QMetaObject::invokeMethod(
         this,
-        [this, command, args, done = std::move(done)] {
+        [this, command, args = std::move(args), done = std::move(done)] {
             const CallResult result = runWindowCommand(command, args);
             if (done) {
                 done(result);

@@ -33,7 +33,7 @@ public:
 
     CommandRegistry(StorageWorker& storage, ProjectorWindows* windows, QObject* parent = nullptr);
 
-    void call(const QString& command, const Json& args, CallCallback done);
+    void call(const QString& command, Json args, CallCallback done);
 
     static const std::vector<Signature>& signatures();
     // The refusal text for an unknown command or bad arguments, or nothing when the call is sound.

@@ -5,8 +5,8 @@
 
 namespace tablemark {
 
-void HostBridge::call(const QString& command, const Json& args, CallCallback done) {
-    m_registry.call(command, args, std::move(done));
+void HostBridge::call(const QString& command, Json args, CallCallback done) {
+    m_registry.call(command, std::move(args), std::move(done));
 }
 
 RemoveListener HostBridge::listen(const QString& event, EventHandler handler) {

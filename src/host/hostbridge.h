@@ -13,7 +13,7 @@ class HostBridge : public Bridge {
 public:
     HostBridge(CommandRegistry& registry, EventBus& bus) : m_registry(registry), m_bus(bus) {}
 
-    void call(const QString& command, const Json& args, CallCallback done) override;
+    void call(const QString& command, Json args, CallCallback done) override;
     RemoveListener listen(const QString& event, EventHandler handler) override;
     void emitEvent(const QString& event, const Json& payload) override;
 

@@ -18,11 +18,11 @@ StorageWorker::~StorageWorker() {
     delete m_runner;
 }
 
-void StorageWorker::submit(const QString& command, const Json& args, CallCallback done) {
+void StorageWorker::submit(const QString& command, Json args, CallCallback done) {
     auto commands = m_commands;
     QMetaObject::invokeMethod(
         m_runner,
-        [this, commands, command, args, done = std::move(done)] {
+        [this, commands, command, args = std::move(args), done = std::move(done)] {
             CallResult result = commands->run(command, args);
             if (done) {
                 // `this` outlives the worker thread; a reply posted to it after it is gone is

@@ -20,7 +20,7 @@ public:
                            QObject* parent = nullptr);
     ~StorageWorker() override;
 
-    void submit(const QString& command, const Json& args, CallCallback done);
+    void submit(const QString& command, Json args, CallCallback done);
 
 private:
     std::shared_ptr<const StorageCommands> m_commands;

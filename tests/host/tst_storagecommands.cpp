@@ -1,1 +1,254 @@
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/storagecommands.h"
+
+namespace tablemark {
+namespace {
+
+class StorageCommandsTest : public ::testing::Test {
+protected:
+    StorageCommandsTest()
+        : dataDir(temp.path() + "/data"),
+          commands(dataDir, [this](const QString& url) {
+              opened.push_back(url);
+              return QString();
+          }) {}
+
+    CallResult run(const char* command, Json args = Json::object()) {
+        return commands.run(QString::fromLatin1(command), args);
+    }
+    QString file(const QString& name) { return dataDir + "/" + name; }
+    QByteArray contents(const QString& name) {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void put(const QString& name, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(file(name)).path());
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir temp;
+    QString dataDir;
+    std::vector<QString> opened;
+    StorageCommands commands;
+};
+
+TEST_F(StorageCommandsTest, MissingRecordsReadAsEmptyDocumentsAndCreateTheDataDirectory) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"load_game_history", R"({"sessions":[]})"},
+        {"load_staff_database", R"({"staff":[],"shifts":[]})"},
+        {"load_player_database", R"({"dbPlayers":[],"gameHistory":{}})"},
+    };
+    for (const auto& [command, document] : cases) {
+        const CallResult r = run(command);
+        ASSERT_TRUE(r.ok) << command << r.error.toStdString();
+        EXPECT_EQ(r.value, document);
+    }
+    EXPECT_TRUE(QDir(dataDir).exists());
+
+    const CallResult none = run("load_projector_background");
+    ASSERT_TRUE(none.ok);
+    EXPECT_TRUE(none.value.is_null());
+}
+
+TEST_F(StorageCommandsTest, RecordsRoundTripExactly) {
+    const std::string doc = R"({"sessions":[{"id":"s1","name":"Пятница"}]})";
+    ASSERT_TRUE(run("save_game_history", {{"data", doc}}).ok);
+    EXPECT_EQ(contents("game-history.json").toStdString(), doc);
+    EXPECT_EQ(run("load_game_history").value, doc);
+
+    // A later save replaces the whole file.
+    ASSERT_TRUE(run("save_game_history", {{"data", "{}"}}).ok);
+    EXPECT_EQ(run("load_game_history").value, "{}");
+}
+
+TEST_F(StorageCommandsTest, SizeLimitsAreCheckedBeforeAnythingElse) {
+    struct Case {
+        const char* command;
+        qint64 limit;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"save_template", 1'048'576, "Template data too large"},
+        {"save_game_history", 10'485'760, "History data too large"},
+        {"save_staff_database", 10'485'760, "Staff data too large"},
+        {"save_player_database", 10'485'760, "Database data too large"},
+        {"save_projector_background", 10'485'760, "Картинка слишком большая (макс 10 МБ)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::string data = "data:image/png;base64,";
+        data.resize(static_cast<std::size_t>(c.limit), 'A');
+        // An invalid template name would fail too: the size is checked first.
+        const CallResult atLimit = run(c.command, {{"name", "limit"}, {"data", data}});
+        EXPECT_TRUE(atLimit.ok) << atLimit.error.toStdString();
+        data.push_back('A');
+        const CallResult over = run(c.command, {{"name", ".."}, {"data", data}});
+        EXPECT_FALSE(over.ok);
+        EXPECT_EQ(over.error, QString::fromUtf8(c.error));
+    }
+}
+
+TEST_F(StorageCommandsTest, TemplateNamesNeverLeaveTheTemplatesDirectory) {
+    struct Case {
+        const char* name;
+        const char* file;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"../x", "x.json"},
+        {"../../../etc/passwd", "passwd.json"},
+        {"/abs/olute", "olute.json"},
+        {"a/b/.", "b.json"},
+        {"Турнир выходного дня", "Турнир выходного дня.json"},
+        {"with.dots", "with.dots.json"},
+        {"", nullptr},
+        {".", nullptr},
+        {"..", nullptr},
+        {"a/..", nullptr},
+        {"///", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CallResult r = run("save_template", {{"name", c.name}, {"data", "{}"}});
+        if (!c.file) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.error, "Invalid template name");
+            continue;
+        }
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(QFile::exists(file("templates/" + QString::fromUtf8(c.file))));
+        EXPECT_EQ(run("load_template", {{"name", c.name}}).value, "{}");
+    }
+    EXPECT_FALSE(QFile::exists(dataDir + "/x.json"));
+    EXPECT_FALSE(QFile::exists(temp.path() + "/x.json"));
+}
+
+TEST_F(StorageCommandsTest, ListTemplatesKeepsOnlyJsonFiles) {
+    const CallResult empty = run("list_templates");
+    ASSERT_TRUE(empty.ok);
+    EXPECT_EQ(empty.value, Json::array());
+
+    put("templates/Friday.json", "{}");
+    put("templates/notes.txt", "x");
+    put("templates/UPPER.JSON", "{}");
+    put("templates/a..json", "{}");
+    put("templates/.json", "{}");
+    QDir().mkpath(file("templates/folder.json"));
+    const CallResult r = run("list_templates");
+    ASSERT_TRUE(r.ok);
+    std::vector<std::string> names = r.value.get<std::vector<std::string>>();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Friday", "a.", "folder"}));
+}
+
+TEST_F(StorageCommandsTest, LoadingAMissingTemplateGivesTheFileSystemError) {
+    const CallResult r = run("load_template", {{"name", "absent"}});
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+}
+
+TEST_F(StorageCommandsTest, ARecordThatIsNotUtf8IsAnError) {
+    put("staff-database.json", QByteArray("{\"staff\":\"\xff\xfe\"}"));
+    const CallResult r = run("load_staff_database");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "stream did not contain valid UTF-8");
+}
+
+TEST_F(StorageCommandsTest, ProjectorPictureAcceptsOnlyImageDataUrls) {
+    const std::pair<const char*, bool> cases[] = {
+        {"data:image/png;base64,iVBORw0KGgo=", true},
+        {"data:image/jpeg;base64,/9j/4AAQ", true},
+        {"DATA:IMAGE/PNG;base64,iVBORw0KGgo=", false},
+        {"data:text/plain;base64,aGVsbG8=", false},
+        {"data:image", false},
+        {"", false},
+    };
+    for (const auto& [data, accepted] : cases) {
+        SCOPED_TRACE(data);
+        const CallResult r = run("save_projector_background", {{"data", data}});
+        EXPECT_EQ(r.ok, accepted);
+        if (!accepted) {
+            EXPECT_EQ(r.error, "Ожидается data URL изображения");
+        }
+    }
+    EXPECT_EQ(run("load_projector_background").value, "data:image/jpeg;base64,/9j/4AAQ");
+
+    ASSERT_TRUE(run("clear_projector_background").ok);
+    EXPECT_TRUE(run("load_projector_background").value.is_null());
+    EXPECT_TRUE(run("clear_projector_background").ok) << "clearing nothing succeeds";
+}
+
+TEST_F(StorageCommandsTest, OpenExternalOnlyOpensWebLinks) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/rules", true}, {"http://example.org", true},
+        {"HTTPS://example.org", false},      {"file:///etc/passwd", false},
+        {"example.org", false},              {"javascript:alert(1)", false},
+    };
+    for (const auto& [url, accepted] : cases) {
+        const CallResult r = run("open_external", {{"url", url}});
+        EXPECT_EQ(r.ok, accepted) << url;
+        if (!accepted) {
+            EXPECT_EQ(r.error, "invalid url");
+        }
+    }
+    EXPECT_EQ(opened, (std::vector<QString>{"https://example.org/rules", "http://example.org"}));
+}
+
+TEST_F(StorageCommandsTest, AnUnusableDataDirectoryIsReportedWithItsPrefix) {
+    put("blocker", "a file where a folder should be");
+    StorageCommands blocked(file("blocker"), {});
+    const std::pair<const char*, const char*> cases[] = {
+        {"load_game_history", "failed to create data dir: "},
+        {"save_template", "failed to create templates dir: "},
+        {"load_projector_background", "mkdir: "},
+    };
+    for (const auto& [command, prefix] : cases) {
+        const CallResult r =
+            blocked.run(QString::fromLatin1(command), {{"name", "x"}, {"data", "{}"}});
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.startsWith(QString::fromLatin1(prefix))) << r.error.toStdString();
+    }
+    StorageCommands nowhere(QString(), {});
+    EXPECT_TRUE(nowhere.run("load_game_history", Json::object())
+                    .error.startsWith("failed to get app data dir: "));
+    EXPECT_TRUE(
+        nowhere.run("load_projector_background", Json::object()).error.startsWith("app_data_dir: "));
+}
+
+// A save killed part-way (a crash, a power cut) leaves the previous document whole.
+TEST_F(StorageCommandsTest, AKilledSaveNeverLeavesABrokenFile) {
+    const std::string before(4 * 1024 * 1024, 'a');
+    const std::string after(10 * 1024 * 1024, 'b');
+    ASSERT_TRUE(run("save_game_history", {{"data", before}}).ok);
+
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            for (;;) {
+                commands.run("save_game_history", {{"data", after}});
+                commands.run("save_game_history", {{"data", before}});
+            }
+        }
+        usleep(static_cast<useconds_t>(3000 + attempt * 7000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const QByteArray now = contents("game-history.json");
+        const bool whole = now == QByteArray::fromStdString(before) ||
+                           now == QByteArray::fromStdString(after);
+        EXPECT_TRUE(whole) << "attempt " << attempt << ": " << now.size() << " bytes";
+    }
+}
+
+}  // namespace
+}  // namespace tablemark

@@ -1,0 +1,65 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "host/storagecommands.h"
+#include "host/storageworker.h"
+
+using namespace tablemark;
+
+namespace {
+const std::string& tenMegabyteDocument() {
+    static const std::string doc = [] {
+        std::string s = R"({"sessions":[)";
+        while (s.size() < 10'400'000) {
+            s += R"({"id":"3f1c","name":"Пятничный турнир","players":[1,2,3]},)";
+        }
+        s.back() = ']';
+        s += '}';
+        return s;
+    }();
+    return doc;
+}
+}  // namespace
+
+// A 10 MiB game-history save through the storage worker, from the request to its reply.
+// Must stay under 100 ms.
+static void BM_SaveTenMegabyteHistory(benchmark::State& state) {
+    QTemporaryDir dir;
+    StorageWorker worker(std::make_shared<StorageCommands>(dir.path(), nullptr));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Json args{{"data", tenMegabyteDocument()}};  // the document as a store hands it over
+        state.ResumeTiming();
+        bool done = false;
+        worker.submit("save_game_history", std::move(args), [&](const CallResult&) { done = true; });
+        while (!done) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+    state.SetLabel("limit: < 100 ms per save");
+}
+BENCHMARK(BM_SaveTenMegabyteHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// What the calling (GUI) thread spends handing the same save over: the write itself happens on
+// the worker thread.
+static void BM_SubmitTenMegabyteHistory(benchmark::State& state) {
+    QTemporaryDir dir;
+    StorageWorker worker(std::make_shared<StorageCommands>(dir.path(), nullptr));
+    int pending = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Json args{{"data", tenMegabyteDocument()}};
+        state.ResumeTiming();
+        ++pending;
+        worker.submit("save_game_history", std::move(args), [&](const CallResult&) { --pending; });
+        state.PauseTiming();
+        while (pending > 0) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        state.ResumeTiming();
+    }
+    state.SetLabel("the caller's share of a save; the write runs on the worker");
+}
+BENCHMARK(BM_SubmitTenMegabyteHistory)->Unit(benchmark::kMicrosecond)->Iterations(20);
