@@ -4,11 +4,13 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include "engine/cashclock.h"
 #include "engine/clockcontroller.h"
 #include "engine/clockdriver.h"
 #include "engine/idgenerator.h"
 #include "engine/jsonread.h"
 #include "engine/languagestore.h"
+#include "engine/playersstore.h"
 #include "engine/settingsstore.h"
 #include "engine/sqlitestorage.h"
 #include "engine/timerstore.h"
@@ -33,10 +35,14 @@ struct AppContext::Parts {
           language(uiStorage),
           settings(uiStorage),
           timer(uiStorage, time),
+          players(uiStorage, ids, time),
           tournament(uiStorage, timer, bridge, ids, time),
           clock(timer, tournament, bridge, time),
+          cashClock(timer, tournament, bridge, time),
           clockDriver([this] { return timer.state().isRunning && !settings.isCashMode(); },
-                      [this] { clock.frame(); }) {}
+                      [this] { clock.frame(); }),
+          cashClockDriver([this] { return timer.state().isRunning && settings.isCashMode(); },
+                          [this] { cashClock.frame(); }) {}
 
     StorageWorker storageWorker;
     QQmlEngine engine;
@@ -50,9 +56,12 @@ struct AppContext::Parts {
     LanguageStore language;
     SettingsStore settings;
     TimerStore timer;
+    PlayersStore players;
     TournamentStore tournament;
     ClockController clock;
+    CashClockController cashClock;
     ClockDriver clockDriver;
+    ClockDriver cashClockDriver;
 };
 
 AppContext::AppContext(const QString& dataDir) : m(std::make_unique<Parts>(dataDir)) {
@@ -66,12 +75,15 @@ AppContext::AppContext(const QString& dataDir) : m(std::make_unique<Parts>(dataD
     m->language.restore();
     m->settings.restore();
     m->timer.restore();
+    m->players.restore();
     m->tournament.restore();
 
-    QObject::connect(&m->timer, &TimerStore::changed, &m->clockDriver, &ClockDriver::reevaluate);
-    QObject::connect(&m->settings, &SettingsStore::changed, &m->clockDriver,
-                     &ClockDriver::reevaluate);
-    m->clockDriver.reevaluate();
+    // The clock drivers live as long as the window and run whatever tab is shown.
+    for (ClockDriver* driver : {&m->clockDriver, &m->cashClockDriver}) {
+        QObject::connect(&m->timer, &TimerStore::changed, driver, &ClockDriver::reevaluate);
+        QObject::connect(&m->settings, &SettingsStore::changed, driver, &ClockDriver::reevaluate);
+        driver->reevaluate();
+    }
 
     requestProjectorBackground();
 }
@@ -110,5 +122,7 @@ SettingsStore& AppContext::settings() { return m->settings; }
 TimerStore& AppContext::timer() { return m->timer; }
 TournamentStore& AppContext::tournament() { return m->tournament; }
 ClockController& AppContext::clock() { return m->clock; }
+CashClockController& AppContext::cashClock() { return m->cashClock; }
+PlayersStore& AppContext::players() { return m->players; }
 
 }  // namespace tablemark

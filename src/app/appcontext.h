@@ -5,7 +5,9 @@
 
 namespace tablemark {
 
+class CashClockController;
 class ClockController;
+class PlayersStore;
 class ClockDriver;
 class HostBridge;
 class LanguageStore;
@@ -33,6 +35,8 @@ public:
     TimerStore& timer();
     TournamentStore& tournament();
     ClockController& clock();
+    CashClockController& cashClock();
+    PlayersStore& players();
 
 private:
     void requestProjectorBackground();

@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "bridge/fakebridge.h"
+#include "engine/cashclock.h"
 #include "engine/clockcontroller.h"
 #include "engine/idgenerator.h"
 #include "engine/keyvaluestorage.h"
 #include "engine/languagestore.h"
+#include "engine/playersstore.h"
 #include "engine/settingsstore.h"
 #include "engine/timerstore.h"
 #include "engine/tournamentstore.h"
@@ -23,6 +25,7 @@ struct Stores {
         language.restore();
         settings.restore();
         timer.restore();
+        players.restore();
         tournament.restore();
     }
 
@@ -33,8 +36,10 @@ struct Stores {
     LanguageStore language{storage};
     SettingsStore settings{storage};
     TimerStore timer{storage, time};
+    PlayersStore players{storage, ids, time};
     TournamentStore tournament{storage, timer, bridge, ids, time};
     ClockController clock{timer, tournament, bridge, time};
+    CashClockController cashClock{timer, tournament, bridge, time};
 };
 
 class StoreTest : public ::testing::Test {
