@@ -16,7 +16,7 @@ Rectangle {
         Text {
             objectName: "emptyStructureCaption"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Додайте рівні блайндів"
+            text: Captions.fixedCaption("projector.noLevels")
             color: Theme.projectorCaption
             font.family: Theme.textFont
             font.pixelSize: 32
