@@ -21,16 +21,19 @@
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
 #include "host/windowmanager.h"
+#include "ui/appmodel.h"
 
 namespace tablemark {
 
 // Members are declared in the order they are built; they are torn down in reverse.
 struct AppContext::Parts {
-    explicit Parts(const QString& dataDir)
+    Parts(const QString& dataDir, std::unique_ptr<TimeSource> clockSource)
         : storageWorker(std::make_shared<StorageCommands>(dataDir, &StorageCommands::openWithDesktop)),
           windows(engine),
           registry(storageWorker, &windows),
           bridge(registry, bus),
+          timeSource(std::move(clockSource)),
+          time(*timeSource),
           uiStorage(dataDir + QStringLiteral("/ui-state.sqlite")),
           language(uiStorage),
           settings(uiStorage),
@@ -42,7 +45,20 @@ struct AppContext::Parts {
           clockDriver([this] { return timer.state().isRunning && !settings.isCashMode(); },
                       [this] { clock.frame(); }),
           cashClockDriver([this] { return timer.state().isRunning && settings.isCashMode(); },
-                          [this] { cashClock.frame(); }) {}
+                          [this] { cashClock.frame(); }),
+          strings(language),
+          frame(settings, timer, language),
+          timerModel(timer, tournament, players, clock, strings, time),
+          cashModel(timer, tournament, players, cashClock, time),
+          icm(players, tournament),
+          app(frame, timerModel, cashModel, icm, strings) {
+        AppModel::setInstance(&app);
+    }
+    ~Parts() {
+        // The views go before the models they read.
+        windows.destroyWindows();
+        AppModel::setInstance(nullptr);
+    }
 
     StorageWorker storageWorker;
     QQmlEngine engine;
@@ -50,7 +66,8 @@ struct AppContext::Parts {
     CommandRegistry registry;
     EventBus bus;
     HostBridge bridge;
-    SystemTimeSource time;
+    std::unique_ptr<TimeSource> timeSource;
+    const TimeSource& time;
     UuidGenerator ids;
     SqliteStorage uiStorage;
     LanguageStore language;
@@ -62,9 +79,17 @@ struct AppContext::Parts {
     CashClockController cashClock;
     ClockDriver clockDriver;
     ClockDriver cashClockDriver;
+    Strings strings;
+    FrameModel frame;
+    TimerModel timerModel;
+    CashTimerModel cashModel;
+    IcmModel icm;
+    AppModel app;
 };
 
-AppContext::AppContext(const QString& dataDir) : m(std::make_unique<Parts>(dataDir)) {
+AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
+    : m(std::make_unique<Parts>(dataDir, time ? std::move(time)
+                                              : std::make_unique<SystemTimeSource>())) {
     // The QML module is compiled in under qrc:/Tablemark.
     m->engine.addImportPath(QStringLiteral("qrc:/"));
     if (!m->uiStorage.isAvailable()) {
@@ -123,6 +148,8 @@ TimerStore& AppContext::timer() { return m->timer; }
 TournamentStore& AppContext::tournament() { return m->tournament; }
 ClockController& AppContext::clock() { return m->clock; }
 CashClockController& AppContext::cashClock() { return m->cashClock; }
+IcmModel& AppContext::icm() { return m->icm; }
+AppModel& AppContext::app() { return m->app; }
 PlayersStore& AppContext::players() { return m->players; }
 
 }  // namespace tablemark

@@ -3,10 +3,15 @@
 #include <QString>
 #include <memory>
 
+#include "engine/timesource.h"
+
 namespace tablemark {
 
 class CashClockController;
 class ClockController;
+class IcmModel;
+class AppModel;
+
 class PlayersStore;
 class ClockDriver;
 class HostBridge;
@@ -20,7 +25,8 @@ class WindowManager;
 // wires them together. One per process.
 class AppContext {
 public:
-    explicit AppContext(const QString& dataDir);
+    // `time` is where "now" comes from; the wall clock when none is given.
+    explicit AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time = nullptr);
     ~AppContext();
 
     // Opens the main window; returns the error text, or "" on success.
@@ -36,6 +42,8 @@ public:
     TournamentStore& tournament();
     ClockController& clock();
     CashClockController& cashClock();
+    IcmModel& icm();
+    AppModel& app();
     PlayersStore& players();
 
 private:

@@ -38,6 +38,9 @@ public:
     QString showMainWindow(const QUrl& source);
     void setProjectorSource(const QUrl& source) { m_projectorSource = source; }
 
+    // Deletes both windows at once (shutdown).
+    void destroyWindows();
+
     QQuickWindow* mainWindow() const { return m_main; }
     QQuickWindow* projectorWindow() const { return m_projector; }
 

@@ -1,14 +1,42 @@
 pragma Singleton
 import QtQuick
+import Tablemark
 
 // Every colour, size and typeface of Tablemark's windows.
 QtObject {
+    id: theme
+
+    // Accent colours with their darker shades, chosen in the settings.
+    readonly property var accents: ({
+        "green": { "base": "#10b981", "dark": "#059669" },
+        "blue": { "base": "#3b82f6", "dark": "#2563eb" },
+        "red": { "base": "#ef4444", "dark": "#dc2626" },
+        "purple": { "base": "#a855f7", "dark": "#9333ea" }
+    })
+    readonly property string accentId: App.frame && accents[App.frame.accent] ? App.frame.accent : "green"
+    readonly property color accent: accents[accentId].base
+    readonly property color accentDark: accents[accentId].dark
+    readonly property color accent15: Qt.rgba(accent.r, accent.g, accent.b, 0.15)
+    readonly property color accent25: Qt.rgba(accent.r, accent.g, accent.b, 0.25)
+
     readonly property color background: "#070b09"
+    readonly property color gridLine: "#0d1411"
     readonly property color surface: "#0e1512"
-    readonly property color border: "#1c2823"
+    readonly property color surfaceRaised: "#131c18"
+    readonly property color border: "#1f2b26"
     readonly property color text: "#f4f7f5"
     readonly property color textMuted: "#8a9a92"
-    readonly property color accent: "#10b981"
+    readonly property color textFaint: "#55635c"
+    readonly property color amber: "#f59e0b"
+    readonly property color amber15: "#26f59e0b"
+    readonly property color red: "#ef4444"
+    readonly property color red15: "#26ef4444"
+    readonly property color blue: "#3b82f6"
+    readonly property color blue15: "#263b82f6"
+    readonly property color gold: "#facc15"
+    readonly property color white: "#ffffff"
+    readonly property color transparent: "transparent"
+    readonly property color backdrop: "#b3000000"
 
     readonly property color projectorPage: "#050a05"
     readonly property color projectorIcon: "#3a4a40"
@@ -16,4 +44,14 @@ QtObject {
 
     readonly property string textFont: "Inter"
     readonly property string clockFont: "JetBrains Mono"
+
+    // Pulsing items follow the clock's seconds instead of animating every frame.
+    function oddSecond(clockText) {
+        return clockText.length > 0 && Number(clockText.charAt(clockText.length - 1)) % 2 === 1
+    }
+
+    readonly property int radius: 12
+    readonly property int radiusSmall: 8
+    readonly property int spacing: 16
+    readonly property int sidebarWidth: 232
 }

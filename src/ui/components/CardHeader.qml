@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Tablemark
+
+// A card's header row: the title on the left, actions on the right, a rule under it.
+Item {
+    id: header
+    property string title: ""
+    default property alias actions: actionRow.data
+
+    implicitHeight: 44
+    Text {
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: header.title.toUpperCase()
+        color: Theme.textMuted
+        font.family: Theme.textFont
+        font.pixelSize: 12
+        font.letterSpacing: 1.5
+        font.weight: Font.DemiBold
+    }
+    Row {
+        id: actionRow
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.border
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Tablemark
+
+// A modal dialog with a title and a close button. It darkens the window behind it and closes on
+// Escape, on × and on a click beside the panel; clicks inside the panel do not close it.
+Popup {
+    id: dialog
+    property string title: ""
+    default property alias body: bodyItem.data
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    T.Overlay.modal: Rectangle { color: Theme.backdrop }
+
+    background: Rectangle {
+        color: Theme.surfaceRaised
+        radius: Theme.radius
+        border.color: Theme.border
+    }
+
+    contentItem: Column {
+        spacing: 0
+        Item {
+            width: parent.width
+            height: 56
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                text: dialog.title
+                color: Theme.text
+                font.family: Theme.textFont
+                font.pixelSize: 18
+                font.weight: Font.Bold
+            }
+            AppButton {
+                objectName: "dialogClose"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                variant: "ghost"
+                size: "icon"
+                text: "×"
+                tooltip: App.strings.t("common.close")
+                onClicked: dialog.close()
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
+        }
+        Item {
+            id: bodyItem
+            width: parent.width
+            implicitHeight: childrenRect.height + 48
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Tablemark
+
+// A label on the left and its value on the right.
+Item {
+    id: line
+    property string label
+    property string value
+    property color valueColor: Theme.text
+    width: parent ? parent.width : 0
+    implicitHeight: 24
+    Text {
+        anchors.left: parent.left
+        text: line.label
+        color: Theme.textMuted
+        font.family: Theme.textFont
+        font.pixelSize: 14
+    }
+    Text {
+        anchors.right: parent.right
+        text: line.value
+        color: line.valueColor
+        font.family: Theme.textFont
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+    }
+}

@@ -1,0 +1,133 @@
+// Renders the main window in its typical states, in Russian and in English, to PNG files, so the
+// look can be checked without a display.
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+#include "app/appcontext.h"
+#include "engine/cashclock.h"
+#include "engine/clockcontroller.h"
+#include "engine/languagestore.h"
+#include "engine/playersstore.h"
+#include "engine/settingsstore.h"
+#include "engine/timerstore.h"
+#include "engine/tournamentstore.h"
+#include "host/windowmanager.h"
+#include "ui/appmodel.h"
+
+Q_IMPORT_QML_PLUGIN(TablemarkPlugin)
+
+using namespace tablemark;
+
+namespace {
+
+constexpr qint64 kMinute = 60'000;
+
+void settle() {
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+bool shoot(QQuickWindow* window, const QString& path) {
+    settle();
+    const QImage image = window->grabWindow();
+    if (image.isNull() || !image.save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(outDir);
+
+    bool ok = true;
+    for (const char* language : {"ru", "en"}) {
+        const QString lang = QString::fromLatin1(language);
+        QTemporaryDir data;
+        auto clock = std::make_unique<ManualTimeSource>();
+        ManualTimeSource& time = *clock;
+        AppContext context(data.path(), std::move(clock));
+        context.language().setLang(lang);
+        if (const QString error = context.showMainWindow(); !error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        QQuickWindow* window = context.windows().mainWindow();
+        const auto file = [&](const char* name) {
+            return outDir + QStringLiteral("/%1-%2.png").arg(QString::fromLatin1(name), lang);
+        };
+
+        for (const char* name : {"Анна", "Борис", "Виктор", "Галина", "Дмитрий", "Елена"}) {
+            context.players().addPlayer(QString::fromUtf8(name));
+        }
+        context.players().addRebuy(context.players().players()[0].id);
+        context.players().addRebuy(context.players().players()[0].id);
+        context.players().setBonusChips(context.players().players()[0].id, 5000);
+
+        // Running at the fourth level, 7:12 into it.
+        TournamentStore& tournament = context.tournament();
+        context.clock().handleReset();
+        for (int i = 0; i < 3; ++i) {
+            context.clock().handleNext();
+        }
+        context.clock().handleStart();
+        time.advance(7 * kMinute + 48'000);
+        context.clock().frame();
+        ok &= shoot(window, file("timer-running"));
+
+        // The ICM dialog over it.
+        QObject* icm = window->findChild<QObject*>(QStringLiteral("icmDialog"));
+        if (icm) {
+            QMetaObject::invokeMethod(icm, "open");
+            ok &= shoot(window, file("icm-dialog"));
+            QMetaObject::invokeMethod(icm, "close");
+        }
+
+        // On the first break, in its last half minute.
+        context.clock().handleNext();
+        time.advance(9 * kMinute + 35'000);
+        context.clock().frame();
+        ok &= shoot(window, file("timer-break"));
+
+        // On a registration-close row, paused.
+        context.clock().handleStart();
+        Level marker{QStringLiteral("reg"), LevelType::RegistrationClose, 0, 0, 0, 60,
+                     QStringLiteral("reg")};
+        std::vector<Level> levels = tournament.levels();
+        levels.insert(levels.begin() + 6, marker);
+        tournament.setLevels(levels);
+        context.timer().skipToLevel(6, 45'000);
+        ok &= shoot(window, file("timer-regclose"));
+
+        // No structure at all.
+        tournament.setLevels({});
+        ok &= shoot(window, file("timer-empty"));
+
+        // Cash game, playing and then on a break.
+        tournament.setLevels(levels);
+        context.app().frame()->setGameMode(QStringLiteral("cash"));
+        tournament.updateCashConfig(Json{{"rake", 5}});
+        context.cashClock().handleStart();
+        time.advance(47 * kMinute + 13'000);
+        context.cashClock().frame();
+        ok &= shoot(window, file("cash-playing"));
+        time.advance(78 * kMinute);
+        context.cashClock().frame();
+        ok &= shoot(window, file("cash-break"));
+
+        context.windows().destroyWindows();
+    }
+    return ok ? 0 : 1;
+}
