@@ -57,7 +57,9 @@ struct AppContext::Parts {
     ~Parts() {
         // The views go before the models they read.
         windows.destroyWindows();
-        AppModel::setInstance(nullptr);
+        if (AppModel::instance() == &app) {
+            AppModel::setInstance(nullptr);
+        }
     }
 
     StorageWorker storageWorker;
@@ -131,6 +133,17 @@ void AppContext::requestProjectorBackground() {
 
 QString AppContext::showMainWindow() {
     return m->windows.showMainWindow(QUrl(QStringLiteral("qrc:/Tablemark/frame/MainWindow.qml")));
+}
+
+void AppContext::startClock() {
+    if (m->timer.state().isRunning) {
+        return;
+    }
+    if (m->settings.isCashMode()) {
+        m->cashClock.handleStart();
+    } else {
+        m->clock.handleStart();
+    }
 }
 
 void AppContext::closeWindows() {

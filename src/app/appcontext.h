@@ -31,6 +31,8 @@ public:
 
     // Opens the main window; returns the error text, or "" on success.
     QString showMainWindow();
+    // Starts (or resumes) the clock of the current game mode.
+    void startClock();
     // Closes both windows, which ends the event loop.
     void closeWindows();
 

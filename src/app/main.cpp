@@ -32,6 +32,9 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("Close the main window after <ms> milliseconds."),
                                  QStringLiteral("ms"));
     options.addOption(quitAfter);
+    QCommandLineOption startClock(QStringLiteral("start-clock"),
+                                  QStringLiteral("Start the clock once the window is open."));
+    options.addOption(startClock);
     options.process(app);
 
     const QString dataDir = tablemark::resolveDataDirectory();
@@ -48,6 +51,9 @@ int main(int argc, char* argv[]) {
                         .arg(QString(error).replace(QLatin1Char('\n'), QLatin1String("; "))));
     }
 
+    if (options.isSet(startClock)) {
+        context.startClock();
+    }
     if (options.isSet(quitAfter)) {
         QTimer::singleShot(options.value(quitAfter).toInt(), &app, [&context] {
             context.closeWindows();

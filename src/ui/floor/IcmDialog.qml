@@ -50,66 +50,23 @@ ModalDialog {
             }
         }
 
-        ListView {
+        Flickable {
             id: rows
             objectName: "icmRows"
             Layout.fillWidth: true
-            implicitHeight: Math.min(contentHeight, 330)
+            implicitHeight: Math.min(rowColumn.implicitHeight, 330)
+            contentHeight: rowColumn.implicitHeight
             clip: true
-            spacing: 6
-            model: dialog.icm
-            delegate: RowLayout {
-                required property int index
-                required property string name
-                required property string stack
-                required property string equity
-                required property string percent
+            Column {
+                id: rowColumn
                 width: rows.width
-                spacing: 12
-                Text {
-                    Layout.fillWidth: true
-                    text: parent.name
-                    color: Theme.text
-                    elide: Text.ElideRight
-                    font.family: Theme.textFont
-                    font.pixelSize: 15
-                }
-                TextField {
-                    objectName: "stackField" + parent.index
-                    Layout.preferredWidth: 150
-                    text: parent.stack
-                    color: Theme.text
-                    horizontalAlignment: Text.AlignRight
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    font.family: Theme.clockFont
-                    font.pixelSize: 14
-                    Accessible.name: parent.name
-                    background: Rectangle {
-                        radius: Theme.radiusSmall
-                        color: Theme.background
-                        border.color: Theme.border
-                    }
-                    onTextEdited: dialog.icm.setStack(parent.index, text)
-                }
-                Column {
-                    Layout.preferredWidth: 130
-                    visible: dialog.icm.hasResult
-                    Text {
-                        objectName: "equity" + parent.parent.index
-                        anchors.right: parent.right
-                        text: parent.parent.equity
-                        color: Theme.accent
-                        font.family: Theme.clockFont
-                        font.pixelSize: 15
-                        font.weight: Font.Bold
-                    }
-                    Text {
-                        objectName: "percent" + parent.parent.index
-                        anchors.right: parent.right
-                        text: parent.parent.percent
-                        color: Theme.textMuted
-                        font.family: Theme.textFont
-                        font.pixelSize: 12
+                spacing: 6
+                Repeater {
+                    model: dialog.icm
+                    delegate: IcmRow {
+                        width: rowColumn.width
+                        showResult: dialog.icm.hasResult
+                        onStackEdited: (text) => dialog.icm.setStack(index, text)
                     }
                 }
             }

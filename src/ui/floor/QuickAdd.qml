@@ -76,6 +76,7 @@ Item {
     }
     function close() {
         nameField.text = ""
+        nameField.focus = false
         opened = false
         closed()
     }

@@ -17,7 +17,16 @@ FocusScope {
     Component { id: tournamentTimer; TournamentTimerScreen { focus: true } }
     Component { id: cashTimer; CashTimerScreen { focus: true } }
 
+    // A text field keeps its keys: Space types a blank, the arrows move the cursor.
+    function typingInTextField() {
+        const item = Window.activeFocusItem
+        return item !== null && item.cursorPosition !== undefined
+    }
+
     Keys.onPressed: (event) => {
+        if (typingInTextField()) {
+            return
+        }
         if (event.key === Qt.Key_Space) {
             if (App.frame.cashMode) App.cash.toggleStart(); else App.timer.toggleStart()
             event.accepted = true
