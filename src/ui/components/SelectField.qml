@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tablemark
+
+// A label above a drop-down list.
+Column {
+    id: field
+    property string label
+    property alias model: box.model
+    property alias currentIndex: box.currentIndex
+    property alias textRole: box.textRole
+    property alias valueRole: box.valueRole
+    readonly property var currentValue: box.currentValue
+    signal activated(int index)
+
+    spacing: 6
+    Text {
+        text: field.label
+        color: Theme.textMuted
+        font.family: Theme.textFont
+        font.pixelSize: 12
+    }
+    ComboBox {
+        id: box
+        width: field.width
+        font.family: Theme.textFont
+        font.pixelSize: 14
+        Accessible.name: field.label
+        onActivated: (index) => field.activated(index)
+        contentItem: Text {
+            leftPadding: 12
+            text: box.displayText
+            color: Theme.text
+            font: box.font
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        background: Rectangle {
+            implicitHeight: 38
+            radius: Theme.radiusSmall
+            color: Theme.background
+            border.color: box.activeFocus ? Theme.accent : Theme.border
+        }
+    }
+}
