@@ -51,7 +51,8 @@ struct AppContext::Parts {
           timerModel(timer, tournament, players, clock, strings, time),
           cashModel(timer, tournament, players, cashClock, time),
           icm(players, tournament),
-          app(frame, timerModel, cashModel, icm, strings) {
+          playersList(players, tournament),
+          app(frame, timerModel, cashModel, icm, strings, playersList) {
         AppModel::setInstance(&app);
     }
     ~Parts() {
@@ -86,6 +87,7 @@ struct AppContext::Parts {
     TimerModel timerModel;
     CashTimerModel cashModel;
     IcmModel icm;
+    PlayersListModel playersList;
     AppModel app;
 };
 
