@@ -159,46 +159,65 @@ std::optional<QString> StorageCommands::sanitizeName(const QString& name) {
     return stem;
 }
 
+namespace {
+
+PathOrError templatesDir(const QString& dataDir) {
+    return ensureDirectory(dataDir, QStringLiteral("templates"),
+                           QStringLiteral("failed to get app data dir: "),
+                           QStringLiteral("failed to create templates dir: "));
+}
+
+PathOrError recordFile(const QString& dataDir, const QString& file) {
+    PathOrError dir = ensureDirectory(dataDir, {}, QStringLiteral("failed to get app data dir: "),
+                                      QStringLiteral("failed to create data dir: "));
+    return dir.error.isEmpty() ? PathOrError{dir.path + QLatin1Char('/') + file, {}} : dir;
+}
+
+PathOrError projectorFile(const QString& dataDir) {
+    PathOrError dir =
+        ensureDirectory(dataDir, {}, QStringLiteral("app_data_dir: "), QStringLiteral("mkdir: "));
+    return dir.error.isEmpty() ? PathOrError{dir.path + QLatin1Char('/') + kProjectorFile, {}}
+                               : dir;
+}
+
+// The file of a template name: its stem with ".json" in the templates directory.
+PathOrError templateFile(const QString& dataDir, const std::string& name) {
+    const auto stem = StorageCommands::sanitizeName(QString::fromStdString(name));
+    if (!stem) {
+        return {{}, QStringLiteral("Invalid template name")};
+    }
+    PathOrError dir = templatesDir(dataDir);
+    return dir.error.isEmpty() ? PathOrError{dir.path + QLatin1Char('/') + *stem + ".json", {}}
+                               : dir;
+}
+
+// A write's or a read's outcome; failures carry `prefix` before the file system's text.
+CallResult written(const QString& error, const QString& prefix = {}) {
+    return error.isEmpty() ? CallResult::success() : CallResult::failure(prefix + error);
+}
+CallResult read(const TextOrError& text, const QString& prefix = {}) {
+    return text.error.isEmpty() ? CallResult::success(text.text)
+                                : CallResult::failure(prefix + text.error);
+}
+
+}  // namespace
+
 CallResult StorageCommands::saveTemplate(const std::string& name, const std::string& data) const {
     if (byteLength(data) > kTemplateLimit) {
         return CallResult::failure(QStringLiteral("Template data too large"));
     }
-    const auto stem = sanitizeName(QString::fromStdString(name));
-    if (!stem) {
-        return CallResult::failure(QStringLiteral("Invalid template name"));
-    }
-    const PathOrError dir =
-        ensureDirectory(m_dataDir, QStringLiteral("templates"),
-                        QStringLiteral("failed to get app data dir: "),
-                        QStringLiteral("failed to create templates dir: "));
-    if (!dir.error.isEmpty()) {
-        return CallResult::failure(dir.error);
-    }
-    const QString error = writeWhole(dir.path + QLatin1Char('/') + *stem + ".json", data);
-    return error.isEmpty() ? CallResult::success() : CallResult::failure(error);
+    const PathOrError file = templateFile(m_dataDir, name);
+    return file.error.isEmpty() ? written(writeWhole(file.path, data))
+                                : CallResult::failure(file.error);
 }
 
 CallResult StorageCommands::loadTemplate(const std::string& name) const {
-    const auto stem = sanitizeName(QString::fromStdString(name));
-    if (!stem) {
-        return CallResult::failure(QStringLiteral("Invalid template name"));
-    }
-    const PathOrError dir =
-        ensureDirectory(m_dataDir, QStringLiteral("templates"),
-                        QStringLiteral("failed to get app data dir: "),
-                        QStringLiteral("failed to create templates dir: "));
-    if (!dir.error.isEmpty()) {
-        return CallResult::failure(dir.error);
-    }
-    const TextOrError read = readUtf8(dir.path + QLatin1Char('/') + *stem + ".json");
-    return read.error.isEmpty() ? CallResult::success(read.text) : CallResult::failure(read.error);
+    const PathOrError file = templateFile(m_dataDir, name);
+    return file.error.isEmpty() ? read(readUtf8(file.path)) : CallResult::failure(file.error);
 }
 
 CallResult StorageCommands::listTemplates() const {
-    const PathOrError dir =
-        ensureDirectory(m_dataDir, QStringLiteral("templates"),
-                        QStringLiteral("failed to get app data dir: "),
-                        QStringLiteral("failed to create templates dir: "));
+    const PathOrError dir = templatesDir(m_dataDir);
     if (!dir.error.isEmpty()) {
         return CallResult::failure(dir.error);
     }
@@ -222,32 +241,25 @@ CallResult StorageCommands::listTemplates() const {
     return CallResult::success(stems);
 }
 
-CallResult StorageCommands::saveRecord(const QString& file, const std::string& data,
+CallResult StorageCommands::saveRecord(const QString& name, const std::string& data,
                                        const char* tooLarge) const {
     if (byteLength(data) > kDocumentLimit) {
         return CallResult::failure(QString::fromUtf8(tooLarge));
     }
-    const PathOrError dir = ensureDirectory(m_dataDir, {}, QStringLiteral("failed to get app data dir: "),
-                                            QStringLiteral("failed to create data dir: "));
-    if (!dir.error.isEmpty()) {
-        return CallResult::failure(dir.error);
-    }
-    const QString error = writeWhole(dir.path + QLatin1Char('/') + file, data);
-    return error.isEmpty() ? CallResult::success() : CallResult::failure(error);
+    const PathOrError file = recordFile(m_dataDir, name);
+    return file.error.isEmpty() ? written(writeWhole(file.path, data))
+                                : CallResult::failure(file.error);
 }
 
-CallResult StorageCommands::loadRecord(const QString& file, const char* missingDocument) const {
-    const PathOrError dir = ensureDirectory(m_dataDir, {}, QStringLiteral("failed to get app data dir: "),
-                                            QStringLiteral("failed to create data dir: "));
-    if (!dir.error.isEmpty()) {
-        return CallResult::failure(dir.error);
+CallResult StorageCommands::loadRecord(const QString& name, const char* missingDocument) const {
+    const PathOrError file = recordFile(m_dataDir, name);
+    if (!file.error.isEmpty()) {
+        return CallResult::failure(file.error);
     }
-    const QString path = dir.path + QLatin1Char('/') + file;
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(file.path)) {
         return CallResult::success(std::string(missingDocument));
     }
-    const TextOrError read = readUtf8(path);
-    return read.error.isEmpty() ? CallResult::success(read.text) : CallResult::failure(read.error);
+    return read(readUtf8(file.path));
 }
 
 CallResult StorageCommands::saveProjectorBackground(const std::string& data) const {
@@ -257,42 +269,29 @@ CallResult StorageCommands::saveProjectorBackground(const std::string& data) con
     if (data.rfind("data:image/", 0) != 0) {
         return CallResult::failure(QStringLiteral("Ожидается data URL изображения"));
     }
-    const PathOrError dir = ensureDirectory(m_dataDir, {}, QStringLiteral("app_data_dir: "),
-                                            QStringLiteral("mkdir: "));
-    if (!dir.error.isEmpty()) {
-        return CallResult::failure(dir.error);
-    }
-    const QString error = writeWhole(dir.path + QLatin1Char('/') + kProjectorFile, data);
-    return error.isEmpty() ? CallResult::success()
-                           : CallResult::failure(QStringLiteral("save: ") + error);
+    const PathOrError file = projectorFile(m_dataDir);
+    return file.error.isEmpty() ? written(writeWhole(file.path, data), QStringLiteral("save: "))
+                                : CallResult::failure(file.error);
 }
 
 CallResult StorageCommands::loadProjectorBackground() const {
-    const PathOrError dir = ensureDirectory(m_dataDir, {}, QStringLiteral("app_data_dir: "),
-                                            QStringLiteral("mkdir: "));
-    if (!dir.error.isEmpty()) {
-        return CallResult::failure(dir.error);
+    const PathOrError file = projectorFile(m_dataDir);
+    if (!file.error.isEmpty()) {
+        return CallResult::failure(file.error);
     }
-    const QString path = dir.path + QLatin1Char('/') + kProjectorFile;
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(file.path)) {
         return CallResult::success(nullptr);
     }
-    const TextOrError read = readUtf8(path);
-    return read.error.isEmpty() ? CallResult::success(read.text)
-                                : CallResult::failure(QStringLiteral("read: ") + read.error);
+    return read(readUtf8(file.path), QStringLiteral("read: "));
 }
 
 CallResult StorageCommands::clearProjectorBackground() const {
-    const PathOrError dir = ensureDirectory(m_dataDir, {}, QStringLiteral("app_data_dir: "),
-                                            QStringLiteral("mkdir: "));
-    if (!dir.error.isEmpty()) {
-        return CallResult::failure(dir.error);
+    const PathOrError path = projectorFile(m_dataDir);
+    if (!path.error.isEmpty()) {
+        return CallResult::failure(path.error);
     }
-    QFile file(dir.path + QLatin1Char('/') + kProjectorFile);
-    if (!file.exists()) {
-        return CallResult::success();
-    }
-    if (!file.remove()) {
+    QFile file(path.path);
+    if (file.exists() && !file.remove()) {
         return CallResult::failure(QStringLiteral("remove: ") + file.errorString());
     }
     return CallResult::success();
@@ -304,8 +303,7 @@ CallResult StorageCommands::openExternal(const std::string& url) const {
     }
     const QString error = m_opener ? m_opener(QString::fromStdString(url))
                                    : QStringLiteral("no opener is available");
-    return error.isEmpty() ? CallResult::success()
-                           : CallResult::failure(QStringLiteral("open: ") + error);
+    return written(error, QStringLiteral("open: "));
 }
 
 QString StorageCommands::openWithDesktop(const QString& url) {
