@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,30 +225,32 @@ TEST_F(StorageCommandsTest, AnUnusableDataDirectoryIsReportedWithItsPrefix) {
         nowhere.run("load_projector_background", Json::object()).error.startsWith("app_data_dir: "));
 }
 
-// A save killed part-way (a crash, a power cut) leaves the previous document whole.
-TEST_F(StorageCommandsTest, AKilledSaveNeverLeavesABrokenFile) {
-    const std::string before(4 * 1024 * 1024, 'a');
-    const std::string after(10 * 1024 * 1024, 'b');
+// A save that breaks off part-way (the disk fills up, the process dies) leaves the previous
+// document whole and reports the failure. The child process may write at most 1 MiB per file, so
+// its 4 MiB save fails in the middle of the write.
+TEST_F(StorageCommandsTest, ASaveThatBreaksOffLeavesThePreviousDocumentWhole) {
+    const std::string before(512 * 1024, 'a');
+    const std::string after(4 * 1024 * 1024, 'b');
     ASSERT_TRUE(run("save_game_history", {{"data", before}}).ok);
+    ASSERT_TRUE(run("save_template", {{"name", "Friday"}, {"data", before}}).ok);
 
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            for (;;) {
-                commands.run("save_game_history", {{"data", after}});
-                commands.run("save_game_history", {{"data", before}});
-            }
-        }
-        usleep(static_cast<useconds_t>(3000 + attempt * 7000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-
-        const QByteArray now = contents("game-history.json");
-        const bool whole = now == QByteArray::fromStdString(before) ||
-                           now == QByteArray::fromStdString(after);
-        EXPECT_TRUE(whole) << "attempt " << attempt << ": " << now.size() << " bytes";
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024 * 1024, 1024 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool historyFailed = !commands.run("save_game_history", {{"data", after}}).ok;
+        const bool templateFailed =
+            !commands.run("save_template", {{"name", "Friday"}, {"data", after}}).ok;
+        _exit(historyFailed && templateFailed ? 0 : 1);
     }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed write is reported as a failure";
+    EXPECT_EQ(contents("game-history.json"), QByteArray::fromStdString(before));
+    EXPECT_EQ(contents("templates/Friday.json"), QByteArray::fromStdString(before));
 }
 
 }  // namespace
