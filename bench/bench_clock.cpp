@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bridge/fakebridge.h"
-#include "engine/clockcontroller.h"
-#include "engine/sqlitestorage.h"
-#include "engine/timerstore.h"
-#include "engine/tournamentstore.h"
+#include "engine/clock/clockcontroller.h"
+#include "engine/persist/sqlitestorage.h"
+#include "engine/clock/timerstore.h"
+#include "engine/structure/tournamentstore.h"
 
 using namespace tablemark;
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/prizepool.h"
+#include "engine/prizes/icm.h"
+#include "engine/prizes/prizepool.h"
 
 using namespace tablemark;
 
@@ -42,3 +43,18 @@ static void BM_IcmEightPlayersEightPrizes(benchmark::State& state) {
     state.SetLabel("limit: median < 5 ms");
 }
 BENCHMARK(BM_IcmEightPlayersEightPrizes)->Unit(benchmark::kMillisecond);
+
+// ICM past the exact walk: nine players (the recursion over placed sets) and thirty players (the
+// integrated race), eight prizes. Each must stay under a median of 20 ms.
+static void BM_IcmLargerFields(benchmark::State& state) {
+    std::vector<qint64> stacks;
+    for (int i = 0; i < state.range(0); ++i) {
+        stacks.push_back(2000 + 1500 * ((i * 7) % 13));
+    }
+    const std::vector<qint64> prizes{33000, 20000, 14000, 10000, 8000, 6000, 5000, 4000};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computeIcm(stacks, prizes));
+    }
+    state.SetLabel("limit: median < 20 ms");
+}
+BENCHMARK(BM_IcmLargerFields)->Arg(9)->Arg(18)->Arg(30)->Unit(benchmark::kMillisecond);

@@ -4,37 +4,59 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
-#include "engine/cashclock.h"
-#include "engine/clockcontroller.h"
-#include "engine/clockdriver.h"
+#include "engine/clock/cashclock.h"
+#include "engine/clock/clockcontroller.h"
+#include "engine/clock/clockdriver.h"
 #include "engine/idgenerator.h"
-#include "engine/jsonread.h"
-#include "engine/languagestore.h"
-#include "engine/playersstore.h"
-#include "engine/settingsstore.h"
-#include "engine/sqlitestorage.h"
-#include "engine/timerstore.h"
-#include "engine/tournamentstore.h"
+#include "engine/notices.h"
+#include "engine/persist/jsonvalues.h"
+#include "engine/settings/languagestore.h"
+#include "engine/players/playersstore.h"
+#include "engine/settings/settingsstore.h"
+#include "engine/persist/sqlitestorage.h"
+#include "engine/clock/timerstore.h"
+#include "engine/structure/tournamentstore.h"
 #include "host/commandregistry.h"
+#include "host/datadirectory.h"
 #include "host/eventbus.h"
 #include "host/hostbridge.h"
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
 #include "host/windowmanager.h"
-#include "ui/appmodel.h"
+#include "ui/components/iconprovider.h"
+#include "ui/floor/cashtimermodel.h"
+#include "ui/floor/timermodel.h"
+#include "ui/frame/framemodel.h"
+#include "ui/players/playerslistmodel.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
 
 namespace tablemark {
 
+namespace {
+
+// The data directory made ready for use: "" when it can hold files, else the system's reason.
+QString prepareDataDirectory(const QString& dataDir) {
+    if (dataDir.isEmpty()) {
+        return QStringLiteral("no data directory is known for this user");
+    }
+    return createDirectories(dataDir);
+}
+
+}  // namespace
+
 // Members are declared in the order they are built; they are torn down in reverse.
 struct AppContext::Parts {
-    Parts(const QString& dataDir, std::unique_ptr<TimeSource> clockSource)
+    Parts(const QString& dataDir, const QString& dataDirError,
+          std::unique_ptr<TimeSource> clockSource)
         : storageWorker(std::make_shared<StorageCommands>(dataDir, &StorageCommands::openWithDesktop)),
           windows(engine),
           registry(storageWorker, &windows),
           bridge(registry, bus),
           timeSource(std::move(clockSource)),
           time(*timeSource),
-          uiStorage(dataDir + QStringLiteral("/ui-state.sqlite")),
+          uiStorage(dataDirError.isEmpty() ? dataDir + QStringLiteral("/ui-state.sqlite")
+                                           : QString()),
           language(uiStorage),
           settings(uiStorage),
           timer(uiStorage, time),
@@ -50,17 +72,15 @@ struct AppContext::Parts {
           frame(settings, timer, language),
           timerModel(timer, tournament, players, clock, strings, time),
           cashModel(timer, tournament, players, cashClock, time),
-          icm(players, tournament),
           playersList(players, tournament),
-          app(frame, timerModel, cashModel, icm, strings, playersList) {
-        AppModel::setInstance(&app);
+          ui{&frame, &timerModel, &cashModel, &strings, &playersList, &notices, &players,
+             &tournament} {
+        UiContext::install(&ui);
     }
     ~Parts() {
         // The views go before the models they read.
         windows.destroyWindows();
-        if (AppModel::instance() == &app) {
-            AppModel::setInstance(nullptr);
-        }
+        UiContext::install(nullptr);
     }
 
     StorageWorker storageWorker;
@@ -82,24 +102,35 @@ struct AppContext::Parts {
     CashClockController cashClock;
     ClockDriver clockDriver;
     ClockDriver cashClockDriver;
-    Strings strings;
+    Notices notices;
+    StringLookup strings;
     FrameModel frame;
     TimerModel timerModel;
     CashTimerModel cashModel;
-    IcmModel icm;
     PlayersListModel playersList;
-    AppModel app;
+    UiContext ui;
 };
 
-AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
-    : m(std::make_unique<Parts>(dataDir, time ? std::move(time)
-                                              : std::make_unique<SystemTimeSource>())) {
+AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time) {
+    const QString dataDirError = prepareDataDirectory(dataDir);
+    m = std::make_unique<Parts>(dataDir, dataDirError,
+                                time ? std::move(time) : std::make_unique<SystemTimeSource>());
     // The QML module is compiled in under qrc:/Tablemark.
     m->engine.addImportPath(QStringLiteral("qrc:/"));
+    IconProvider::install(m->engine);
     if (!m->uiStorage.isAvailable()) {
-        qWarning().noquote() << "[storage] the interface state cannot be kept:"
-                             << m->uiStorage.openError();
+        // The program still runs, in memory; the operator must know before the evening starts.
+        const QString reason = dataDirError.isEmpty() ? m->uiStorage.openError() : dataDirError;
+        const QString folder =
+            dataDir.isEmpty() ? m->strings.t(textKey("notice.noDataFolder")) : dataDir;
+        m->notices.post(m->strings.t(textKey("notice.nothingKept")).arg(folder, reason),
+                        Notices::Kind::Lasting);
     }
+    QObject::connect(&m->tournament, &TournamentStore::templateSaveFailed, &m->notices,
+                     [this](const QString& name, const QString& error) {
+                         m->notices.post(m->strings.t(textKey("notice.templateNotSaved"))
+                                             .arg(name, error));
+                     });
     // Restored before the first view, in this order.
     m->language.restore();
     m->settings.restore();
@@ -121,14 +152,17 @@ AppContext::~AppContext() = default;
 
 void AppContext::requestProjectorBackground() {
     TournamentStore* tournament = &m->tournament;
-    m->bridge.call(QStringLiteral("load_projector_background"), Json::object(),
+    m->bridge.call(commands::name(Command::LoadProjectorBackground), Json::object(),
                    [tournament](const CallResult& result) {
                        if (!result.ok) {
                            qWarning().noquote() << "[projector-bg] load failed" << result.error;
                            return;
                        }
                        if (result.value.is_string() && !result.value.get<std::string>().empty()) {
-                           tournament->updateConfig(Json{{"backgroundImage", result.value}});
+                           const QString picture =
+                               QString::fromStdString(result.value.get<std::string>());
+                           tournament->updateConfig(
+                               [&](TournamentConfig& c) { c.backgroundImage = picture; });
                        }
                    });
 }
@@ -163,8 +197,9 @@ TimerStore& AppContext::timer() { return m->timer; }
 TournamentStore& AppContext::tournament() { return m->tournament; }
 ClockController& AppContext::clock() { return m->clock; }
 CashClockController& AppContext::cashClock() { return m->cashClock; }
-IcmModel& AppContext::icm() { return m->icm; }
-AppModel& AppContext::app() { return m->app; }
+FrameModel& AppContext::frame() { return m->frame; }
+Notices& AppContext::notices() { return m->notices; }
+StringLookup& AppContext::strings() { return m->strings; }
 PlayersStore& AppContext::players() { return m->players; }
 
 }  // namespace tablemark

@@ -9,8 +9,9 @@ namespace tablemark {
 
 class CashClockController;
 class ClockController;
-class IcmModel;
-class AppModel;
+class FrameModel;
+class Notices;
+class StringLookup;
 
 class PlayersStore;
 class ClockDriver;
@@ -44,8 +45,9 @@ public:
     TournamentStore& tournament();
     ClockController& clock();
     CashClockController& cashClock();
-    IcmModel& icm();
-    AppModel& app();
+    FrameModel& frame();
+    Notices& notices();
+    StringLookup& strings();
     PlayersStore& players();
 
 private:

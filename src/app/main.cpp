@@ -37,15 +37,9 @@ int main(int argc, char* argv[]) {
     options.addOption(startClock);
     options.process(app);
 
-    const QString dataDir = tablemark::resolveDataDirectory();
-    if (dataDir.isEmpty()) {
-        return fail(QStringLiteral("no data directory is known for this user; set TABLEMARK_DATA_DIR"));
-    }
-    if (const QString error = tablemark::createDirectories(dataDir); !error.isEmpty()) {
-        return fail(QStringLiteral("cannot create the data directory %1: %2").arg(dataDir, error));
-    }
-
-    tablemark::AppContext context(dataDir);
+    // A data directory that cannot be made does not stop the start: the window says that
+    // nothing will be kept, and why.
+    tablemark::AppContext context(tablemark::resolveDataDirectory());
     if (const QString error = context.showMainWindow(); !error.isEmpty()) {
         return fail(QStringLiteral("the main window could not be loaded: %1")
                         .arg(QString(error).replace(QLatin1Char('\n'), QLatin1String("; "))));

@@ -5,40 +5,16 @@
 
 namespace tablemark {
 
-const std::vector<CommandRegistry::Signature>& CommandRegistry::signatures() {
-    static const std::vector<Signature> table = {
-        {"save_template", {"name", "data"}, {}},
-        {"load_template", {"name"}, {}},
-        {"list_templates", {}, {}},
-        {"save_player_database", {"data"}, {}},
-        {"load_player_database", {}, {}},
-        {"save_game_history", {"data"}, {}},
-        {"load_game_history", {}, {}},
-        {"save_staff_database", {"data"}, {}},
-        {"load_staff_database", {}, {}},
-        {"save_projector_background", {"data"}, {}},
-        {"load_projector_background", {}, {}},
-        {"clear_projector_background", {}, {}},
-        {"open_external", {"url"}, {}},
-        {"open_projector", {}, {"mode"}},
-        {"set_projector_mode", {"mode"}, {}},
-        {"close_projector", {}, {}},
-    };
-    return table;
-}
-
 std::optional<QString> CommandRegistry::check(const QString& command, const Json& args) {
-    const auto& table = signatures();
-    const auto sig = std::find_if(table.begin(), table.end(),
-                                  [&](const Signature& s) { return s.name == command; });
-    if (sig == table.end()) {
+    const commands::Signature* sig = commands::find(command);
+    if (!sig) {
         return QStringLiteral("Command %1 not found").arg(command);
     }
     if (!args.is_object() && !args.is_null()) {
         return QStringLiteral("invalid args for command %1: expected an object").arg(command);
     }
-    for (const QString& name : sig->required) {
-        const std::string key = name.toStdString();
+    for (const char* key : sig->required) {
+        const QString name = QString::fromLatin1(key);
         if (!args.is_object() || !args.contains(key) || args.at(key).is_null()) {
             return QStringLiteral("invalid args `%1` for command `%2`: command %2 missing "
                                   "required key %1")
@@ -49,8 +25,8 @@ std::optional<QString> CommandRegistry::check(const QString& command, const Json
                 .arg(name, command);
         }
     }
-    for (const QString& name : sig->optional) {
-        const std::string key = name.toStdString();
+    for (const char* key : sig->optional) {
+        const QString name = QString::fromLatin1(key);
         if (args.is_object() && args.contains(key) && !args.at(key).is_null() &&
             !args.at(key).is_string()) {
             return QStringLiteral("invalid args `%1` for command `%2`: expected a text")
@@ -69,14 +45,15 @@ void CommandRegistry::call(const QString& command, Json args, CallCallback done)
         reply(std::move(done), CallResult::failure(*refusal));
         return;
     }
-    if (StorageCommands::handles(command)) {
-        m_storage.submit(command, std::move(args), std::move(done));
+    const commands::Signature& sig = *commands::find(command);
+    if (sig.runner == commands::Runner::Storage) {
+        m_storage.submit(sig.command, std::move(args), std::move(done));
         return;
     }
     // Window commands run on this (the GUI) thread, after the caller's handler has returned.
     QMetaObject::invokeMethod(
         this,
-        [this, command, args = std::move(args), done = std::move(done)] {
+        [this, command = sig.command, args = std::move(args), done = std::move(done)] {
             const CallResult result = runWindowCommand(command, args);
             if (done) {
                 done(result);
@@ -94,7 +71,7 @@ void CommandRegistry::reply(CallCallback done, CallResult result) {
         Qt::QueuedConnection);
 }
 
-CallResult CommandRegistry::runWindowCommand(const QString& command, const Json& args) {
+CallResult CommandRegistry::runWindowCommand(Command command, const Json& args) {
     if (!m_windows) {
         return CallResult::failure(QStringLiteral("no window manager is running"));
     }
@@ -104,13 +81,17 @@ CallResult CommandRegistry::runWindowCommand(const QString& command, const Json&
         }
         return std::nullopt;
     };
-    if (command == QLatin1String("open_projector")) {
-        return m_windows->openProjector(text("mode"));
+    switch (command) {
+        case Command::OpenProjector:
+            return m_windows->openProjector(text("mode"));
+        case Command::SetProjectorMode:
+            return m_windows->setProjectorMode(*text("mode"));
+        case Command::CloseProjector:
+            return m_windows->closeProjector();
+        default:
+            return CallResult::failure(
+                QStringLiteral("Command %1 not found").arg(commands::name(command)));
     }
-    if (command == QLatin1String("set_projector_mode")) {
-        return m_windows->setProjectorMode(*text("mode"));
-    }
-    return m_windows->closeProjector();
 }
 
 }  // namespace tablemark

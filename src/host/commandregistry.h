@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bridge/bridge.h"
+#include "bridge/commands.h"
 
 namespace tablemark {
 
@@ -25,23 +26,16 @@ public:
 class CommandRegistry : public QObject {
     Q_OBJECT
 public:
-    struct Signature {
-        QString name;
-        QStringList required;  // text arguments that must be present
-        QStringList optional;  // text arguments that may be absent or null
-    };
-
     CommandRegistry(StorageWorker& storage, ProjectorWindows* windows, QObject* parent = nullptr);
 
     void call(const QString& command, Json args, CallCallback done);
 
-    static const std::vector<Signature>& signatures();
     // The refusal text for an unknown command or bad arguments, or nothing when the call is sound.
     static std::optional<QString> check(const QString& command, const Json& args);
 
 private:
     void reply(CallCallback done, CallResult result);
-    CallResult runWindowCommand(const QString& command, const Json& args);
+    CallResult runWindowCommand(Command command, const Json& args);
 
     StorageWorker& m_storage;
     ProjectorWindows* m_windows;

@@ -1,11 +1,12 @@
 #include "host/storagecommands.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <filesystem>
+#include <memory>
 
 #include "host/datadirectory.h"
 
@@ -89,59 +90,38 @@ const std::string& textArg(const Json& args, const char* name) {
 StorageCommands::StorageCommands(QString dataDir, UrlOpener opener)
     : m_dataDir(std::move(dataDir)), m_opener(std::move(opener)) {}
 
-bool StorageCommands::handles(const QString& command) {
-    static const QStringList names = {
-        QStringLiteral("save_template"),        QStringLiteral("load_template"),
-        QStringLiteral("list_templates"),       QStringLiteral("save_player_database"),
-        QStringLiteral("load_player_database"), QStringLiteral("save_game_history"),
-        QStringLiteral("load_game_history"),    QStringLiteral("save_staff_database"),
-        QStringLiteral("load_staff_database"),  QStringLiteral("save_projector_background"),
-        QStringLiteral("load_projector_background"), QStringLiteral("clear_projector_background"),
-        QStringLiteral("open_external")};
-    return names.contains(command);
-}
-
-CallResult StorageCommands::run(const QString& command, const Json& args) const {
-    if (command == QLatin1String("save_template")) {
-        return saveTemplate(textArg(args, "name"), textArg(args, "data"));
+CallResult StorageCommands::run(Command command, const Json& args) const {
+    switch (command) {
+        case Command::SaveTemplate:
+            return saveTemplate(textArg(args, "name"), textArg(args, "data"));
+        case Command::LoadTemplate:
+            return loadTemplate(textArg(args, "name"));
+        case Command::ListTemplates:
+            return listTemplates();
+        case Command::SaveGameHistory:
+            return saveRecord(kHistoryFile, textArg(args, "data"), "History data too large");
+        case Command::LoadGameHistory:
+            return loadRecord(kHistoryFile, R"({"sessions":[]})");
+        case Command::SaveStaffDatabase:
+            return saveRecord(kStaffFile, textArg(args, "data"), "Staff data too large");
+        case Command::LoadStaffDatabase:
+            return loadRecord(kStaffFile, R"({"staff":[],"shifts":[]})");
+        case Command::SavePlayerDatabase:
+            return saveRecord(kDatabaseFile, textArg(args, "data"), "Database data too large");
+        case Command::LoadPlayerDatabase:
+            return loadRecord(kDatabaseFile, R"({"dbPlayers":[],"gameHistory":{}})");
+        case Command::SaveProjectorBackground:
+            return saveProjectorBackground(textArg(args, "data"));
+        case Command::LoadProjectorBackground:
+            return loadProjectorBackground();
+        case Command::ClearProjectorBackground:
+            return clearProjectorBackground();
+        case Command::OpenExternal:
+            return openExternal(textArg(args, "url"));
+        default:
+            return CallResult::failure(
+                QStringLiteral("Command %1 not found").arg(commands::name(command)));
     }
-    if (command == QLatin1String("load_template")) {
-        return loadTemplate(textArg(args, "name"));
-    }
-    if (command == QLatin1String("list_templates")) {
-        return listTemplates();
-    }
-    if (command == QLatin1String("save_game_history")) {
-        return saveRecord(kHistoryFile, textArg(args, "data"), "History data too large");
-    }
-    if (command == QLatin1String("load_game_history")) {
-        return loadRecord(kHistoryFile, R"({"sessions":[]})");
-    }
-    if (command == QLatin1String("save_staff_database")) {
-        return saveRecord(kStaffFile, textArg(args, "data"), "Staff data too large");
-    }
-    if (command == QLatin1String("load_staff_database")) {
-        return loadRecord(kStaffFile, R"({"staff":[],"shifts":[]})");
-    }
-    if (command == QLatin1String("save_player_database")) {
-        return saveRecord(kDatabaseFile, textArg(args, "data"), "Database data too large");
-    }
-    if (command == QLatin1String("load_player_database")) {
-        return loadRecord(kDatabaseFile, R"({"dbPlayers":[],"gameHistory":{}})");
-    }
-    if (command == QLatin1String("save_projector_background")) {
-        return saveProjectorBackground(textArg(args, "data"));
-    }
-    if (command == QLatin1String("load_projector_background")) {
-        return loadProjectorBackground();
-    }
-    if (command == QLatin1String("clear_projector_background")) {
-        return clearProjectorBackground();
-    }
-    if (command == QLatin1String("open_external")) {
-        return openExternal(textArg(args, "url"));
-    }
-    return CallResult::failure(QStringLiteral("Command %1 not found").arg(command));
 }
 
 std::optional<QString> StorageCommands::sanitizeName(const QString& name) {
@@ -221,21 +201,20 @@ CallResult StorageCommands::listTemplates() const {
     if (!dir.error.isEmpty()) {
         return CallResult::failure(dir.error);
     }
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::directory_iterator it(fs::path(dir.path.toStdString()), error);
-    if (error) {
-        return CallResult::failure(QString::fromStdString(error.message()));
+    // Every entry whose extension is exactly "json", folders too; an entry that cannot be
+    // looked at is passed over and the listing goes on.
+    const QDir folder(dir.path);
+    if (!folder.isReadable()) {
+        return CallResult::failure(QStringLiteral("cannot read the templates directory"));
     }
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDir::Unsorted);
     Json stems = Json::array();
-    for (; it != fs::directory_iterator(); it.increment(error)) {
-        if (error) {
-            break;
-        }
-        const fs::path file = it->path().filename();
-        if (file.extension() == ".json" && !file.stem().empty()) {
-            // Invalid bytes in a name become the replacement character.
-            stems.push_back(QString::fromUtf8(file.stem().string()).toStdString());
+    for (const QString& entry : entries) {
+        // The stem is what stands before the extension; ".json" alone has none.
+        if (entry.endsWith(QLatin1String(".json"), Qt::CaseSensitive) && entry.size() > 5) {
+            stems.push_back(entry.chopped(5).toStdString());
         }
     }
     return CallResult::success(stems);
@@ -307,9 +286,28 @@ CallResult StorageCommands::openExternal(const std::string& url) const {
 }
 
 QString StorageCommands::openWithDesktop(const QString& url) {
-    // The link goes to the opener as one argument, never through a shell.
-    if (!QProcess::startDetached(QStringLiteral("xdg-open"), {url})) {
-        return QStringLiteral("could not start xdg-open");
+    // The link goes to the opener as one argument, never through a shell. This runs on the
+    // storage worker, so waiting for the opener's verdict never blocks a window.
+    auto opener = std::make_unique<QProcess>();
+    opener->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    opener->start(QStringLiteral("xdg-open"), {url});
+    if (!opener->waitForStarted(5000)) {
+        return QStringLiteral("could not start xdg-open: ") + opener->errorString();
+    }
+    if (!opener->waitForFinished(5000)) {
+        // Still running: some openers stay with the program they started. Destroying the
+        // process object would kill it, so it is left to run.
+        opener.release();
+        return {};
+    }
+    if (opener->exitStatus() != QProcess::NormalExit) {
+        return QStringLiteral("xdg-open crashed");
+    }
+    if (opener->exitCode() != 0) {
+        const QString detail = QString::fromLocal8Bit(opener->readAllStandardError()).trimmed();
+        return QStringLiteral("xdg-open exited with status %1%2")
+            .arg(opener->exitCode())
+            .arg(detail.isEmpty() ? QString() : QStringLiteral(": ") + detail);
     }
     return {};
 }

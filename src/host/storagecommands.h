@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "bridge/bridge.h"
+#include "bridge/commands.h"
 
 namespace tablemark {
 
@@ -22,16 +23,14 @@ public:
     // `dataDir` empty: the platform gave no data directory.
     StorageCommands(QString dataDir, UrlOpener opener);
 
-    // True for the commands this class answers.
-    static bool handles(const QString& command);
-
-    // Runs one command whose arguments were already checked for presence and type.
-    CallResult run(const QString& command, const Json& args) const;
+    // Runs one storage command whose arguments were already checked for presence and type.
+    CallResult run(Command command, const Json& args) const;
 
     // The file stem for a template name, or nothing when the name has no usable final component.
     static std::optional<QString> sanitizeName(const QString& name);
 
-    // Opens links with the desktop's default opener (xdg-open).
+    // Opens links with the desktop's default opener (xdg-open) and waits for its verdict; an
+    // opener still running after a few seconds has taken the link.
     static QString openWithDesktop(const QString& url);
 
 private:

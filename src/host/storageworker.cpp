@@ -18,7 +18,7 @@ StorageWorker::~StorageWorker() {
     delete m_runner;
 }
 
-void StorageWorker::submit(const QString& command, Json args, CallCallback done) {
+void StorageWorker::submit(Command command, Json args, CallCallback done) {
     auto commands = m_commands;
     QMetaObject::invokeMethod(
         m_runner,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bridge/bridge.h"
+#include "bridge/commands.h"
 
 namespace tablemark {
 
@@ -20,7 +21,7 @@ public:
                            QObject* parent = nullptr);
     ~StorageWorker() override;
 
-    void submit(const QString& command, Json args, CallCallback done);
+    void submit(Command command, Json args, CallCallback done);
 
 private:
     std::shared_ptr<const StorageCommands> m_commands;

@@ -4,7 +4,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "engine/sqlitestorage.h"
+#include "bridge/bridge.h"
+#include "engine/persist/sqlitestorage.h"
 
 namespace tablemark {
 namespace {
@@ -29,49 +30,58 @@ ProcessRun runTablemark(const QString& dataDir, const QStringList& args) {
     return {process.exitCode(), process.exitStatus(), process.readAllStandardError()};
 }
 
-TEST(AppTest, OpensItsWindowAndQuitsCleanlyKeepingItsStateInTheDataDirectory) {
+// The running clock's stored item, as the program last wrote it.
+Json storedTimer(const QString& dataDir) {
+    SqliteStorage storage(dataDir + "/ui-state.sqlite");
+    const auto item = storage.read("poker-timer");
+    if (!item.value) {
+        return nullptr;
+    }
+    return Json::parse(*item.value, nullptr, false).value("state", Json());
+}
+
+TEST(AppTest, OpensItsWindowRunsTheClockAndKeepsItInTheDataDirectory) {
     QTemporaryDir temp;
     const QString dataDir = temp.path() + "/club";
-    const ProcessRun run = runTablemark(dataDir, {"--quit-after", "1500"});
+    const ProcessRun run = runTablemark(dataDir, {"--start-clock", "--quit-after", "1500"});
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
     EXPECT_FALSE(run.stderrText.contains("qrc:/")) << "no QML warnings: " << run.stderrText.toStdString();
 
-    ASSERT_TRUE(QFile::exists(dataDir + "/ui-state.sqlite"));
-    SqliteStorage storage(dataDir + "/ui-state.sqlite");
-    ASSERT_TRUE(storage.isAvailable());
-    EXPECT_TRUE(storage.read("poker-timer").ok);
+    const Json timer = storedTimer(dataDir);
+    ASSERT_TRUE(timer.is_object()) << "the running clock was stored";
+    EXPECT_GE(timer.value("totalElapsedMs", 0), 1000);
+    EXPECT_LT(timer.value("timeRemainingMs", 0), 15 * 60 * 1000);
 }
 
+// A second start picks the clock up where the first left it: its elapsed time goes on from
+// there instead of starting again from nothing.
 TEST(AppTest, RestoresWhatItStoredOnTheNextStart) {
     QTemporaryDir temp;
-    {
-        SqliteStorage storage(temp.path() + "/ui-state.sqlite");
-        storage.write("poker-timer",
-                      R"({"state":{"currentLevelIndex":2,"timeRemainingMs":480000,)"
-                      R"("totalElapsedMs":2520000,"totalElapsedBeforePause":2520000},"version":0})");
-    }
-    const ProcessRun run = runTablemark(temp.path(), {"--quit-after", "800"});
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
-    SqliteStorage storage(temp.path() + "/ui-state.sqlite");
-    const auto item = storage.read("poker-timer");
-    ASSERT_TRUE(item.value.has_value());
-    EXPECT_NE(item.value->find(R"("timeRemainingMs":480000)"), std::string::npos)
-        << "a start that changes nothing leaves the stored clock as it was";
+    ASSERT_EQ(runTablemark(temp.path(), {"--start-clock", "--quit-after", "1500"}).exitCode, 0);
+    const qint64 first = storedTimer(temp.path()).value("totalElapsedMs", qint64{0});
+    ASSERT_GE(first, 1000);
+
+    const ProcessRun second = runTablemark(temp.path(), {"--start-clock", "--quit-after", "1500"});
+    ASSERT_EQ(second.exitCode, 0) << second.stderrText.toStdString();
+    const qint64 both = storedTimer(temp.path()).value("totalElapsedMs", qint64{0});
+    EXPECT_GE(both, first + 1000) << "the second run went on from the first one's time";
 }
 
-TEST(AppTest, AnUnusableDataDirectoryStopsTheStartWithOneClearLine) {
+// A data directory that cannot be made does not stop the evening: the program runs in memory,
+// tells the operator why nothing is kept, and writes nothing anywhere else.
+TEST(AppTest, AnUnusableDataDirectoryStillStartsAndSaysWhy) {
     QTemporaryDir temp;
     QFile blocker(temp.path() + "/file");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const ProcessRun run = runTablemark(temp.path() + "/file/data", {"--quit-after", "100"});
+    const QString dataDir = temp.path() + "/file/data";
+    const ProcessRun run = runTablemark(dataDir, {"--start-clock", "--quit-after", "1000"});
     EXPECT_EQ(run.status, QProcess::NormalExit);
-    EXPECT_NE(run.exitCode, 0);
-    const QList<QByteArray> lines = run.stderrText.trimmed().split('\n');
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines.last().startsWith("tablemark: cannot create the data directory"))
-        << run.stderrText.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    const QString log = QString::fromUtf8(run.stderrText);
+    EXPECT_TRUE(log.contains("[notice]") && log.contains(dataDir)) << log.toStdString();
+    EXPECT_FALSE(QFile::exists(dataDir));
 }
 
 }  // namespace

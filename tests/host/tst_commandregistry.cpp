@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <QDirIterator>
+
 #include "host/commandregistry.h"
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
@@ -69,7 +71,7 @@ TEST_F(CommandRegistryTest, EveryCommandOfTheRegistryIsKnown) {
                            "load_projector_background", "clear_projector_background",
                            "open_external",          "open_projector",
                            "set_projector_mode",     "close_projector"};
-    EXPECT_EQ(CommandRegistry::signatures().size(), std::size(names));
+    EXPECT_EQ(commands::table().size(), std::size(names));
     for (const char* name : names) {
         const auto refusal = CommandRegistry::check(QString::fromLatin1(name),
                                                     Json{{"name", "n"},
@@ -107,7 +109,7 @@ TEST_F(CommandRegistryTest, WorkSubmittedBeforeShutdownIsFinished) {
     const QString dir = temp.path() + "/late";
     {
         StorageWorker shortLived(std::make_shared<StorageCommands>(dir, nullptr));
-        shortLived.submit("save_staff_database", Json{{"data", "last words"}}, {});
+        shortLived.submit(Command::SaveStaffDatabase, Json{{"data", "last words"}}, {});
     }
     QFile f(dir + "/staff-database.json");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -117,6 +119,28 @@ TEST_F(CommandRegistryTest, WorkSubmittedBeforeShutdownIsFinished) {
 TEST_F(CommandRegistryTest, WindowCommandsWithoutAWindowManagerFailCleanly) {
     const CallResult r = callAndWait("close_projector", Json::object());
     EXPECT_FALSE(r.ok);
+}
+
+// Command names live in one table: no other source of the program spells one out.
+TEST(CommandTableTest, EachCommandNameIsWrittenOnlyInTheTable) {
+    QDirIterator it(QStringLiteral(TABLEMARK_SOURCE_DIR "/src"), {"*.cpp", "*.h", "*.qml"},
+                    QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith("bridge/commands.cpp")) {
+            continue;
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray source = f.readAll();
+        ++files;
+        for (const commands::Signature& row : commands::table()) {
+            EXPECT_FALSE(source.contains(QByteArray("\"") + row.name + "\""))
+                << row.name << " in " << path.toStdString();
+        }
+    }
+    EXPECT_GT(files, 20) << "the sources were not found";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,6 +14,8 @@
 namespace tablemark {
 namespace {
 
+Command named(const char* name) { return commands::find(QString::fromLatin1(name))->command; }
+
 class StorageCommandsTest : public ::testing::Test {
 protected:
     StorageCommandsTest()
@@ -23,7 +26,7 @@ protected:
           }) {}
 
     CallResult run(const char* command, Json args = Json::object()) {
-        return commands.run(QString::fromLatin1(command), args);
+        return commands.run(named(command), args);
     }
     QString file(const QString& name) { return dataDir + "/" + name; }
     QByteArray contents(const QString& name) {
@@ -214,15 +217,61 @@ TEST_F(StorageCommandsTest, AnUnusableDataDirectoryIsReportedWithItsPrefix) {
     };
     for (const auto& [command, prefix] : cases) {
         const CallResult r =
-            blocked.run(QString::fromLatin1(command), {{"name", "x"}, {"data", "{}"}});
+            blocked.run(named(command), {{"name", "x"}, {"data", "{}"}});
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.startsWith(QString::fromLatin1(prefix))) << r.error.toStdString();
     }
     StorageCommands nowhere(QString(), {});
-    EXPECT_TRUE(nowhere.run("load_game_history", Json::object())
+    EXPECT_TRUE(nowhere.run(Command::LoadGameHistory, Json::object())
                     .error.startsWith("failed to get app data dir: "));
     EXPECT_TRUE(
-        nowhere.run("load_projector_background", Json::object()).error.startsWith("app_data_dir: "));
+        nowhere.run(Command::LoadProjectorBackground, Json::object()).error.startsWith("app_data_dir: "));
+}
+
+// Each failure of the projector picture's file names the step that failed.
+TEST_F(StorageCommandsTest, ProjectorFileFailuresCarryTheirStep) {
+    // A folder where the picture's file belongs: it can be neither written, read nor removed.
+    QDir().mkpath(file("projector-bg.dat/inside"));
+    const CallResult save =
+        run("save_projector_background", {{"data", "data:image/png;base64,AA"}});
+    EXPECT_FALSE(save.ok);
+    EXPECT_TRUE(save.error.startsWith("save: ")) << save.error.toStdString();
+    const CallResult read = run("load_projector_background");
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.error.startsWith("read: ")) << read.error.toStdString();
+    const CallResult remove = run("clear_projector_background");
+    EXPECT_FALSE(remove.ok);
+    EXPECT_TRUE(remove.error.startsWith("remove: ")) << remove.error.toStdString();
+}
+
+// An opener that fails is a failure, with the opener's own reason.
+TEST_F(StorageCommandsTest, AFailingOpenerIsReported) {
+    StorageCommands failing(dataDir, [](const QString&) { return QStringLiteral("no handler"); });
+    const CallResult r = failing.run(Command::OpenExternal, {{"url", "https://example.org"}});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "open: no handler");
+}
+
+// The desktop opener waits for xdg-open's verdict: a failing exit is an error, success is none.
+TEST_F(StorageCommandsTest, TheDesktopOpenerReadsTheExitStatus) {
+    const QString bin = temp.path() + "/bin";
+    QDir().mkpath(bin);
+    const auto fakeOpener = [&](const char* script) {
+        QFile f(bin + "/xdg-open");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(script);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ":" + path);
+    fakeOpener("#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n");
+    const QString failed = StorageCommands::openWithDesktop("https://example.org");
+    fakeOpener("#!/bin/sh\nexit 0\n");
+    const QString opened = StorageCommands::openWithDesktop("https://example.org");
+    qputenv("PATH", path);
+    EXPECT_EQ(failed, "xdg-open exited with status 3: no method available for opening");
+    EXPECT_EQ(opened, "");
 }
 
 // A save that breaks off part-way (the disk fills up, the process dies) leaves the previous
@@ -240,9 +289,9 @@ TEST_F(StorageCommandsTest, ASaveThatBreaksOffLeavesThePreviousDocumentWhole) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1024 * 1024, 1024 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool historyFailed = !commands.run("save_game_history", {{"data", after}}).ok;
+        const bool historyFailed = !commands.run(Command::SaveGameHistory, {{"data", after}}).ok;
         const bool templateFailed =
-            !commands.run("save_template", {{"name", "Friday"}, {"data", after}}).ok;
+            !commands.run(Command::SaveTemplate, {{"name", "Friday"}, {"data", after}}).ok;
         _exit(historyFailed && templateFailed ? 0 : 1);
     }
     int status = 0;

@@ -9,15 +9,15 @@
 #include <cstdio>
 
 #include "app/appcontext.h"
-#include "engine/cashclock.h"
-#include "engine/clockcontroller.h"
-#include "engine/languagestore.h"
-#include "engine/playersstore.h"
-#include "engine/settingsstore.h"
-#include "engine/timerstore.h"
-#include "engine/tournamentstore.h"
+#include "engine/clock/cashclock.h"
+#include "engine/clock/clockcontroller.h"
+#include "engine/settings/languagestore.h"
+#include "engine/players/playersstore.h"
+#include "engine/settings/settingsstore.h"
+#include "engine/clock/timerstore.h"
+#include "engine/structure/tournamentstore.h"
 #include "host/windowmanager.h"
-#include "ui/appmodel.h"
+#include "ui/frame/framemodel.h"
 
 Q_IMPORT_QML_PLUGIN(TablemarkPlugin)
 
@@ -117,8 +117,8 @@ int main(int argc, char* argv[]) {
 
         // Cash game, playing and then on a break.
         tournament.setLevels(levels);
-        context.app().frame()->setGameMode(QStringLiteral("cash"));
-        tournament.updateCashConfig(Json{{"rake", 5}});
+        context.frame().setGameMode(GameMode::Cash);
+        tournament.updateCashConfig([](CashConfig& c) { c.rake = 5; });
         context.cashClock().handleStart();
         time.advance(47 * kMinute + 13'000);
         context.cashClock().frame();

@@ -3,20 +3,29 @@ import QtQuick.Controls.Basic
 import Tablemark
 
 // The shared button: primary (filled accent), secondary (subtle outline), ghost (text only) or
-// danger (red tint); sizes sm, md, lg and icon (square).
+// danger (red tint); sizes small, medium, large and icon-only (square). An icon from the icon set
+// may stand before the text.
 Button {
     id: control
-    property string variant: "primary"
-    property string size: "md"
+    enum Variant { Primary, Secondary, Ghost, Danger }
+    enum Size { Small, Medium, Large, IconOnly }
+    property int variant: AppButton.Primary
+    property int size: AppButton.Medium
+    property string iconName: ""
     property string tooltip: ""
-    property color tint: variant === "danger" ? Theme.red : Theme.accent
 
-    readonly property int heightForSize: size === "sm" ? 30 : size === "lg" ? 56 : size === "icon" ? 44 : 38
+    readonly property int heightForSize: size === AppButton.Small ? 30
+                                       : size === AppButton.Large ? 56
+                                       : size === AppButton.IconOnly ? 44 : 38
+    readonly property color foreground: variant === AppButton.Primary ? Theme.white
+                                      : variant === AppButton.Danger ? Theme.red
+                                      : variant === AppButton.Ghost ? Theme.textMuted : Theme.text
 
     focusPolicy: Qt.NoFocus
     implicitHeight: heightForSize
-    implicitWidth: size === "icon" ? heightForSize : Math.max(heightForSize, contentItem.implicitWidth + leftPadding + rightPadding)
-    leftPadding: size === "lg" ? 28 : size === "sm" ? 10 : 16
+    implicitWidth: size === AppButton.IconOnly ? heightForSize
+                 : Math.max(heightForSize, contentItem.implicitWidth + leftPadding + rightPadding)
+    leftPadding: size === AppButton.Large ? 28 : size === AppButton.Small ? 10 : 16
     rightPadding: leftPadding
     opacity: enabled ? 1.0 : 0.4
     hoverEnabled: true
@@ -26,26 +35,40 @@ Button {
     ToolTip.text: tooltip
     ToolTip.delay: 400
 
-    contentItem: Text {
-        text: control.text
-        font.family: Theme.textFont
-        font.pixelSize: control.size === "lg" ? 20 : control.size === "sm" ? 13 : control.size === "icon" ? 20 : 15
-        font.weight: Font.DemiBold
-        color: control.variant === "primary" ? Theme.white
-             : control.variant === "danger" ? Theme.red
-             : control.variant === "ghost" ? Theme.textMuted : Theme.text
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 8
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.iconName.length > 0
+                name: control.iconName
+                color: control.foreground
+                size: control.size === AppButton.Large ? 22 : 18
+            }
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.text.length > 0
+                text: control.text
+                color: control.foreground
+                font.pixelSize: control.size === AppButton.Large ? 20
+                              : control.size === AppButton.Small ? Theme.labelSize : Theme.bodySize
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+        }
     }
 
     background: Rectangle {
-        radius: control.size === "lg" ? Theme.radius : Theme.radiusSmall
-        color: control.variant === "primary" ? (control.hovered ? Theme.accentDark : Theme.accent)
-             : control.variant === "danger" ? Theme.red15
-             : control.variant === "secondary" ? (control.hovered ? Theme.surfaceRaised : Theme.surface)
+        radius: control.size === AppButton.Large ? Theme.radius : Theme.radiusSmall
+        color: control.variant === AppButton.Primary ? (control.hovered ? Theme.accentDark : Theme.accent)
+             : control.variant === AppButton.Danger ? Theme.red15
+             : control.variant === AppButton.Secondary ? (control.hovered ? Theme.surfaceRaised : Theme.surface)
              : control.hovered ? Theme.surface : Theme.transparent
-        border.width: control.variant === "secondary" || control.variant === "danger" ? 1 : 0
-        border.color: control.variant === "danger" ? Theme.red : Theme.border
+        border.width: control.variant === AppButton.Secondary || control.variant === AppButton.Danger ? 1 : 0
+        border.color: control.variant === AppButton.Danger ? Theme.red : Theme.border
     }
 }

@@ -9,14 +9,11 @@ Item {
     default property alias actions: actionRow.data
 
     implicitHeight: 44
-    Text {
+    AppText {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        text: header.title.toUpperCase()
-        color: Theme.textMuted
-        font.family: Theme.textFont
-        font.pixelSize: 12
-        font.letterSpacing: 1.5
+        text: header.title
+        textStyle: AppText.SmallCaps
         font.weight: Font.DemiBold
     }
     Row {

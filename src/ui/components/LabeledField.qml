@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tablemark
 
 // A label above a text or number input.
@@ -13,25 +12,14 @@ Column {
     signal edited(string text)
 
     spacing: 6
-    Text {
+    AppText {
         text: field.label
-        color: Theme.textMuted
-        font.family: Theme.textFont
-        font.pixelSize: 12
+        textStyle: AppText.Caption
     }
-    TextField {
+    AppTextField {
         id: input
         width: field.width
-        color: Theme.text
-        placeholderTextColor: Theme.textFaint
-        font.family: Theme.textFont
-        font.pixelSize: 14
         Accessible.name: field.label
-        background: Rectangle {
-            radius: Theme.radiusSmall
-            color: Theme.background
-            border.color: input.activeFocus ? Theme.accent : Theme.border
-        }
         onTextEdited: field.edited(text)
     }
 }

@@ -30,25 +30,22 @@ Popup {
         Item {
             width: parent.width
             height: 56
-            Text {
+            AppText {
                 anchors.left: parent.left
                 anchors.leftMargin: 24
                 anchors.verticalCenter: parent.verticalCenter
                 text: dialog.title
-                color: Theme.text
-                font.family: Theme.textFont
-                font.pixelSize: 18
-                font.weight: Font.Bold
+                textStyle: AppText.Title
             }
             AppButton {
                 objectName: "dialogClose"
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                variant: "ghost"
-                size: "icon"
-                text: "×"
-                tooltip: App.strings.t("common.close")
+                variant: AppButton.Ghost
+                size: AppButton.IconOnly
+                iconName: "x"
+                tooltip: Strings.t("common.close")
                 onClicked: dialog.close()
             }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }

@@ -14,17 +14,15 @@ Column {
     signal activated(int index)
 
     spacing: 6
-    Text {
+    AppText {
         text: field.label
-        color: Theme.textMuted
-        font.family: Theme.textFont
-        font.pixelSize: 12
+        textStyle: AppText.Caption
     }
     ComboBox {
         id: box
         width: field.width
         font.family: Theme.textFont
-        font.pixelSize: 14
+        font.pixelSize: Theme.labelSize + 1
         Accessible.name: field.label
         onActivated: (index) => field.activated(index)
         contentItem: Text {

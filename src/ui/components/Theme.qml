@@ -13,9 +13,11 @@ QtObject {
         "red": { "base": "#ef4444", "dark": "#dc2626" },
         "purple": { "base": "#a855f7", "dark": "#9333ea" }
     })
-    readonly property string accentId: App.frame && accents[App.frame.accent] ? App.frame.accent : "green"
-    readonly property color accent: accents[accentId].base
-    readonly property color accentDark: accents[accentId].dark
+    // Set by the main frame from the settings; the projector window reads no store.
+    property string accentId: "green"
+    readonly property var accentPair: accents[accentId] !== undefined ? accents[accentId] : accents.green
+    readonly property color accent: accentPair.base
+    readonly property color accentDark: accentPair.dark
     readonly property color accent15: Qt.rgba(accent.r, accent.g, accent.b, 0.15)
     readonly property color accent25: Qt.rgba(accent.r, accent.g, accent.b, 0.25)
 
@@ -49,6 +51,14 @@ QtObject {
     function oddSecond(clockText) {
         return clockText.length > 0 && Number(clockText.charAt(clockText.length - 1)) % 2 === 1
     }
+
+    // Text styles: see AppText.
+    readonly property int headingSize: 22
+    readonly property int titleSize: 18
+    readonly property int bodySize: 15
+    readonly property int labelSize: 13
+    readonly property int captionSize: 12
+    readonly property int smallCapsSize: 11
 
     readonly property int radius: 12
     readonly property int radiusSmall: 8

@@ -6,7 +6,10 @@ import Tablemark
 // the centre, start/pause and reset below.
 FocusScope {
     id: screen
-    readonly property var cash: App.cash
+    readonly property var cash: CashClock
+
+    // The session's texts follow the clock only while this screen is shown.
+    Binding { target: CashClock; property: "active"; value: true }
 
     ColumnLayout {
         anchors.fill: parent
@@ -18,27 +21,25 @@ FocusScope {
             padding: 18
             RowLayout {
                 anchors.fill: parent
-                Text {
+                AppText {
                     objectName: "cashCounts"
                     textFormat: Text.StyledText
-                    text: App.strings.t("players.total") + ": " + screen.cash.playersTotal + " / "
-                          + App.strings.t("players.remaining") + ": <b>" + screen.cash.playersRemaining + "</b>"
-                    color: Theme.textMuted
-                    font.family: Theme.textFont
-                    font.pixelSize: 15
+                    text: Strings.t("players.total") + ": " + screen.cash.playersTotal + " / "
+                          + Strings.t("players.remaining") + ": <b>" + screen.cash.playersRemaining + "</b>"
+                    textStyle: AppText.Caption
+                    font.pixelSize: Theme.bodySize
                 }
                 Item { Layout.fillWidth: true }
-                Text {
+                AppText {
                     objectName: "cashLimits"
                     textFormat: Text.StyledText
-                    text: App.strings.t("blindStructure.sb") + "/" + App.strings.t("blindStructure.bb")
+                    text: Strings.t("blindStructure.sb") + "/" + Strings.t("blindStructure.bb")
                           + " <b>" + screen.cash.blindsText + "</b>  |  "
-                          + App.strings.t("cash.minBuyIn") + " <b>" + screen.cash.minBuyInText + "</b>"
-                          + (screen.cash.rake > 0 ? "  |  " + App.strings.t("cash.rake") + " <b>"
+                          + Strings.t("cash.minBuyIn") + " <b>" + screen.cash.minBuyInText + "</b>"
+                          + (screen.cash.rake > 0 ? "  |  " + Strings.t("cash.rake") + " <b>"
                                                     + screen.cash.rake + "%</b>" : "")
-                    color: Theme.textMuted
-                    font.family: Theme.textFont
-                    font.pixelSize: 15
+                    textStyle: AppText.Caption
+                    font.pixelSize: Theme.bodySize
                 }
             }
         }
@@ -50,64 +51,58 @@ FocusScope {
                 anchors.centerIn: parent
                 spacing: 10
 
-                Text {
+                AppText {
                     objectName: "breakBanner"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: screen.cash.onBreak
-                    text: App.strings.t("cash.breakNow")
+                    text: Strings.t("cash.breakNow")
+                    textStyle: AppText.Heading
                     color: Theme.amber
                     opacity: screen.cash.running && Theme.oddSecond(screen.cash.sessionText) ? 0.45 : 1.0
-                    font.family: Theme.textFont
                     font.pixelSize: 40
                     font.weight: Font.Black
                     font.letterSpacing: 6
                 }
-                Text {
+                AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: App.strings.t("cash.sessionTime").toUpperCase()
+                    text: Strings.t("cash.sessionTime")
+                    textStyle: AppText.SmallCaps
                     color: Theme.textFaint
-                    font.family: Theme.textFont
                     font.pixelSize: 14
-                    font.letterSpacing: 2
                 }
-                Text {
+                AppText {
                     objectName: "sessionClock"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: screen.cash.sessionText
-                    color: Theme.text
-                    font.family: Theme.clockFont
+                    textStyle: AppText.Figures
                     font.pixelSize: Math.min(180, screen.width / 5.5)
-                    font.weight: Font.Bold
                 }
-                Text {
+                AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: screen.cash.blindsText.replace("/", " / ")
+                    textStyle: AppText.Figures
                     color: Theme.accent
-                    font.family: Theme.clockFont
-                    font.pixelSize: 40
-                    font.weight: Font.Bold
                 }
                 Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     topPadding: 14
                     visible: screen.cash.showNextBreak || screen.cash.onBreak
                     spacing: 4
-                    Text {
+                    AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: App.strings.t(screen.cash.onBreak ? "timer.breakTime" : "cash.nextBreakIn").toUpperCase()
+                        text: screen.cash.onBreak ? Strings.t("timer.breakTime")
+                                                  : Strings.t("cash.nextBreakIn")
+                        textStyle: AppText.SmallCaps
                         color: screen.cash.onBreak ? Theme.amber : Theme.textFaint
-                        font.family: Theme.textFont
-                        font.pixelSize: 13
-                        font.letterSpacing: 2
+                        font.pixelSize: Theme.labelSize
                     }
-                    Text {
+                    AppText {
                         objectName: "breakClock"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: screen.cash.breakText
+                        textStyle: AppText.Figures
                         color: screen.cash.onBreak ? Theme.amber : Theme.text
-                        font.family: Theme.clockFont
                         font.pixelSize: 36
-                        font.weight: Font.DemiBold
                     }
                 }
             }
@@ -118,17 +113,18 @@ FocusScope {
             spacing: 14
             AppButton {
                 objectName: "cashStartButton"
-                size: "lg"
-                variant: screen.cash.running ? "secondary" : "primary"
-                text: (screen.cash.running ? "❚❚  " : "▶  ")
-                      + App.strings.t(screen.cash.running ? "timer.pause" : "timer.start")
+                size: AppButton.Large
+                variant: screen.cash.running ? AppButton.Secondary : AppButton.Primary
+                iconName: screen.cash.running ? "player-pause" : "player-play"
+                text: screen.cash.running ? Strings.t("timer.pause") : Strings.t("timer.start")
                 Layout.preferredWidth: 220
                 onClicked: screen.cash.toggleStart()
             }
             AppButton {
                 objectName: "cashResetButton"
-                variant: "ghost"
-                text: "↺  " + App.strings.t("timer.reset")
+                variant: AppButton.Ghost
+                iconName: "rotate"
+                text: Strings.t("timer.reset")
                 onClicked: screen.cash.reset()
             }
         }

@@ -1,18 +1,19 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tablemark
 
-// Splits the prizes by the stacks of the players still in. Stacks typed here stay while the
-// timer screen lives.
+// Splits the prizes by the stacks of the players still in. The dialog owns its calculator, so
+// stacks typed here stay while the timer screen (and with it the dialog) lives.
 ModalDialog {
     id: dialog
     objectName: "icmDialog"
     title: "ICM Калькулятор"
     width: 640
-    readonly property var icm: App.icm
+    readonly property alias icm: calculator
 
-    onAboutToShow: icm.open()
+    IcmCalculator { id: calculator }
+
+    onAboutToShow: calculator.open()
 
     ColumnLayout {
         x: 24
@@ -30,21 +31,18 @@ ModalDialog {
                 x: 12; y: 12
                 width: parent.width - 24
                 spacing: 6
-                Text {
+                AppText {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: App.strings.t("icm.hint")
-                    color: Theme.textMuted
-                    font.family: Theme.textFont
-                    font.pixelSize: 13
+                    text: Strings.t("icm.hint")
+                    textStyle: AppText.Label
                 }
-                Text {
+                AppText {
                     objectName: "icmPool"
-                    text: App.strings.t("icm.prizePool") + ": " + dialog.icm.prizePoolText + "    "
-                          + App.strings.t("icm.prizePlaces") + ": " + dialog.icm.prizeCount
+                    text: Strings.t("icm.prizePool") + ": " + calculator.prizePoolText + "    "
+                          + Strings.t("icm.prizePlaces") + ": " + calculator.prizeCount
+                    textStyle: AppText.Label
                     color: Theme.text
-                    font.family: Theme.textFont
-                    font.pixelSize: 13
                     font.weight: Font.DemiBold
                 }
             }
@@ -62,11 +60,11 @@ ModalDialog {
                 width: rows.width
                 spacing: 6
                 Repeater {
-                    model: dialog.icm
+                    model: calculator
                     delegate: IcmRow {
                         width: rowColumn.width
-                        showResult: dialog.icm.hasResult
-                        onStackEdited: (text) => dialog.icm.setStack(index, text)
+                        showResult: calculator.hasResult
+                        onStackEdited: (text) => calculator.setStack(index, text)
                     }
                 }
             }
@@ -74,30 +72,30 @@ ModalDialog {
 
         Column {
             Layout.fillWidth: true
-            visible: dialog.icm.hasResult
+            visible: calculator.hasResult
             spacing: 4
             SummaryLine {
-                label: App.strings.t("icm.totalChips")
-                value: dialog.icm.totalChipsText
+                label: Strings.t("icm.totalChips")
+                value: calculator.totalChipsText
             }
             SummaryLine {
                 objectName: "icmDistributed"
-                label: App.strings.t("icm.distributed")
-                value: dialog.icm.distributedText
+                label: Strings.t("icm.distributed")
+                value: calculator.distributedText
                 valueColor: Theme.accent
             }
             SummaryLine {
-                visible: dialog.icm.remainderText.length > 0
-                label: App.strings.t("icm.clubRemainder")
-                value: dialog.icm.remainderText
+                visible: calculator.remainderText.length > 0
+                label: Strings.t("icm.clubRemainder")
+                value: calculator.remainderText
             }
         }
 
         AppButton {
             objectName: "icmClose"
             Layout.alignment: Qt.AlignRight
-            variant: "secondary"
-            text: App.strings.t("common.close")
+            variant: AppButton.Secondary
+            text: Strings.t("common.close")
             onClicked: dialog.close()
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tablemark
 
@@ -15,50 +14,37 @@ RowLayout {
     signal stackEdited(string text)
 
     spacing: 12
-    Text {
+    AppText {
         Layout.fillWidth: true
         text: row.name
-        color: Theme.text
         elide: Text.ElideRight
-        font.family: Theme.textFont
-        font.pixelSize: 15
     }
-    TextField {
+    AppTextField {
         objectName: "stackField" + row.index
         Layout.preferredWidth: 150
         text: row.stack
-        color: Theme.text
+        figures: true
         horizontalAlignment: Text.AlignRight
         inputMethodHints: Qt.ImhDigitsOnly
-        font.family: Theme.clockFont
-        font.pixelSize: 14
         Accessible.name: row.name
-        background: Rectangle {
-            radius: Theme.radiusSmall
-            color: Theme.background
-            border.color: Theme.border
-        }
         onTextEdited: row.stackEdited(text)
     }
     Column {
         Layout.preferredWidth: 130
         visible: row.showResult
-        Text {
+        AppText {
             objectName: "equity" + row.index
             anchors.right: parent.right
             text: row.equity
+            textStyle: AppText.Figures
             color: Theme.accent
-            font.family: Theme.clockFont
-            font.pixelSize: 15
-            font.weight: Font.Bold
+            font.pixelSize: Theme.bodySize
         }
-        Text {
+        AppText {
             objectName: "percent" + row.index
             anchors.right: parent.right
             text: row.percent
-            color: Theme.textMuted
-            font.family: Theme.textFont
-            font.pixelSize: 12
+            textStyle: AppText.Caption
         }
     }
 }

@@ -5,61 +5,58 @@ import Tablemark
 // blinds and ante.
 Column {
     id: heading
-    readonly property var timer: App.timer
     spacing: 6
 
     Pill {
         objectName: "regClosePill"
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: heading.timer.levelType === "registration_close"
-        text: App.strings.t("blindStructure.regCloseLabel")
+        visible: Clock.levelType === Kinds.RegistrationClose
+        text: Strings.t("blindStructure.regCloseLabel")
+        iconName: "lock"
         tint: Theme.blue
         fill: Theme.blue15
     }
-    Text {
+    AppText {
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: heading.timer.levelType === "registration_close"
-        text: App.strings.t("prizes.addonsAvailable")
-        color: Theme.textMuted
-        font.family: Theme.textFont
-        font.pixelSize: 15
+        visible: Clock.levelType === Kinds.RegistrationClose
+        text: Strings.t("prizes.addonsAvailable")
+        textStyle: AppText.Caption
+        font.pixelSize: Theme.bodySize
     }
     Pill {
         objectName: "breakPill"
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: heading.timer.levelType === "break"
-        text: "⏻  " + App.strings.t("timer.breakTime")
+        visible: Clock.levelType === Kinds.Break
+        text: Strings.t("timer.breakTime")
+        iconName: "coffee"
         tint: Theme.amber
         fill: Theme.amber15
     }
-    Text {
+    AppText {
         objectName: "levelTitle"
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: heading.timer.levelType === "blind"
-        text: heading.timer.levelTitle.toUpperCase()
+        visible: Clock.levelType === Kinds.Blind
+        text: Clock.levelTitle
+        textStyle: AppText.SmallCaps
         color: Theme.accent
-        font.family: Theme.textFont
         font.pixelSize: 16
         font.letterSpacing: 3
         font.weight: Font.DemiBold
     }
-    Text {
+    AppText {
         objectName: "blinds"
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: heading.timer.levelType === "blind"
-        text: heading.timer.blindsText
-        color: Theme.text
-        font.family: Theme.clockFont
+        visible: Clock.levelType === Kinds.Blind
+        text: Clock.blindsText
+        textStyle: AppText.Figures
         font.pixelSize: 56
-        font.weight: Font.Bold
     }
-    Text {
+    AppText {
         objectName: "ante"
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: heading.timer.levelType === "blind" && heading.timer.anteText.length > 0
-        text: heading.timer.anteText
-        color: Theme.textMuted
-        font.family: Theme.textFont
+        visible: Clock.levelType === Kinds.Blind && Clock.anteText.length > 0
+        text: Clock.anteText
+        textStyle: AppText.Caption
         font.pixelSize: 18
     }
 }

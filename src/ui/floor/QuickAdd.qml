@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tablemark
 
 // "+ Player": opens a name field in place. Enter adds the typed name (or the next numbered
@@ -16,11 +15,11 @@ Item {
         id: opener
         objectName: "quickAddOpen"
         visible: !quickAdd.opened
-        variant: "secondary"
-        size: "sm"
+        variant: AppButton.Secondary
+        size: AppButton.Small
         height: 34
-        text: App.strings.t("status.addPlayerShort")
-        tooltip: App.strings.t("players.addPlayer")
+        text: Strings.t("status.addPlayerShort")
+        tooltip: Strings.t("players.addPlayer")
         onClicked: {
             quickAdd.opened = true
             nameField.forceActiveFocus()
@@ -31,46 +30,36 @@ Item {
         id: editor
         visible: quickAdd.opened
         spacing: 8
-        TextField {
+        AppTextField {
             id: nameField
             objectName: "quickAddField"
             width: 220
             height: 34
-            placeholderText: App.strings.t("players.quickNamePlaceholder")
-            placeholderTextColor: Theme.textFaint
-            color: Theme.text
-            font.family: Theme.textFont
-            font.pixelSize: 14
-            Accessible.name: App.strings.t("players.quickNamePlaceholder")
-            background: Rectangle {
-                radius: Theme.radiusSmall
-                color: Theme.background
-                border.color: nameField.activeFocus ? Theme.accent : Theme.border
-            }
+            placeholderText: Strings.t("players.quickNamePlaceholder")
             Keys.onReturnPressed: quickAdd.add()
             Keys.onEnterPressed: quickAdd.add()
             Keys.onEscapePressed: quickAdd.close()
         }
         AppButton {
             objectName: "quickAddSubmit"
-            size: "sm"
+            size: AppButton.Small
             height: 34
-            text: App.strings.t("players.addPlayer")
+            text: Strings.t("players.addPlayer")
             onClicked: quickAdd.add()
         }
         AppButton {
             objectName: "quickAddClose"
-            variant: "ghost"
-            size: "sm"
+            variant: AppButton.Ghost
+            size: AppButton.Small
             height: 34
-            text: "×"
-            tooltip: App.strings.t("common.close")
+            iconName: "x"
+            tooltip: Strings.t("common.close")
             onClicked: quickAdd.close()
         }
     }
 
     function add() {
-        App.timer.quickAdd(nameField.text)
+        Clock.quickAdd(nameField.text)
         nameField.text = ""
         nameField.forceActiveFocus()
     }

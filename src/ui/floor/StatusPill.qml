@@ -5,6 +5,8 @@ import Tablemark
 Rectangle {
     id: pill
     property bool running: false
+    // A text that changes once a second while the clock runs; the dot pulses with it.
+    property string secondsText: ""
     objectName: "statusPill"
 
     implicitWidth: row.implicitWidth + 26
@@ -21,15 +23,14 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 8; height: 8; radius: 4
             color: pill.running ? Theme.accent : Theme.textFaint
-            // Pulses with the elapsed seconds: no repaint of its own between them.
-            opacity: pill.running && Theme.oddSecond(App.timer.elapsedText + App.cash.sessionText) ? 0.3 : 1.0
+            // Pulses with the seconds: no repaint of its own between them.
+            opacity: pill.running && Theme.oddSecond(pill.secondsText) ? 0.3 : 1.0
         }
-        Text {
+        AppText {
             objectName: "statusText"
-            text: App.strings.t(pill.running ? "status.onAir" : "status.paused")
+            text: pill.running ? Strings.t("status.onAir") : Strings.t("status.paused")
             color: pill.running ? Theme.accent : Theme.textMuted
-            font.family: Theme.textFont
-            font.pixelSize: 13
+            textStyle: AppText.Label
             font.weight: Font.DemiBold
         }
     }

@@ -9,18 +9,16 @@ Item {
     property color valueColor: Theme.text
     width: parent ? parent.width : 0
     implicitHeight: 24
-    Text {
+    AppText {
         anchors.left: parent.left
         text: line.label
-        color: Theme.textMuted
-        font.family: Theme.textFont
+        textStyle: AppText.Caption
         font.pixelSize: 14
     }
-    Text {
+    AppText {
         anchors.right: parent.right
         text: line.value
         color: line.valueColor
-        font.family: Theme.textFont
         font.pixelSize: 14
         font.weight: Font.DemiBold
     }

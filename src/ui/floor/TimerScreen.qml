@@ -12,7 +12,7 @@ FocusScope {
         id: variant
         anchors.fill: parent
         focus: true
-        sourceComponent: App.frame.cashMode ? cashTimer : tournamentTimer
+        sourceComponent: AppFrame.cashMode ? cashTimer : tournamentTimer
     }
     Component { id: tournamentTimer; TournamentTimerScreen { focus: true } }
     Component { id: cashTimer; CashTimerScreen { focus: true } }
@@ -28,17 +28,16 @@ FocusScope {
             return
         }
         if (event.key === Qt.Key_Space) {
-            if (App.frame.cashMode) App.cash.toggleStart(); else App.timer.toggleStart()
+            if (AppFrame.cashMode) CashClock.toggleStart(); else Clock.toggleStart()
             event.accepted = true
-        } else if (!App.frame.cashMode && event.key === Qt.Key_Right) {
-            App.timer.next()
+        } else if (!AppFrame.cashMode && event.key === Qt.Key_Right) {
+            Clock.next()
             event.accepted = true
-        } else if (!App.frame.cashMode && event.key === Qt.Key_Left) {
-            App.timer.previous()
+        } else if (!AppFrame.cashMode && event.key === Qt.Key_Left) {
+            Clock.previous()
             event.accepted = true
         }
     }
 
     Component.onCompleted: forceActiveFocus()
-    Component.onDestruction: App.icm.forgetStacks()
 }

@@ -5,9 +5,12 @@ import Tablemark
 // The tournament clock: status and quick add, the level card with the countdown, and the controls.
 FocusScope {
     id: screen
-    readonly property var timer: App.timer
-    readonly property color toneColor: timer.countdownTone === "alarm" ? Theme.red
-                                     : timer.countdownTone === "warning" ? Theme.amber : Theme.text
+    readonly property color toneColor: Clock.countdownTone === Kinds.Alarm ? Theme.red
+                                     : Clock.countdownTone === Kinds.Warning ? Theme.amber
+                                     : Theme.text
+
+    // The timer's texts follow the clock only while this screen is shown.
+    Binding { target: Clock; property: "active"; value: true }
 
     ColumnLayout {
         anchors.fill: parent
@@ -17,7 +20,10 @@ FocusScope {
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
-            StatusPill { running: screen.timer.running }
+            StatusPill {
+                running: Clock.running
+                secondsText: Clock.elapsedText
+            }
             QuickAdd {
                 id: quickAdd
                 onClosed: screen.forceActiveFocus()
@@ -25,8 +31,9 @@ FocusScope {
             Item { Layout.fillWidth: true }
             AppButton {
                 objectName: "icmButton"
-                visible: screen.timer.showIcm
-                variant: "secondary"
+                visible: Clock.showIcm
+                variant: AppButton.Secondary
+                iconName: "calculator"
                 text: "ICM"
                 tooltip: "ICM Калькулятор"
                 onClicked: icmDialog.open()
@@ -40,27 +47,26 @@ FocusScope {
 
             Column {
                 anchors.centerIn: parent
-                visible: !screen.timer.hasLevel
+                visible: !Clock.hasLevel
                 spacing: 16
-                Text {
+                Icon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "◷"
+                    name: "clock"
                     color: Theme.textFaint
-                    font.pixelSize: 64
+                    size: 64
                 }
-                Text {
+                AppText {
                     objectName: "noLevels"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: App.strings.t("timer.noLevels")
-                    color: Theme.textMuted
-                    font.family: Theme.textFont
+                    text: Strings.t("timer.noLevels")
+                    textStyle: AppText.Caption
                     font.pixelSize: 20
                 }
             }
 
             ColumnLayout {
                 anchors.fill: parent
-                visible: screen.timer.hasLevel
+                visible: Clock.hasLevel
                 spacing: 6
 
                 LevelHeading {
@@ -68,17 +74,16 @@ FocusScope {
                     Layout.topMargin: 8
                 }
 
-                Text {
+                AppText {
                     objectName: "countdown"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 8
-                    text: screen.timer.countdownText
+                    text: Clock.countdownText
+                    textStyle: AppText.Figures
                     color: screen.toneColor
-                    font.family: Theme.clockFont
                     font.pixelSize: Math.min(200, screen.width / 5)
-                    font.weight: Font.Bold
                     // Pulses with the seconds, so the window still repaints once a second.
-                    opacity: screen.timer.countdownTone === "alarm" && screen.timer.running
+                    opacity: Clock.countdownTone === Kinds.Alarm && Clock.running
                              && Theme.oddSecond(text) ? 0.45 : 1.0
                 }
                 Rectangle {
@@ -86,29 +91,27 @@ FocusScope {
                     width: 120
                     height: 4
                     radius: 2
-                    color: screen.timer.countdownTone === "normal" ? Theme.accent : screen.toneColor
+                    color: Clock.countdownTone === Kinds.Normal ? Theme.accent : screen.toneColor
                 }
 
                 Row {
                     objectName: "nextRow"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 18
-                    visible: screen.timer.hasNext
+                    visible: Clock.hasNext
                     spacing: 10
-                    Text {
-                        text: App.strings.t("timer.nextBlinds").toUpperCase()
+                    AppText {
+                        text: Strings.t("timer.nextBlinds")
+                        textStyle: AppText.SmallCaps
                         color: Theme.textFaint
-                        font.family: Theme.textFont
-                        font.pixelSize: 13
-                        font.letterSpacing: 1.5
+                        font.pixelSize: Theme.labelSize
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text {
+                    AppText {
                         objectName: "nextText"
-                        text: screen.timer.nextText
-                        color: screen.timer.nextType === "break" ? Theme.amber
-                             : screen.timer.nextType === "registration_close" ? Theme.blue : Theme.text
-                        font.family: Theme.textFont
+                        text: Clock.nextText
+                        color: Clock.nextType === Kinds.Break ? Theme.amber
+                             : Clock.nextType === Kinds.RegistrationClose ? Theme.blue : Theme.text
                         font.pixelSize: 20
                         font.weight: Font.DemiBold
                         anchors.verticalCenter: parent.verticalCenter
@@ -117,12 +120,11 @@ FocusScope {
 
                 Item { Layout.fillHeight: true }
 
-                Text {
+                AppText {
                     objectName: "elapsed"
                     Layout.alignment: Qt.AlignHCenter
-                    text: App.strings.t("timer.elapsed") + ": " + screen.timer.elapsedText
-                    color: Theme.textMuted
-                    font.family: Theme.textFont
+                    text: Strings.t("timer.elapsed") + ": " + Clock.elapsedText
+                    textStyle: AppText.Caption
                     font.pixelSize: 14
                 }
             }
@@ -131,50 +133,43 @@ FocusScope {
         // Controls
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            visible: screen.timer.hasLevel
+            visible: Clock.hasLevel
             spacing: 14
             AppButton {
                 objectName: "prevButton"
-                variant: "secondary"; size: "icon"
-                Icon {
-                    anchors.centerIn: parent
-                    name: "prev"
-                    size: 18
-                    color: Theme.text
-                }
-                tooltip: App.strings.t("timer.prevLevel")
-                enabled: screen.timer.canPrev
-                onClicked: screen.timer.previous()
+                variant: AppButton.Secondary
+                size: AppButton.IconOnly
+                iconName: "player-track-prev"
+                tooltip: Strings.t("timer.prevLevel")
+                enabled: Clock.canPrev
+                onClicked: Clock.previous()
             }
             AppButton {
                 objectName: "startButton"
-                size: "lg"
-                variant: screen.timer.running ? "secondary" : "primary"
-                text: (screen.timer.running ? "❚❚  " : "▶  ")
-                      + App.strings.t(screen.timer.running ? "timer.pause" : "timer.start")
+                size: AppButton.Large
+                variant: Clock.running ? AppButton.Secondary : AppButton.Primary
+                iconName: Clock.running ? "player-pause" : "player-play"
+                text: Clock.running ? Strings.t("timer.pause") : Strings.t("timer.start")
                 Layout.preferredWidth: 220
-                onClicked: screen.timer.toggleStart()
+                onClicked: Clock.toggleStart()
             }
             AppButton {
                 objectName: "nextButton"
-                variant: "secondary"; size: "icon"
-                Icon {
-                    anchors.centerIn: parent
-                    name: "next"
-                    size: 18
-                    color: Theme.text
-                }
-                tooltip: App.strings.t("timer.nextLevel")
-                enabled: screen.timer.canNext
-                onClicked: screen.timer.next()
+                variant: AppButton.Secondary
+                size: AppButton.IconOnly
+                iconName: "player-track-next"
+                tooltip: Strings.t("timer.nextLevel")
+                enabled: Clock.canNext
+                onClicked: Clock.next()
             }
             Rectangle { width: 1; height: 32; color: Theme.border }
             AppButton {
                 objectName: "resetButton"
-                variant: "ghost"; size: "icon"
-                text: "↺"
-                tooltip: App.strings.t("timer.reset")
-                onClicked: screen.timer.reset()
+                variant: AppButton.Ghost
+                size: AppButton.IconOnly
+                iconName: "rotate"
+                tooltip: Strings.t("timer.reset")
+                onClicked: Clock.reset()
             }
         }
     }

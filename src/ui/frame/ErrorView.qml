@@ -1,43 +1,41 @@
 import QtQuick
 import Tablemark
 
-// Stands in for a screen that failed to draw: what went wrong and a way to try again.
+// Stands in for the whole window when drawing failed: what went wrong and a way to try again.
 Rectangle {
     id: view
+    objectName: "errorView"
     property string message: ""
     signal reload()
 
     color: Theme.background
     Column {
         anchors.centerIn: parent
+        width: Math.min(view.width - 80, 720)
         spacing: 16
-        Text {
+        Icon {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "!"
+            name: "alert-circle"
             color: Theme.red
-            font.pixelSize: 64
-            font.weight: Font.Bold
+            size: 64
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: App.strings.t("error.title")
-            color: Theme.text
-            font.family: Theme.textFont
-            font.pixelSize: 22
-            font.weight: Font.Bold
+            text: Strings.t("error.title")
+            textStyle: AppText.Heading
         }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, view.width - 80)
+        AppText {
+            objectName: "errorMessage"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: view.message
-            color: Theme.textMuted
-            font.family: Theme.textFont
-            font.pixelSize: 14
+            textStyle: AppText.Label
         }
         AppButton {
+            objectName: "errorReload"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: App.strings.t("error.reload")
+            text: Strings.t("error.reload")
             onClicked: view.reload()
         }
     }

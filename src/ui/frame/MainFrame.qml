@@ -3,9 +3,17 @@ import Tablemark
 
 // The main window's frame: the sidebar and the active tab's screen over a dark, faintly gridded
 // background. A language change rebuilds everything under it; the tab and the mode stay.
-Item {
+FocusScope {
     id: frame
     objectName: "mainFrame"
+    // A screen failed to draw: the window shows the error screen.
+    signal failed(string message)
+
+    Binding {
+        target: Theme
+        property: "accentId"
+        value: AppFrame.accent
+    }
 
     Backdrop {
         anchors.fill: parent
@@ -15,10 +23,11 @@ Item {
         id: rebuild
         objectName: "frameContent"
         anchors.fill: parent
+        focus: true
         sourceComponent: frameContent
 
         Connections {
-            target: App.frame
+            target: AppFrame
             function onLangChanged() {
                 rebuild.active = false
                 rebuild.active = true
@@ -28,7 +37,8 @@ Item {
 
     Component {
         id: frameContent
-        Item {
+        FocusScope {
+            focus: true
             Sidebar {
                 id: sidebar
                 anchors.top: parent.top
@@ -40,6 +50,8 @@ Item {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
+                focus: true
+                onFailed: (message) => frame.failed(message)
             }
         }
     }

@@ -4,12 +4,10 @@ import Tablemark
 // A tab whose screen is not built yet: its title only.
 Item {
     objectName: "pendingScreen"
-    Text {
+    AppText {
         objectName: "screenTitle"
-        text: App.strings.t("nav." + App.frame.activeTab)
-        color: Theme.text
-        font.family: Theme.textFont
+        text: Strings.t(AppFrame.activeTitleKey)
+        textStyle: AppText.Heading
         font.pixelSize: 28
-        font.weight: Font.Bold
     }
 }

@@ -1,33 +1,24 @@
 import QtQuick
 import Tablemark
 
-// Holds only the active tab's screen. When drawing a screen fails, the error view stands in its
-// place until the operator reloads.
-Item {
+// Holds only the active tab's screen, as the tab table names it. A screen that fails to draw
+// reports the error's own message.
+FocusScope {
     id: host
+    // The screen to show: the active tab's, as the tab table names it.
+    property url source: AppFrame.activeScreen
+    signal failed(string message)
 
     Loader {
         id: screen
         objectName: "screenLoader"
         anchors.fill: parent
         anchors.margins: 24
-        source: host.sourceFor(App.frame.activeTab)
+        source: host.source
         focus: true
-    }
-
-    ErrorView {
-        anchors.fill: parent
-        visible: screen.status === Loader.Error
-        message: screen.status === Loader.Error ? screen.source.toString() : ""
-        onReload: {
-            const source = screen.source
-            screen.source = ""
-            screen.source = source
+        onStatusChanged: {
+            if (status === Loader.Error)
+                host.failed(Qt.createComponent(source).errorString())
         }
-    }
-
-    function sourceFor(tab) {
-        return tab === "timer" ? "qrc:/Tablemark/floor/TimerScreen.qml"
-                               : "qrc:/Tablemark/frame/PendingScreen.qml"
     }
 }

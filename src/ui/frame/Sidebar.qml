@@ -19,26 +19,22 @@ Rectangle {
                 width: 40; height: 40; radius: 10
                 color: Theme.accent15
                 border.color: Theme.accent
-                Text {
+                Icon {
                     anchors.centerIn: parent
-                    text: "♠"
+                    name: "spade"
                     color: Theme.accent
-                    font.pixelSize: 22
+                    size: 22
                 }
             }
             Column {
-                Text {
+                AppText {
                     text: "Feltline"
-                    color: Theme.text
-                    font.family: Theme.textFont
+                    textStyle: AppText.Heading
                     font.pixelSize: 20
-                    font.weight: Font.Bold
                 }
-                Text {
+                AppText {
                     text: "Tournament Clock"
-                    color: Theme.textMuted
-                    font.family: Theme.textFont
-                    font.pixelSize: 11
+                    textStyle: AppText.SmallCaps
                     font.letterSpacing: 1
                 }
             }
@@ -54,28 +50,28 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 3
                 Repeater {
-                    model: ["tournament", "cash"]
+                    model: AppFrame.modes
                     delegate: Rectangle {
-                        required property string modelData
-                        readonly property bool active: App.frame.gameMode === modelData
-                        objectName: "mode_" + modelData
-                        width: (parent.width) / 2
+                        required property var modelData
+                        readonly property bool active: AppFrame.gameMode === modelData.mode
+                        objectName: "mode_" + modelData.name
+                        width: parent.width / 2
                         height: parent.height
                         radius: Theme.radiusSmall - 2
                         color: active ? Theme.accent : Theme.transparent
                         Accessible.role: Accessible.Button
-                        Accessible.name: App.strings.t("gameMode." + modelData)
-                        Text {
+                        Accessible.name: Strings.t(modelData.titleKey)
+                        Accessible.onPressAction: AppFrame.setGameMode(modelData.mode)
+                        AppText {
                             anchors.centerIn: parent
-                            text: App.strings.t("gameMode." + parent.modelData)
+                            text: Strings.t(parent.modelData.titleKey)
                             color: parent.active ? Theme.white : Theme.textMuted
-                            font.family: Theme.textFont
-                            font.pixelSize: 13
+                            textStyle: AppText.Label
                             font.weight: Font.DemiBold
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: App.frame.setGameMode(parent.modelData)
+                            onClicked: AppFrame.setGameMode(parent.modelData.mode)
                         }
                     }
                 }
@@ -86,11 +82,11 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 4
             Repeater {
-                model: App.frame.tabs
+                model: AppFrame.tabs
                 delegate: TabButton {
-                    required property string modelData
+                    required property var modelData
                     width: parent.width
-                    tab: modelData
+                    entry: modelData
                 }
             }
         }
@@ -99,16 +95,17 @@ Rectangle {
 
         Column {
             spacing: 6
-            Repeater {
-                model: ["keyboard.spaceHint", "keyboard.arrowHint"]
-                Text {
-                    required property string modelData
-                    text: App.strings.t(modelData).toUpperCase()
-                    color: Theme.textFaint
-                    font.family: Theme.textFont
-                    font.pixelSize: 10
-                    font.letterSpacing: 1
-                }
+            AppText {
+                text: Strings.t("keyboard.spaceHint")
+                textStyle: AppText.SmallCaps
+                color: Theme.textFaint
+                font.pixelSize: 10
+            }
+            AppText {
+                text: Strings.t("keyboard.arrowHint")
+                textStyle: AppText.SmallCaps
+                color: Theme.textFaint
+                font.pixelSize: 10
             }
         }
     }

@@ -1,53 +1,36 @@
 import QtQuick
 import Tablemark
 
-// One tab of the sidebar: its icon and label; highlighted while active.
+// One tab of the sidebar, from a row of the tab table: its icon and label; highlighted while
+// active.
 Rectangle {
     id: button
-    property string tab
-    readonly property bool active: App.frame.activeTab === tab
-    readonly property var icons: ({
-        "timer": "◷", "blinds": "☰", "history": "↺", "database": "⛁", "reports": "▤",
-        "settings": "⚙"
-    })
+    property var entry: ({})
+    readonly property bool active: AppFrame.activeTab === entry.tab
 
-    objectName: "tab_" + tab
+    objectName: "tab_" + entry.name
     height: 40
     radius: Theme.radiusSmall
     color: active ? Theme.accent15 : mouse.containsMouse ? Theme.surfaceRaised : Theme.transparent
     border.color: active ? Theme.accent25 : Theme.transparent
     Accessible.role: Accessible.PageTab
-    Accessible.name: App.strings.t("nav." + tab)
+    Accessible.name: Strings.t(entry.titleKey)
+    Accessible.onPressAction: AppFrame.activeTab = entry.tab
 
     Row {
         anchors.left: parent.left
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
-        Item {
-            width: 20
-            height: 20
+        Icon {
             anchors.verticalCenter: parent.verticalCenter
-            readonly property bool drawn: button.icons[button.tab] === undefined
-            Text {
-                anchors.centerIn: parent
-                visible: !parent.drawn
-                text: button.icons[button.tab] || ""
-                color: button.active ? Theme.accent : Theme.textMuted
-                font.pixelSize: 16
-            }
-            Icon {
-                anchors.centerIn: parent
-                visible: parent.drawn
-                size: 18
-                name: button.tab === "players" ? "people" : button.tab === "staff" ? "person" : "trophy"
-                color: button.active ? Theme.accent : Theme.textMuted
-            }
+            name: button.entry.icon
+            size: 18
+            color: button.active ? Theme.accent : Theme.textMuted
         }
-        Text {
-            text: App.strings.t("nav." + button.tab)
+        AppText {
+            text: Strings.t(button.entry.titleKey)
             color: button.active ? Theme.text : Theme.textMuted
-            font.family: Theme.textFont
             font.pixelSize: 14
             font.weight: button.active ? Font.DemiBold : Font.Normal
         }
@@ -56,6 +39,6 @@ Rectangle {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: App.frame.activeTab = button.tab
+        onClicked: AppFrame.activeTab = button.entry.tab
     }
 }

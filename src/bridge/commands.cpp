@@ -1,0 +1,48 @@
+#include "bridge/commands.h"
+
+namespace tablemark::commands {
+
+const std::vector<Signature>& table() {
+    using R = Runner;
+    static const std::vector<Signature> rows = {
+        {Command::SaveTemplate, "save_template", R::Storage, {"name", "data"}, {}},
+        {Command::LoadTemplate, "load_template", R::Storage, {"name"}, {}},
+        {Command::ListTemplates, "list_templates", R::Storage, {}, {}},
+        {Command::SavePlayerDatabase, "save_player_database", R::Storage, {"data"}, {}},
+        {Command::LoadPlayerDatabase, "load_player_database", R::Storage, {}, {}},
+        {Command::SaveGameHistory, "save_game_history", R::Storage, {"data"}, {}},
+        {Command::LoadGameHistory, "load_game_history", R::Storage, {}, {}},
+        {Command::SaveStaffDatabase, "save_staff_database", R::Storage, {"data"}, {}},
+        {Command::LoadStaffDatabase, "load_staff_database", R::Storage, {}, {}},
+        {Command::SaveProjectorBackground, "save_projector_background", R::Storage, {"data"}, {}},
+        {Command::LoadProjectorBackground, "load_projector_background", R::Storage, {}, {}},
+        {Command::ClearProjectorBackground, "clear_projector_background", R::Storage, {}, {}},
+        {Command::OpenExternal, "open_external", R::Storage, {"url"}, {}},
+        {Command::OpenProjector, "open_projector", R::Window, {}, {"mode"}},
+        {Command::SetProjectorMode, "set_projector_mode", R::Window, {"mode"}, {}},
+        {Command::CloseProjector, "close_projector", R::Window, {}, {}},
+    };
+    return rows;
+}
+
+const Signature* find(const QString& name) {
+    for (const Signature& row : table()) {
+        if (name == QLatin1String(row.name)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+const Signature& signature(Command command) {
+    for (const Signature& row : table()) {
+        if (row.command == command) {
+            return row;
+        }
+    }
+    Q_UNREACHABLE();
+}
+
+QString name(Command command) { return QString::fromLatin1(signature(command).name); }
+
+}  // namespace tablemark::commands

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/persist/persistedstore.h"
+#include "engine/timesource.h"
+
+namespace tablemark {
+
+// Times in ms; time points in ms since the Unix epoch.
+struct TimerState {
+    bool isRunning = false;
+    int currentLevelIndex = 0;   // may point past the end after rows were removed
+    qint64 timeRemainingMs = 0;  // at `startedAt` while running, at present while paused
+    std::optional<qint64> startedAt;
+    qint64 totalElapsedMs = 0;
+    qint64 totalElapsedBeforePause = 0;
+    std::optional<qint64> tournamentStartedAt;
+
+    // The clock has been started since its last reset.
+    bool hasBeenUsed() const {
+        return totalElapsedMs > 0 || totalElapsedBeforePause > 0 || tournamentStartedAt.has_value();
+    }
+};
+
+// The four stored fields; a restart comes back paused.
+template <class V>
+void fields(V& v, TimerState& s) {
+    v("currentLevelIndex", s.currentLevelIndex);
+    v("timeRemainingMs", s.timeRemainingMs);
+    v("totalElapsedMs", s.totalElapsedMs);
+    v("totalElapsedBeforePause", s.totalElapsedBeforePause);
+}
+
+// The clock's state with its actions, shared by the tournament and the cash clock.
+//
+// The stored item holds the live remaining and elapsed time as of each write, so a restart comes
+// back paused exactly where the last write (at most one frame ago) left the clock.
+class TimerStore : public RecordStore<TimerState> {
+    Q_OBJECT
+public:
+    static constexpr const char* kKey = "poker-timer";
+
+    TimerStore(KeyValueStorage& storage, const TimeSource& time, QObject* parent = nullptr);
+
+    void startTimer(qint64 durationMs);
+    void pauseTimer();
+    void resumeTimer();
+    void skipToLevel(int index, qint64 durationMs);
+    void resetTimer(qint64 durationMs);
+    // Moves the elapsed time of a running clock on; signals `ticked`, and `changed` only for the
+    // first elapsed time after a reset (from then on the clock counts as used).
+    void tick(qint64 now);
+
+signals:
+    // A running clock's frame: only the elapsed time moved.
+    void ticked();
+    // A row's countdown starts afresh (start, reset or a skip to a row).
+    void rowStarted();
+
+protected:
+    Json persistedState() const override;
+
+private:
+    const TimeSource& m_time;
+};
+
+}  // namespace tablemark

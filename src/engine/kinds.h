@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+
+#include "engine/persist/fields.h"
+
+namespace tablemark {
+
+// The engine's kinds of things, typed in C++ and in QML (registered there as `Kinds`); their
+// texts exist only at the JSON boundary. Only a holder of enumerations: never made.
+class Kinds : public QObject {
+    Q_OBJECT
+public:
+    // What a row of a blind structure is.
+    enum class LevelType { Blind, Break, RegistrationClose };
+    Q_ENUM(LevelType)
+
+    enum class GameMode { Tournament, Cash };
+    Q_ENUM(GameMode)
+
+    // How urgent the remaining time of a row looks: alarm for the last 30 s, warning up to 60 s.
+    enum class CountdownTone { Normal, Warning, Alarm };
+    Q_ENUM(CountdownTone)
+
+    Kinds() = delete;
+};
+
+using CountdownTone = Kinds::CountdownTone;
+using GameMode = Kinds::GameMode;
+using LevelType = Kinds::LevelType;
+
+}  // namespace tablemark
+
+namespace tablemark::fieldio {
+
+template <>
+struct EnumText<LevelType> {
+    static const EnumNames<LevelType>& names() {
+        static const EnumNames<LevelType> n{{LevelType::Blind, "blind"},
+                                            {LevelType::Break, "break"},
+                                            {LevelType::RegistrationClose, "registration_close"}};
+        return n;
+    }
+};
+
+template <>
+struct EnumText<GameMode> {
+    static const EnumNames<GameMode>& names() {
+        static const EnumNames<GameMode> n{{GameMode::Tournament, "tournament"},
+                                           {GameMode::Cash, "cash"}};
+        return n;
+    }
+};
+
+}  // namespace tablemark::fieldio

@@ -1,0 +1,248 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "bridge/bridge.h"
+#include "engine/persist/jsonvalues.h"
+
+// Records name their fields once, in a field list that reading, writing and comparison all use:
+//
+//     template <class V> void fields(V& v, Level& l) { v("id", l.id); v("smallBlind", l.smallBlind); }
+//
+// A field cannot then be written but not read, and each JSON key is spelt in one place.
+namespace tablemark::fieldio {
+
+// How a field is written; reading ignores the flag.
+enum Flag {
+    Always = 0,
+    OmitWhenEmpty = 1,  // an absent optional or an empty text leaves the key out instead of null/""
+};
+
+// Enumerations that cross the JSON boundary as text specialise this with their names:
+//     template <> struct EnumText<LevelType> { static const EnumNames<LevelType>& names(); };
+template <class E>
+using EnumNames = std::vector<std::pair<E, const char*>>;
+template <class E>
+struct EnumText;
+
+template <class E, class = void>
+struct HasEnumText : std::false_type {};
+template <class E>
+struct HasEnumText<E, std::void_t<decltype(EnumText<E>::names())>> : std::true_type {};
+
+template <class E>
+const char* enumToText(E value) {
+    for (const auto& [v, text] : EnumText<E>::names()) {
+        if (v == value) {
+            return text;
+        }
+    }
+    return "";
+}
+
+template <class E>
+std::optional<E> enumFromText(const std::string& text) {
+    for (const auto& [v, name] : EnumText<E>::names()) {
+        if (text == name) {
+            return v;
+        }
+    }
+    return std::nullopt;
+}
+
+class Writer;
+class Reader;
+
+// True for records that have a field list.
+template <class T, class = void>
+struct IsRecord : std::false_type {};
+template <class T>
+struct IsRecord<T, std::void_t<decltype(fields(std::declval<Writer&>(), std::declval<T&>()))>>
+    : std::true_type {};
+
+template <class T>
+Json toJson(const T& record);
+
+// Writes every listed field into a JSON object.
+class Writer {
+public:
+    template <class T>
+    void operator()(const char* key, const T& value, Flag flag = Always) {
+        if (flag == OmitWhenEmpty && isEmpty(value)) {
+            return;
+        }
+        m_out[key] = write(value);
+    }
+
+    Json take() { return std::move(m_out); }
+
+    template <class T>
+    static Json write(const T& value) {
+        if constexpr (std::is_same_v<T, QString>) {
+            return jsonvalues::text(value);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return value;
+        } else if constexpr (std::is_same_v<T, double>) {
+            return jsonvalues::number(value);
+        } else if constexpr (std::is_integral_v<T>) {
+            return static_cast<qint64>(value);
+        } else if constexpr (std::is_enum_v<T>) {
+            return enumToText(value);
+        } else if constexpr (std::is_same_v<T, Json>) {
+            return value;
+        } else if constexpr (IsRecord<T>::value) {
+            return toJson(value);
+        } else {
+            return writeWrapped(value);
+        }
+    }
+
+private:
+    template <class T>
+    static Json writeWrapped(const std::optional<T>& value) {
+        return value ? write(*value) : Json(nullptr);
+    }
+    template <class T>
+    static Json writeWrapped(const std::vector<T>& values) {
+        Json array = Json::array();
+        for (const T& v : values) {
+            array.push_back(write(v));
+        }
+        return array;
+    }
+
+    template <class T>
+    static bool isEmpty(const std::optional<T>& value) {
+        return !value;
+    }
+    static bool isEmpty(const QString& value) { return value.isEmpty(); }
+    template <class T>
+    static bool isEmpty(const T&) {
+        return false;
+    }
+
+    Json m_out = Json::object();
+};
+
+// Reads the listed fields that are present and of a fitting type; anything else leaves the
+// field as it was. A nested record is read over a default-made record, so fields an older
+// document lacks keep their defaults.
+class Reader {
+public:
+    explicit Reader(const Json& object) : m_in(object) {}
+
+    template <class T>
+    void operator()(const char* key, T& value, Flag = Always) {
+        if (const Json* v = jsonvalues::field(m_in, key)) {
+            read(*v, value);
+        }
+    }
+
+    // Returns whether `in` fitted the type of `out`; on false `out` is unchanged.
+    template <class T>
+    static bool read(const Json& in, T& out) {
+        if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, bool> ||
+                      std::is_same_v<T, double> || std::is_same_v<T, qint64> ||
+                      std::is_same_v<T, int>) {
+            return jsonvalues::read(in, out);
+        } else if constexpr (std::is_enum_v<T>) {
+            if (!in.is_string()) {
+                return false;
+            }
+            const auto value = enumFromText<T>(in.get_ref<const std::string&>());
+            if (value) {
+                out = *value;
+            }
+            return value.has_value();
+        } else if constexpr (std::is_same_v<T, Json>) {
+            if (!in.is_object()) {
+                return false;
+            }
+            out = in;
+            return true;
+        } else if constexpr (IsRecord<T>::value) {
+            if (!in.is_object()) {
+                return false;
+            }
+            T fresh{};
+            Reader reader(in);
+            fields(reader, fresh);
+            out = std::move(fresh);
+            return true;
+        } else {
+            return readWrapped(in, out);
+        }
+    }
+
+private:
+    template <class T>
+    static bool readWrapped(const Json& in, std::optional<T>& out) {
+        if (in.is_null()) {
+            out.reset();
+            return true;
+        }
+        T value{};
+        if (!read(in, value)) {
+            return false;
+        }
+        out = std::move(value);
+        return true;
+    }
+    template <class T>
+    static bool readWrapped(const Json& in, std::vector<T>& out) {
+        if (!in.is_array()) {
+            return false;
+        }
+        std::vector<T> values;
+        for (const Json& item : in) {
+            T value{};
+            if (read(item, value)) {
+                values.push_back(std::move(value));
+            }
+        }
+        out = std::move(values);
+        return true;
+    }
+
+    const Json& m_in;
+};
+
+// The record as a JSON object, fields in list order. The writer only reads the record.
+template <class T>
+Json toJson(const T& record) {
+    Writer writer;
+    fields(writer, const_cast<T&>(record));
+    return writer.take();
+}
+
+// Lays the fields present in `object` over `record`.
+template <class T>
+void readOver(const Json& object, T& record) {
+    Reader reader(object);
+    fields(reader, record);
+}
+
+// A record read from a JSON object over the record's defaults.
+template <class T>
+T fromJson(const Json& object) {
+    T record{};
+    readOver(object, record);
+    return record;
+}
+
+// Field-by-field equality through the field list.
+template <class T>
+bool same(const T& a, const T& b) {
+    return toJson(a) == toJson(b);
+}
+
+}  // namespace tablemark::fieldio
+
+namespace tablemark {
+using fieldio::fromJson;
+using fieldio::toJson;
+}  // namespace tablemark

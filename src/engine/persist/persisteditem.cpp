@@ -1,0 +1,49 @@
+#include "engine/persist/persisteditem.h"
+
+#include <QDebug>
+
+namespace tablemark {
+
+PersistedItem::PersistedItem(KeyValueStorage& storage, std::string key)
+    : m_storage(storage), m_key(std::move(key)) {}
+
+PersistedItem::Loaded PersistedItem::load() const {
+    if (!m_storage.isAvailable()) {
+        return {Status::Missing, nullptr};
+    }
+    const auto read = m_storage.read(m_key);
+    if (!read.ok) {
+        return {Status::Unreadable, nullptr};
+    }
+    if (!read.value) {
+        return {Status::Missing, nullptr};
+    }
+    Json envelope = Json::parse(*read.value, nullptr, /*allow_exceptions=*/false);
+    if (envelope.is_discarded() || !envelope.is_object()) {
+        return {Status::Unreadable, nullptr};
+    }
+    const auto version = envelope.find("version");
+    if (version != envelope.end() && version->is_number() && version->get<double>() != 0) {
+        qCritical().noquote() << "[storage] item" << QString::fromStdString(m_key)
+                              << "has version" << QString::fromStdString(version->dump())
+                              << "instead of 0 and is ignored";
+        return {Status::WrongVersion, nullptr};
+    }
+    const auto state = envelope.find("state");
+    if (state == envelope.end() || !state->is_object()) {
+        return {Status::Unreadable, nullptr};
+    }
+    return {Status::Found, *state};
+}
+
+void PersistedItem::save(const Json& state) const {
+    if (!m_storage.isAvailable()) {
+        qWarning().noquote() << "[storage] cannot update item" << QString::fromStdString(m_key)
+                             << "because the storage is unavailable";
+        return;
+    }
+    const Json envelope{{"state", state}, {"version", 0}};
+    m_storage.write(m_key, envelope.dump());
+}
+
+}  // namespace tablemark

@@ -1,0 +1,122 @@
+#include "engine/players/playersstore.h"
+
+#include <algorithm>
+
+
+namespace tablemark {
+
+PlayersStore::PlayersStore(KeyValueStorage& storage, IdGenerator& ids, const TimeSource& time,
+                           QObject* parent)
+    : RecordStore(storage, kKey, parent), m_ids(ids), m_time(time) {}
+
+int PlayersStore::indexOf(const QString& playerId) const {
+    const auto& list = players();
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [&](const Player& p) { return p.id == playerId; });
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+template <typename Change>
+void PlayersStore::changePlayer(const QString& playerId, Change change) {
+    const int row = indexOf(playerId);
+    if (row < 0) {
+        return;
+    }
+    change(m_state.players[static_cast<std::size_t>(row)]);
+    emit playerChanged(row);
+    commit();
+}
+
+void PlayersStore::addPlayer(const QString& name, const std::optional<QString>& dbPlayerId) {
+    Player p;
+    p.id = m_ids.newId();
+    p.name = name;
+    p.dbPlayerId = dbPlayerId;
+    const int row = static_cast<int>(players().size());
+    emit playerAboutToBeAdded(row);
+    m_state.players.push_back(std::move(p));
+    emit playerAdded(row);
+    commit();
+}
+
+void PlayersStore::removePlayer(const QString& playerId) {
+    const int row = indexOf(playerId);
+    if (row < 0) {
+        return;
+    }
+    emit playerAboutToBeRemoved(row);
+    m_state.players.erase(m_state.players.begin() + row);
+    emit playerRemoved(row);
+    commit();
+}
+
+void PlayersStore::addRebuy(const QString& playerId) {
+    changePlayer(playerId, [](Player& p) { ++p.rebuys; });
+}
+
+void PlayersStore::addAddon(const QString& playerId) {
+    changePlayer(playerId, [](Player& p) { ++p.addons; });
+}
+
+void PlayersStore::addRebuyTyped(const QString& playerId, const RebuyEntry& entry) {
+    changePlayer(playerId, [&](Player& p) {
+        p.rebuyEntries.push_back(entry);
+        ++(entry.isAddon() ? p.addons : p.rebuys);
+    });
+}
+
+void PlayersStore::eliminatePlayer(const QString& playerId) {
+    const int stillIn = playersStillIn(players());
+    const qint64 now = m_time.now();
+    changePlayer(playerId, [&](Player& p) {
+        p.isEliminated = true;
+        p.eliminatedAt = now;
+        p.finishPosition = stillIn;
+    });
+}
+
+void PlayersStore::restorePlayer(const QString& playerId) {
+    changePlayer(playerId, [](Player& p) {
+        p.isEliminated = false;
+        p.eliminatedAt.reset();
+        p.finishPosition.reset();
+    });
+}
+
+void PlayersStore::markPaid(const QString& playerId, qint64 amount, const QString& method) {
+    changePlayer(playerId, [&](Player& p) {
+        p.paidAmount = amount;
+        p.paymentMethod = method;
+    });
+}
+
+void PlayersStore::addBountyWin(const QString& playerId) {
+    changePlayer(playerId, [](Player& p) { ++p.bountyWins; });
+}
+
+void PlayersStore::setBonusChips(const QString& playerId, qint64 chips) {
+    changePlayer(playerId, [&](Player& p) { p.bonusChips = chips; });
+}
+
+void PlayersStore::addExtra(const QString& playerId, const Extra& extra) {
+    changePlayer(playerId, [&](Player& p) { p.extras.push_back(extra); });
+}
+
+void PlayersStore::setComment(const QString& playerId, const QString& comment) {
+    changePlayer(playerId, [&](Player& p) { p.comment = comment; });
+}
+
+void PlayersStore::resetPlayers() {
+    emit playersAboutToBeReset();
+    m_state.players.clear();
+    emit playersReset();
+    commit();
+}
+
+void PlayersStore::applyStored(const Json& state) {
+    emit playersAboutToBeReset();
+    RecordStore::applyStored(state);
+    emit playersReset();
+}
+
+}  // namespace tablemark

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/idgenerator.h"
+#include "engine/persist/persistedstore.h"
+#include "engine/players/player.h"
+#include "engine/timesource.h"
+
+namespace tablemark {
+
+struct PlayersState {
+    std::vector<Player> players;
+};
+
+template <class V>
+void fields(V& v, PlayersState& s) {
+    v("players", s.players);
+}
+
+// The players of the current game in order of registration, with their purchases, payments,
+// knockouts, side sales and places. An unknown player id changes nothing.
+class PlayersStore : public RecordStore<PlayersState> {
+    Q_OBJECT
+public:
+    static constexpr const char* kKey = "poker-players";
+
+    PlayersStore(KeyValueStorage& storage, IdGenerator& ids, const TimeSource& time,
+                 QObject* parent = nullptr);
+
+    const std::vector<Player>& players() const { return m_state.players; }
+    int indexOf(const QString& playerId) const;
+
+    void addPlayer(const QString& name, const std::optional<QString>& dbPlayerId = std::nullopt);
+    void removePlayer(const QString& playerId);
+    void addRebuy(const QString& playerId);
+    void addAddon(const QString& playerId);
+    void addRebuyTyped(const QString& playerId, const RebuyEntry& entry);
+    // Out in the next free place from the bottom: the number of players still in, this one included.
+    void eliminatePlayer(const QString& playerId);
+    void restorePlayer(const QString& playerId);
+    void markPaid(const QString& playerId, qint64 amount, const QString& method);
+    void addBountyWin(const QString& playerId);
+    void setBonusChips(const QString& playerId, qint64 chips);
+    void addExtra(const QString& playerId, const Extra& extra);
+    void setComment(const QString& playerId, const QString& comment);
+    void resetPlayers();
+
+signals:
+    // Row-level notifications for list views, around each change and before `changed`.
+    void playerAboutToBeAdded(int row);
+    void playerAdded(int row);
+    void playerChanged(int row);
+    void playerAboutToBeRemoved(int row);
+    void playerRemoved(int row);
+    void playersAboutToBeReset();
+    void playersReset();
+
+protected:
+    void applyStored(const Json& state) override;
+
+private:
+    template <typename Change>
+    void changePlayer(const QString& playerId, Change change);
+
+    IdGenerator& m_ids;
+    const TimeSource& m_time;
+};
+
+}  // namespace tablemark

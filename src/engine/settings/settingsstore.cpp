@@ -1,0 +1,96 @@
+#include "engine/settings/settingsstore.h"
+
+#include <algorithm>
+
+namespace tablemark {
+
+namespace {
+double clampUnit(double v) { return std::clamp(v, 0.0, 1.0); }
+}  // namespace
+
+SettingsStore::SettingsStore(KeyValueStorage& storage, QObject* parent)
+    : RecordStore(storage, kKey, parent) {}
+
+bool SettingsStore::repair() {
+    if (!m_state.sound.levelChangeSoundPreset.isEmpty()) {
+        return false;
+    }
+    m_state.sound.levelChangeSoundPreset = QStringLiteral("chime");
+    m_state.sound.customSoundDataUrl.clear();
+    return true;
+}
+
+Json SettingsStore::persistedState() const {
+    SettingsState stored = m_state;
+    stored.sound.customSoundDataUrl.clear();
+    return fieldio::toJson(stored);
+}
+
+void SettingsStore::setAccentColor(const QString& accent) {
+    update([&](SettingsState& s) { s.accentColor = accent; });
+}
+
+void SettingsStore::setGameMode(GameMode mode) {
+    update([&](SettingsState& s) { s.gameMode = mode; });
+}
+
+void SettingsStore::setCurrency(const QString& symbol) {
+    update([&](SettingsState& s) { s.currency = symbol; });
+}
+
+void SettingsStore::setSoundEnabled(bool enabled) {
+    update([&](SettingsState& s) { s.sound.enabled = enabled; });
+}
+
+void SettingsStore::setSoundVolume(double volume) {
+    update([&](SettingsState& s) { s.sound.volume = clampUnit(volume); });
+}
+
+void SettingsStore::toggleLevelChangeSound() {
+    update([](SettingsState& s) { s.sound.levelChangeSound = !s.sound.levelChangeSound; });
+}
+
+void SettingsStore::toggleWarning60() {
+    update([](SettingsState& s) { s.sound.warning60s = !s.sound.warning60s; });
+}
+
+void SettingsStore::toggleWarning30() {
+    update([](SettingsState& s) { s.sound.warning30s = !s.sound.warning30s; });
+}
+
+void SettingsStore::setSoundPreset(const QString& preset) {
+    update([&](SettingsState& s) { s.sound.levelChangeSoundPreset = preset; });
+}
+
+void SettingsStore::setCustomSoundDataUrl(const QString& dataUrl) {
+    update([&](SettingsState& s) {
+        s.sound.customSoundDataUrl = dataUrl;
+        s.sound.levelChangeSoundPreset = QStringLiteral("custom");
+    });
+}
+
+void SettingsStore::setSpeechEnabled(bool enabled) {
+    update([&](SettingsState& s) { s.speech.enabled = enabled; });
+}
+
+void SettingsStore::setSpeechVolume(double volume) {
+    update([&](SettingsState& s) { s.speech.volume = clampUnit(volume); });
+}
+
+void SettingsStore::toggleAnnounceLevels() {
+    update([](SettingsState& s) { s.speech.announceLevels = !s.speech.announceLevels; });
+}
+
+void SettingsStore::toggleAnnounceBreaks() {
+    update([](SettingsState& s) { s.speech.announceBreaks = !s.speech.announceBreaks; });
+}
+
+void SettingsStore::setProjectorOpen(bool open) {
+    update([&](SettingsState& s) { s.projectorOpen = open; });
+}
+
+void SettingsStore::setProjectorBackground(const QString& background) {
+    update([&](SettingsState& s) { s.projectorBackground = background; });
+}
+
+}  // namespace tablemark

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/kinds.h"
+#include "engine/persist/persistedstore.h"
+
+namespace tablemark {
+
+struct SoundSettings {
+    bool enabled = true;
+    double volume = 0.7;
+    bool levelChangeSound = true;
+    bool warning60s = true;
+    bool warning30s = true;
+    QString levelChangeSoundPreset = QStringLiteral("chime");
+    QString customSoundDataUrl;  // stored as "": the sound's data never goes into the item
+};
+
+template <class V>
+void fields(V& v, SoundSettings& s) {
+    v("enabled", s.enabled);
+    v("volume", s.volume);
+    v("levelChangeSound", s.levelChangeSound);
+    v("warning60s", s.warning60s);
+    v("warning30s", s.warning30s);
+    v("levelChangeSoundPreset", s.levelChangeSoundPreset);
+    v("customSoundDataUrl", s.customSoundDataUrl);
+}
+
+struct SpeechSettings {
+    bool enabled = true;
+    double volume = 0.8;
+    bool announceLevels = true;
+    bool announceBreaks = true;
+};
+
+template <class V>
+void fields(V& v, SpeechSettings& s) {
+    v("enabled", s.enabled);
+    v("volume", s.volume);
+    v("announceLevels", s.announceLevels);
+    v("announceBreaks", s.announceBreaks);
+}
+
+struct SettingsState {
+    QString accentColor = QStringLiteral("green");
+    GameMode gameMode = GameMode::Tournament;
+    QString currency = QStringLiteral("$");
+    SoundSettings sound;
+    SpeechSettings speech;
+    bool projectorOpen = false;   // never stored: the projector is closed after a restart
+    QString projectorBackground;  // never stored
+};
+
+// The stored fields; the projector flags are left out.
+template <class V>
+void fields(V& v, SettingsState& s) {
+    v("accentColor", s.accentColor);
+    v("gameMode", s.gameMode);
+    v("currency", s.currency);
+    v("sound", s.sound);
+    v("speech", s.speech);
+}
+
+// The operator's preferences: accent, game mode, currency, sound, speech and projector flags.
+class SettingsStore : public RecordStore<SettingsState> {
+    Q_OBJECT
+public:
+    static constexpr const char* kKey = "poker-settings";
+
+    explicit SettingsStore(KeyValueStorage& storage, QObject* parent = nullptr);
+
+    bool isCashMode() const { return m_state.gameMode == GameMode::Cash; }
+
+    void setAccentColor(const QString& accent);
+    void setGameMode(GameMode mode);
+    void setCurrency(const QString& symbol);
+    void setSoundEnabled(bool enabled);
+    void setSoundVolume(double volume);
+    void toggleLevelChangeSound();
+    void toggleWarning60();
+    void toggleWarning30();
+    void setSoundPreset(const QString& preset);
+    void setCustomSoundDataUrl(const QString& dataUrl);
+    void setSpeechEnabled(bool enabled);
+    void setSpeechVolume(double volume);
+    void toggleAnnounceLevels();
+    void toggleAnnounceBreaks();
+    void setProjectorOpen(bool open);
+    void setProjectorBackground(const QString& background);
+
+protected:
+    bool repair() override;
+    Json persistedState() const override;
+};
+
+}  // namespace tablemark

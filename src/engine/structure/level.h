@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "engine/kinds.h"
+
+namespace tablemark {
+
+// One row of a blind structure: a playing level, a break or the registration-close marker.
+struct Level {
+    QString id;
+    LevelType type = LevelType::Blind;
+    qint64 smallBlind = 0;
+    qint64 bigBlind = 0;
+    qint64 ante = 0;
+    qint64 duration = 0;  // seconds
+    std::optional<QString> label;
+
+    bool isBlind() const { return type == LevelType::Blind; }
+    // The row's length on the clock.
+    qint64 durationMs() const { return duration * 1000; }
+    bool operator==(const Level& o) const { return fieldio::same(*this, o); }
+};
+
+template <class V>
+void fields(V& v, Level& l) {
+    v("id", l.id);
+    v("type", l.type);
+    v("smallBlind", l.smallBlind);
+    v("bigBlind", l.bigBlind);
+    v("ante", l.ante);
+    v("duration", l.duration);
+    v("label", l.label, fieldio::OmitWhenEmpty);
+}
+
+}  // namespace tablemark

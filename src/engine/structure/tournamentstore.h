@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/idgenerator.h"
+#include "engine/persist/persistedstore.h"
+#include "engine/prizes/payouts.h"
+#include "engine/structure/customtemplate.h"
+#include "engine/structure/tournamentconfig.h"
+#include "engine/timesource.h"
+
+namespace tablemark {
+
+class Bridge;
+class TimerStore;
+
+struct TournamentState {
+    std::vector<Level> levels;
+    std::vector<CustomTemplate> customTemplates;
+    TournamentConfig config;
+    CashConfig cashConfig;
+    PayoutStructure payoutStructure;
+    PayoutFinalization payoutFinalization;
+};
+
+template <class V>
+void fields(V& v, TournamentState& s) {
+    v("levels", s.levels);
+    v("customTemplates", s.customTemplates);
+    v("config", s.config);
+    v("cashConfig", s.cashConfig);
+    v("payoutStructure", s.payoutStructure);
+    v("payoutFinalization", s.payoutFinalization);
+}
+
+// Everything that describes the tournament before and while it is played: the blind structure,
+// the settings, the cash settings, the saved templates, the payout structure and the finalised
+// payouts.
+class TournamentStore : public RecordStore<TournamentState> {
+    Q_OBJECT
+public:
+    static constexpr const char* kKey = "poker-tournament";
+
+    TournamentStore(KeyValueStorage& storage, TimerStore& timer, Bridge& bridge, IdGenerator& ids,
+                    const TimeSource& time, QObject* parent = nullptr);
+
+    const std::vector<Level>& levels() const { return m_state.levels; }
+    const std::vector<Level>& defaultStructure() const { return m_defaultStructure; }
+
+    void setLevels(std::vector<Level> levels);
+    void addLevel(const Level& level);
+    // Changes the row with that id; an unknown id changes nothing.
+    void updateLevel(const QString& id, const std::function<void(Level&)>& change);
+    void removeLevel(const QString& id);
+    void moveLevel(int from, int to);
+
+    // Takes the template's rows (with fresh ids), its settings over the defaults (keeping the
+    // projector picture) and its payouts, clears the finalisation and resets the clock.
+    void loadTemplate(const CustomTemplate& tpl);
+    void saveCustomTemplate(const QString& name);
+    void updateCustomTemplate(const QString& templateId);
+    void deleteCustomTemplate(const QString& templateId);
+
+    void updateConfig(const std::function<void(TournamentConfig&)>& change);
+    void updateCashConfig(const std::function<void(CashConfig&)>& change);
+    void setPayoutStructure(const PayoutStructure& payouts);
+    void setFinalPayouts(std::vector<FinalPayout> payouts);
+    void finalizePrizes();
+    void unfinalizePrizes();
+
+signals:
+    // A template was sent to the host and the host could not keep it.
+    void templateSaveFailed(const QString& name, const QString& error);
+
+protected:
+    bool repair() override;
+    Json persistedState() const override;
+
+private:
+    CustomTemplate templateFromCurrent(const QString& id, const QString& name) const;
+    void sendTemplate(const CustomTemplate& tpl);
+
+    TimerStore& m_timer;
+    Bridge& m_bridge;
+    IdGenerator& m_ids;
+    const TimeSource& m_time;
+    std::vector<Level> m_defaultStructure;
+};
+
+}  // namespace tablemark

@@ -1,0 +1,81 @@
+#include "ui/floor/cashtimermodel.h"
+
+#include "engine/clock/cashclock.h"
+#include "engine/text/format.h"
+#include "engine/players/playersstore.h"
+#include "engine/clock/timerstore.h"
+#include "ui/uicontext.h"
+#include "engine/structure/tournamentstore.h"
+
+namespace tablemark {
+
+bool CashTimerModel::View::operator==(const View& o) const {
+    return running == o.running && sessionText == o.sessionText && onBreak == o.onBreak &&
+           showNextBreak == o.showNextBreak && breakText == o.breakText &&
+           blindsText == o.blindsText && minBuyInText == o.minBuyInText && rake == o.rake &&
+           playersTotal == o.playersTotal && playersRemaining == o.playersRemaining;
+}
+
+CashTimerModel::CashTimerModel(TimerStore& timer, TournamentStore& tournament,
+                               PlayersStore& players, CashClockController& clock,
+                               const TimeSource& time, QObject* parent)
+    : QObject(parent),
+      m_timer(timer),
+      m_tournament(tournament),
+      m_players(players),
+      m_clock(clock),
+      m_time(time) {
+    connect(&timer, &TimerStore::changed, this, &CashTimerModel::refresh);
+    connect(&timer, &TimerStore::ticked, this, [this] {
+        if (m_active) {
+            refresh();
+        }
+    });
+    connect(&tournament, &TournamentStore::changed, this, &CashTimerModel::refresh);
+    connect(&players, &PlayersStore::changed, this, &CashTimerModel::refresh);
+    refresh();
+}
+
+void CashTimerModel::refresh() {
+    const CashConfig& config = m_tournament.state().cashConfig;
+    const CashClockView clock = computeCashClockView(m_timer.state(), config, m_time.now());
+    View view;
+    view.running = clock.isRunning;
+    view.sessionText = format::elapsedText(clock.sessionElapsedMs);
+    view.onBreak = clock.isOnBreak;
+    view.showNextBreak =
+        clock.breakIntervalMs > 0 && !clock.isOnBreak && clock.sessionElapsedMs > 0;
+    if (view.showNextBreak || view.onBreak) {
+        view.breakText = format::remainingText(clock.timeToNextBreakMs);
+    }
+    view.blindsText = format::blinds(config.smallBlind, config.bigBlind);
+    view.minBuyInText = format::money(static_cast<double>(config.minBuyIn), config.currency);
+    view.rake = config.rake;
+    const auto& players = m_players.players();
+    view.playersTotal = static_cast<int>(players.size());
+    view.playersRemaining = playersStillIn(players);
+    if (!(view == m_view)) {
+        m_view = view;
+        emit viewChanged();
+    }
+}
+
+void CashTimerModel::setActive(bool active) {
+    if (active == m_active) {
+        return;
+    }
+    m_active = active;
+    if (m_active) {
+        refresh();
+    }
+    emit activeChanged();
+}
+
+void CashTimerModel::toggleStart() { m_clock.handleStart(); }
+void CashTimerModel::reset() { m_clock.handleReset(); }
+
+CashTimerModel* CashTimerForeign::create(QQmlEngine*, QJSEngine* engine) {
+    return singletonFor(&UiContext::cash, engine);
+}
+
+}  // namespace tablemark

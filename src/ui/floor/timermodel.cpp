@@ -1,0 +1,139 @@
+#include "ui/floor/timermodel.h"
+
+#include <cmath>
+
+#include "engine/clock/clockcontroller.h"
+#include "ui/uicontext.h"
+#include "engine/clock/clockview.h"
+#include "engine/text/format.h"
+#include "engine/players/playersstore.h"
+#include "ui/text/stringlookup.h"
+#include "engine/clock/timerstore.h"
+#include "engine/structure/tournamentstore.h"
+
+namespace tablemark {
+
+bool TimerModel::View::operator==(const View& o) const {
+    return running == o.running && hasLevel == o.hasLevel && levelType == o.levelType &&
+           levelTitle == o.levelTitle && blindsText == o.blindsText && anteText == o.anteText &&
+           hasNext == o.hasNext && nextType == o.nextType && nextText == o.nextText &&
+           canPrev == o.canPrev && canNext == o.canNext && showGameActions == o.showGameActions &&
+           showIcm == o.showIcm;
+}
+
+TimerModel::TimerModel(TimerStore& timer, TournamentStore& tournament, PlayersStore& players,
+                       ClockController& clock, const StringLookup& strings, const TimeSource& time,
+                       QObject* parent)
+    : QObject(parent),
+      m_timer(timer),
+      m_tournament(tournament),
+      m_players(players),
+      m_clock(clock),
+      m_strings(strings),
+      m_time(time) {
+    connect(&timer, &TimerStore::changed, this, &TimerModel::refresh);
+    connect(&timer, &TimerStore::ticked, this, [this] {
+        if (m_active) {
+            refreshClockTexts();
+        }
+    });
+    connect(&tournament, &TournamentStore::changed, this, &TimerModel::refresh);
+    connect(&players, &PlayersStore::changed, this, &TimerModel::refresh);
+    connect(&strings, &StringLookup::langChanged, this, &TimerModel::refresh);
+    refresh();
+}
+
+void TimerModel::setActive(bool active) {
+    if (active == m_active) {
+        return;
+    }
+    m_active = active;
+    if (m_active) {
+        refreshClockTexts();
+    }
+    emit activeChanged();
+}
+
+void TimerModel::refresh() {
+    const TimerState& timer = m_timer.state();
+    const auto& levels = m_tournament.levels();
+    const ClockView clock = computeClockView(timer, levels, m_time.now());
+
+    View view;
+    view.running = clock.isRunning;
+    view.hasLevel = clock.currentLevel.has_value();
+    if (const auto& level = clock.currentLevel) {
+        view.levelType = level->type;
+        view.levelTitle = m_strings.t(textKey("timer.level")) + QLatin1Char(' ') +
+                          QStringLiteral("%1").arg(clock.blindLevelNumber, 2, 10, QLatin1Char('0'));
+        view.blindsText = format::blinds(level->smallBlind, level->bigBlind);
+        if (level->ante > 0) {
+            view.anteText = m_strings.t(textKey("timer.ante")) + QLatin1Char(' ') +
+                            format::number(static_cast<double>(level->ante));
+        }
+    }
+    if (const auto& next = clock.nextLevel) {
+        view.hasNext = true;
+        view.nextType = next->type;
+        if (next->type == LevelType::RegistrationClose) {
+            view.nextText = m_strings.t(textKey("blindStructure.regCloseLabel"));
+        } else if (next->type == LevelType::Break) {
+            const qint64 minutes = static_cast<qint64>(std::floor(next->duration / 60.0 + 0.5));
+            view.nextText = m_strings.t(textKey("timer.breakTime")) +
+                            QStringLiteral(" · ") + QString::number(minutes) + QLatin1Char(' ') +
+                            m_strings.t(textKey("blindStructure.minutes"));
+        } else {
+            view.nextText = format::blinds(next->smallBlind, next->bigBlind, next->ante);
+        }
+    }
+    view.canPrev = view.hasLevel && clock.currentLevelIndex > 0;
+    view.canNext = view.hasLevel && clock.currentLevelIndex < clock.levelsCount - 1;
+
+    const auto& players = m_players.players();
+    view.showGameActions = !players.empty() && timer.hasBeenUsed();
+    view.showIcm = view.showGameActions && playersStillIn(players) >= 2;
+
+    if (!(view == m_view)) {
+        m_view = view;
+        emit viewChanged();
+    }
+    refreshClockTexts();
+}
+
+void TimerModel::refreshClockTexts() {
+    const TimerState& timer = m_timer.state();
+    const qint64 remaining = liveRemainingMs(timer, m_time.now());
+    const QString countdown = format::remainingText(remaining);
+    const CountdownTone tone = tablemark::countdownTone(remaining);
+    if (countdown != m_countdownText || tone != m_countdownTone) {
+        m_countdownText = countdown;
+        m_countdownTone = tone;
+        emit countdownChanged();
+    }
+    const QString elapsed = format::elapsedText(timer.totalElapsedMs);
+    if (elapsed != m_elapsedText) {
+        m_elapsedText = elapsed;
+        emit elapsedChanged();
+    }
+}
+
+void TimerModel::toggleStart() { m_clock.handleStart(); }
+void TimerModel::next() { m_clock.handleNext(); }
+void TimerModel::previous() { m_clock.handlePrev(); }
+void TimerModel::reset() { m_clock.handleReset(); }
+
+void TimerModel::quickAdd(const QString& name) {
+    const QString trimmed = name.trimmed();
+    if (!trimmed.isEmpty()) {
+        m_players.addPlayer(trimmed);
+        return;
+    }
+    m_players.addPlayer(
+        nextDefaultPlayerName(m_players.players(), m_strings.t(textKey("players.defaultName"))));
+}
+
+TimerModel* TimerForeign::create(QQmlEngine*, QJSEngine* engine) {
+    return singletonFor(&UiContext::timer, engine);
+}
+
+}  // namespace tablemark

@@ -1,0 +1,102 @@
+#include "ui/frame/framemodel.h"
+
+#include "engine/clock/timerstore.h"
+#include "engine/settings/languagestore.h"
+#include "engine/settings/settingsstore.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+FrameModel::FrameModel(SettingsStore& settings, TimerStore& timer, LanguageStore& language,
+                       QObject* parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_timer(timer),
+      m_language(language),
+      m_lastMode(settings.state().gameMode),
+      m_lastAccent(settings.state().accentColor),
+      m_lastLang(language.lang()) {
+    connect(&settings, &SettingsStore::changed, this, &FrameModel::onSettingsChanged);
+    connect(&language, &LanguageStore::changed, this, [this] {
+        if (m_language.lang() != m_lastLang) {
+            m_lastLang = m_language.lang();
+            emit langChanged();
+        }
+    });
+}
+
+void FrameModel::onSettingsChanged() {
+    const SettingsState& s = m_settings.state();
+    if (s.gameMode != m_lastMode) {
+        m_lastMode = s.gameMode;
+        emit gameModeChanged();
+    }
+    if (s.accentColor != m_lastAccent) {
+        m_lastAccent = s.accentColor;
+        emit accentChanged();
+    }
+}
+
+bool FrameModel::offers(Tab tab) const { return !(cashMode() && tabRow(tab).tournamentOnly); }
+
+void FrameModel::setActiveTab(Tab tab) {
+    if (tab == m_activeTab || !offers(tab)) {
+        return;
+    }
+    m_activeTab = tab;
+    emit activeTabChanged();
+}
+
+QUrl FrameModel::activeScreen() const { return QUrl(QString::fromLatin1(tabRow(m_activeTab).screen)); }
+
+QString FrameModel::activeTitleKey() const {
+    return QString::fromLatin1(tabRow(m_activeTab).titleKey);
+}
+
+QVariantList FrameModel::tabs() const {
+    QVariantList list;
+    for (const TabRow& row : tabTable()) {
+        if (offers(row.tab)) {
+            list.append(QVariantMap{{QStringLiteral("tab"), QVariant::fromValue(row.tab)},
+                                    {QStringLiteral("name"), QString::fromLatin1(row.name)},
+                                    {QStringLiteral("titleKey"), QString::fromLatin1(row.titleKey)},
+                                    {QStringLiteral("icon"), QString::fromLatin1(row.icon)}});
+        }
+    }
+    return list;
+}
+
+QVariantList FrameModel::modes() const {
+    return {QVariantMap{{QStringLiteral("mode"), QVariant::fromValue(GameMode::Tournament)},
+                        {QStringLiteral("name"), QStringLiteral("tournament")},
+                        {QStringLiteral("titleKey"), QString::fromLatin1(textKey("gameMode.tournament"))}},
+            QVariantMap{{QStringLiteral("mode"), QVariant::fromValue(GameMode::Cash)},
+                        {QStringLiteral("name"), QStringLiteral("cash")},
+                        {QStringLiteral("titleKey"), QString::fromLatin1(textKey("gameMode.cash"))}}};
+}
+
+GameMode FrameModel::gameMode() const { return m_settings.state().gameMode; }
+bool FrameModel::cashMode() const { return m_settings.isCashMode(); }
+QString FrameModel::accent() const { return m_settings.state().accentColor; }
+QString FrameModel::lang() const { return m_language.lang(); }
+
+void FrameModel::setGameMode(GameMode mode) {
+    if (mode == gameMode()) {
+        return;
+    }
+    m_settings.setGameMode(mode);
+    m_timer.resetTimer(0);
+    if (!offers(m_activeTab)) {
+        m_activeTab = Tab::Timer;
+        emit activeTabChanged();
+    }
+}
+
+void FrameModel::setLang(const QString& lang) { m_language.setLang(lang); }
+
+FrameModel* FrameForeign::create(QQmlEngine*, QJSEngine* engine) {
+    return singletonFor(&UiContext::frame, engine);
+}
+
+}  // namespace tablemark

@@ -1,0 +1,36 @@
+#include "ui/frame/tabs.h"
+
+#include "ui/text/stringlookup.h"
+
+namespace tablemark {
+
+namespace {
+constexpr const char* kPending = "qrc:/Tablemark/frame/PendingScreen.qml";
+}
+
+const std::vector<TabRow>& tabTable() {
+    static const std::vector<TabRow> rows = {
+        {Tab::Timer, "timer", textKey("nav.timer"), "clock",
+         "qrc:/Tablemark/floor/TimerScreen.qml", false},
+        {Tab::Blinds, "blinds", textKey("nav.blinds"), "stack-2", kPending, false},
+        {Tab::Players, "players", textKey("nav.players"), "users", kPending, false},
+        {Tab::Prizes, "prizes", textKey("nav.prizes"), "trophy", kPending, true},
+        {Tab::History, "history", textKey("nav.history"), "history", kPending, true},
+        {Tab::Database, "database", textKey("nav.database"), "database", kPending, false},
+        {Tab::Staff, "staff", textKey("nav.staff"), "users-group", kPending, false},
+        {Tab::Reports, "reports", textKey("nav.reports"), "file-text", kPending, false},
+        {Tab::Settings, "settings", textKey("nav.settings"), "settings", kPending, false},
+    };
+    return rows;
+}
+
+const TabRow& tabRow(Tab tab) {
+    for (const TabRow& row : tabTable()) {
+        if (row.tab == tab) {
+            return row;
+        }
+    }
+    return tabTable().front();
+}
+
+}  // namespace tablemark

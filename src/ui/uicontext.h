@@ -1,0 +1,38 @@
+#pragma once
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace tablemark {
+
+class CashTimerModel;
+class FrameModel;
+class Notices;
+class PlayersListModel;
+class PlayersStore;
+class StringLookup;
+class TimerModel;
+class TournamentStore;
+
+// What the QML module reaches: the long-lived view model of each feature (handed out as that
+// feature's singleton) and the stores that forms and dialogs created in QML work on. The
+// composition root installs one before any view loads.
+struct UiContext {
+    FrameModel* frame = nullptr;
+    TimerModel* timer = nullptr;
+    CashTimerModel* cash = nullptr;
+    StringLookup* strings = nullptr;
+    PlayersListModel* players = nullptr;
+    Notices* notices = nullptr;
+    PlayersStore* playersStore = nullptr;
+    TournamentStore* tournamentStore = nullptr;
+
+    static void install(UiContext* context);
+    static UiContext& current();
+};
+
+// The one instance behind a feature's QML singleton, owned by C++.
+template <class T>
+T* singletonFor(T* UiContext::*member, QJSEngine* engine);
+
+}  // namespace tablemark

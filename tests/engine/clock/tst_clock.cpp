@@ -1,0 +1,271 @@
+#include <QCoreApplication>
+#include <functional>
+
+#include "bridge/events.h"
+#include "engine/clock/clockdriver.h"
+#include "engine/clock/clockview.h"
+#include "support/storefixture.h"
+
+namespace tablemark::test {
+namespace {
+
+constexpr qint64 kMinute = 60'000;
+
+class ClockTest : public StoreTest {
+protected:
+    void SetUp() override {
+        s().tournament.setLevels({
+            Level{"l1", LevelType::Blind, 25, 50, 0, 1200, std::nullopt},
+            Level{"b1", LevelType::Break, 0, 0, 0, 600, QStringLiteral("Перерва")},
+            Level{"l2", LevelType::Blind, 50, 100, 10, 1200, std::nullopt},
+            Level{"rc", LevelType::RegistrationClose, 0, 0, 0, 60, QStringLiteral("Reg")},
+        });
+        s().clock.handleReset();
+    }
+    const TimerState& timer() { return s().timer.state(); }
+    ClockView view() { return computeClockView(timer(), s().tournament.levels(), time.now()); }
+    std::vector<int> warnings() {
+        std::vector<int> out;
+        for (const auto& e : s().bridge.emissionsNamed(events::kTimerWarning)) {
+            out.push_back(e.payload.at("seconds").get<int>());
+        }
+        return out;
+    }
+    std::vector<int> levelChanges() {
+        std::vector<int> out;
+        for (const auto& e : s().bridge.emissionsNamed(events::kLevelChange)) {
+            out.push_back(e.payload.at("levelIndex").get<int>());
+        }
+        return out;
+    }
+    // Runs frames every 50 ms for `ms` milliseconds of wall-clock time.
+    void runFor(qint64 ms) {
+        for (qint64 t = 0; t < ms; t += 50) {
+            time.advance(50);
+            s().clock.frame();
+        }
+    }
+};
+
+TEST_F(ClockTest, StartPauseResumeFollowTheStateTable) {
+    s().clock.handleStart();  // Ready -> Running (resume: the reset left the full first row)
+    EXPECT_TRUE(timer().isRunning);
+    EXPECT_FALSE(timer().tournamentStartedAt.has_value());
+
+    time.advance(15 * kMinute);
+    s().clock.handleStart();  // Running -> Paused at 5:00
+    EXPECT_FALSE(timer().isRunning);
+    EXPECT_EQ(timer().timeRemainingMs, 5 * kMinute);
+    EXPECT_EQ(timer().totalElapsedBeforePause, 15 * kMinute);
+
+    time.advance(2 * kMinute);
+    EXPECT_EQ(view().timeRemainingMs, 5 * kMinute) << "a paused clock does not run down";
+    s().clock.handleStart();
+    time.advance(1000);
+    EXPECT_EQ(view().timeRemainingMs, 5 * kMinute - 1000);
+}
+
+TEST_F(ClockTest, AFreshClockStartsTheCurrentRowAndMarksTheTournamentStart) {
+    s().timer.resetTimer(0);  // as a game-mode switch leaves it
+    s().clock.handleStart();
+    EXPECT_TRUE(timer().isRunning);
+    EXPECT_EQ(timer().timeRemainingMs, 1'200'000);
+    EXPECT_EQ(timer().tournamentStartedAt, time.now());
+}
+
+TEST_F(ClockTest, NextAndPreviousKeepRunningOrPausedState) {
+    s().clock.handleNext();  // paused: the next row with its full time, still paused
+    EXPECT_EQ(timer().currentLevelIndex, 1);
+    EXPECT_EQ(timer().timeRemainingMs, 600'000);
+    EXPECT_FALSE(timer().isRunning);
+
+    s().clock.handleStart();
+    time.advance(kMinute);
+    s().clock.handleNext();  // running: the next row starts at once, elapsed keeps counting
+    EXPECT_TRUE(timer().isRunning);
+    EXPECT_EQ(timer().currentLevelIndex, 2);
+    EXPECT_EQ(view().timeRemainingMs, 1'200'000);
+    time.advance(kMinute);
+    s().clock.frame();
+    EXPECT_EQ(timer().totalElapsedMs, 2 * kMinute);
+
+    s().clock.handlePrev();
+    EXPECT_EQ(timer().currentLevelIndex, 1);
+    s().clock.handlePrev();
+    s().clock.handlePrev();
+    EXPECT_EQ(timer().currentLevelIndex, 0);
+    EXPECT_TRUE(levelChanges().empty()) << "manual moves announce nothing";
+}
+
+TEST_F(ClockTest, AnEmptyStructureIgnoresEveryControl) {
+    s().tournament.setLevels({});
+    const int writes = storage.writes();
+    s().clock.handleStart();
+    s().clock.handleNext();
+    s().clock.handlePrev();
+    s().clock.handleReset();
+    EXPECT_EQ(storage.writes(), writes);
+    EXPECT_FALSE(timer().isRunning);
+    EXPECT_FALSE(view().currentLevel.has_value());
+}
+
+TEST_F(ClockTest, TheLoopAdvancesAtZeroAndAnnouncesTheNewRow) {
+    s().clock.handleStart();
+    runFor(20 * kMinute);
+    ASSERT_EQ(levelChanges(), std::vector<int>{1});
+    const Json payload = s().bridge.emissionsNamed(events::kLevelChange)[0].payload;
+    EXPECT_EQ(payload.at("level").at("id"), "b1");
+    EXPECT_EQ(payload.at("level").at("type"), "break");
+    EXPECT_EQ(timer().currentLevelIndex, 1);
+    EXPECT_EQ(view().timeRemainingMs, 600'000 - 0) << "the new row starts whole at the advance";
+    EXPECT_EQ(view().blindLevelNumber, 1) << "breaks do not count as blind levels";
+}
+
+TEST_F(ClockTest, WarningsSoundOncePerRowAt60And30Seconds) {
+    s().clock.handleStart();
+    runFor(20 * kMinute - 61'000);
+    EXPECT_TRUE(warnings().empty());
+    runFor(1050);
+    EXPECT_EQ(warnings(), std::vector<int>{60});
+    runFor(29'000);
+    EXPECT_EQ(warnings(), (std::vector<int>{60}));
+    runFor(2000);
+    EXPECT_EQ(warnings(), (std::vector<int>{60, 30}));
+    runFor(25'000);
+    EXPECT_EQ(warnings(), (std::vector<int>{60, 30})) << "each warning once per row";
+}
+
+// A row played again from its start gets its warnings again, whatever starts it afresh: a
+// reset on the first row, a skip to the row the clock is on, a reset after the last row ended.
+TEST_F(ClockTest, AReplayedRowWarnsAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(Stores&)> replay;
+    };
+    const Case cases[] = {
+        {"reset on the first row", [](Stores& s) { s.clock.handleReset(); }},
+        {"skip to the same row", [](Stores& s) { s.timer.skipToLevel(0, 20 * kMinute); }},
+        {"mode switch", [](Stores& s) {
+             s.settings.setGameMode(GameMode::Cash);
+             s.timer.resetTimer(0);
+             s.settings.setGameMode(GameMode::Tournament);
+             s.clock.handleReset();
+         }},
+        {"template load", [](Stores& s) {
+             s.tournament.loadTemplate(CustomTemplate{
+                 "t", "Same", s.tournament.levels(), std::nullopt, std::nullopt});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s().bridge.clear();
+        s().clock.handleReset();
+        s().clock.handleStart();
+        runFor(20 * kMinute - 25'000);
+        ASSERT_EQ(warnings(), (std::vector<int>{60, 30}));
+        c.replay(s());
+        s().clock.handleStart();
+        if (!timer().isRunning) {
+            s().clock.handleStart();
+        }
+        runFor(20 * kMinute - 25'000);
+        EXPECT_EQ(warnings(), (std::vector<int>{60, 30, 60, 30}));
+    }
+}
+
+TEST_F(ClockTest, AShortRowWarnsOnItsFirstFrame) {
+    s().clock.handleNext();
+    s().clock.handleNext();
+    s().clock.handleNext();  // the 60 s registration-close marker
+    s().clock.handleStart();
+    runFor(50);
+    EXPECT_EQ(warnings(), std::vector<int>{60});
+    runFor(30'000);
+    EXPECT_EQ(warnings(), (std::vector<int>{60, 30}));
+
+    s().tournament.updateLevel("rc", [](Level& l) { l.duration = 20; });
+    s().clock.handleReset();
+    s().clock.handleNext();
+    s().clock.handleNext();
+    s().clock.handleNext();
+    s().clock.handleStart();
+    s().bridge.clear();
+    runFor(50);
+    EXPECT_EQ(warnings(), (std::vector<int>{60, 30})) << "60 first, both in one frame";
+}
+
+TEST_F(ClockTest, TheClockStopsAfterTheLastRowAndRestartsIt) {
+    s().clock.handleNext();
+    s().clock.handleNext();
+    s().clock.handleNext();
+    s().clock.handleStart();
+    runFor(61'000);
+    EXPECT_FALSE(timer().isRunning);
+    EXPECT_EQ(timer().timeRemainingMs, 0);
+    EXPECT_EQ(timer().currentLevelIndex, 3);
+    const qint64 elapsed = timer().totalElapsedBeforePause;
+
+    s().clock.handleStart();  // Ended -> Running: the last row again, whole
+    EXPECT_TRUE(timer().isRunning);
+    EXPECT_EQ(timer().timeRemainingMs, 60'000);
+    EXPECT_EQ(timer().totalElapsedBeforePause, elapsed);
+}
+
+TEST_F(ClockTest, AnIndexPastTheEndShowsTheLastRowAndEndsThere) {
+    s().timer.skipToLevel(9, 5000);
+    EXPECT_EQ(view().currentLevelIndex, 3);
+    EXPECT_EQ(view().currentLevel->id, "rc");
+    EXPECT_FALSE(view().nextLevel.has_value());
+    EXPECT_EQ(view().blindLevelNumber, 2);
+
+    s().clock.handleStart();
+    runFor(5100);
+    EXPECT_FALSE(timer().isRunning);
+    EXPECT_TRUE(levelChanges().empty());
+}
+
+TEST_F(ClockTest, ARestartComesBackPausedWhereTheClockWas) {
+    s().clock.handleStart();
+    runFor(12 * kMinute);
+
+    Stores& after = restart();
+    const TimerState& state = after.timer.state();
+    EXPECT_FALSE(state.isRunning);
+    EXPECT_FALSE(state.startedAt.has_value());
+    EXPECT_EQ(state.currentLevelIndex, 0);
+    EXPECT_EQ(state.timeRemainingMs, 8 * kMinute);
+    EXPECT_EQ(state.totalElapsedMs, 12 * kMinute);
+
+    after.clock.handleStart();  // a resume: the row goes on from 8:00
+    time.advance(kMinute);
+    after.clock.frame();
+    EXPECT_EQ(computeClockView(after.timer.state(), after.tournament.levels(), time.now())
+                  .timeRemainingMs,
+              7 * kMinute);
+    EXPECT_EQ(after.timer.state().totalElapsedMs, 13 * kMinute);
+}
+
+TEST_F(ClockTest, TheDriverRunsTheClockWhateverScreenIsShown) {
+    // Nothing but the stores and the driver exist: no screen at all.
+    ClockDriver driver([this] { return timer().isRunning && !s().settings.isCashMode(); },
+                       [this] { s().clock.frame(); }, 0);
+    QObject::connect(&s().timer, &TimerStore::changed, &driver, &ClockDriver::reevaluate);
+    QObject::connect(&s().settings, &SettingsStore::changed, &driver, &ClockDriver::reevaluate);
+    EXPECT_FALSE(driver.isTicking());
+
+    s().clock.handleStart();
+    EXPECT_TRUE(driver.isTicking());
+    time.advance(20 * kMinute);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(timer().currentLevelIndex, 1);
+    EXPECT_EQ(levelChanges(), std::vector<int>{1});
+
+    s().settings.setGameMode(GameMode::Cash);
+    EXPECT_FALSE(driver.isTicking()) << "the cash clock has its own driver";
+    s().settings.setGameMode(GameMode::Tournament);
+    s().clock.handleStart();
+    EXPECT_FALSE(driver.isTicking());
+}
+
+}  // namespace
+}  // namespace tablemark::test

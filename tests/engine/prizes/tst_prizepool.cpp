@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "engine/prizes/prizepool.h"
+
+namespace tablemark {
+namespace {
+
+std::vector<Player> entries(int count, int rebuys, int addons) {
+    std::vector<Player> players(static_cast<std::size_t>(count));
+    for (int i = 0; i < rebuys; ++i) {
+        ++players[static_cast<std::size_t>(i % count)].rebuys;
+    }
+    for (int i = 0; i < addons; ++i) {
+        ++players[static_cast<std::size_t>(i % count)].addons;
+    }
+    return players;
+}
+
+TournamentConfig clubNight() {
+    TournamentConfig c;
+    c.clubPercent = 10;
+    c.bountyEnabled = true;
+    c.bountyAmount = 50;
+    return c;
+}
+
+TEST(PrizePoolTest, PayoutTableRowsSumToOneHundred) {
+    ASSERT_EQ(payoutPercentages().size(), 7u);
+    for (const PayoutStructure& row : payoutPercentages()) {
+        EXPECT_EQ(static_cast<int>(row.percentages.size()), row.places);
+        EXPECT_EQ(std::accumulate(row.percentages.begin(), row.percentages.end(), 0), 100);
+    }
+    EXPECT_EQ(payoutRowFor(8)->percentages, (std::vector<int>{33, 20, 14, 10, 8, 6, 5, 4}));
+    EXPECT_FALSE(payoutRowFor(9).has_value());
+}
+
+TEST(PrizePoolTest, AClubNightInThePoolsOrder) {
+    const PrizePool pool = computePrizePool(clubNight(), entries(20, 10, 8), *payoutRowFor(3));
+    EXPECT_EQ(pool.totalEntries, 20);
+    EXPECT_EQ(pool.totalRebuys, 10);
+    EXPECT_EQ(pool.totalAddons, 8);
+    EXPECT_EQ(pool.grossPool, 7600);
+    EXPECT_EQ(pool.clubFee, 760);
+    EXPECT_EQ(pool.netPool, 6840);
+    EXPECT_EQ(pool.bountyPool, 1000);
+    EXPECT_EQ(pool.mainPool, 5840);
+    EXPECT_EQ(pool.payouts, (std::vector<PayoutRow>{{1, 50, 2920}, {2, 30, 1752}, {3, 20, 1168}}));
+    EXPECT_EQ(pool.overlay, 0);
+}
+
+TEST(PrizePoolTest, EdgesOfThePool) {
+    TournamentConfig half;
+    half.buyIn = 1005;
+    half.clubPercent = 10;
+    EXPECT_EQ(computePrizePool(half, entries(1, 0, 0), *payoutRowFor(3)).clubFee, 101)
+        << "a fee ending in one half rounds up";
+
+    TournamentConfig bounties = clubNight();
+    bounties.bountyAmount = 500;
+    bounties.buyIn = 300;
+    const PrizePool noMain = computePrizePool(bounties, entries(4, 0, 0), *payoutRowFor(2));
+    EXPECT_EQ(noMain.mainPool, 0) << "a bounty pool above the net pool leaves nothing by place";
+    EXPECT_EQ(noMain.payouts, (std::vector<PayoutRow>{{1, 65, 0}, {2, 35, 0}}));
+
+    TournamentConfig guaranteed = clubNight();
+    guaranteed.guarantee = 10000;
+    const PrizePool overlay = computePrizePool(guaranteed, entries(20, 10, 8), *payoutRowFor(3));
+    EXPECT_EQ(overlay.overlay, 3160);
+    EXPECT_EQ(overlay.payouts[0].amount, 2920) << "payouts come from the main pool only";
+}
+
+TEST(PrizePoolTest, TypedEntriesFillThePoolsAtTheirOwnPrices) {
+    TournamentConfig c;
+    c.rebuyTypes = {RebuyType{"t", "Ребай", 300, 15000, false}};
+    std::vector<Player> players(2);
+    players[0].rebuyEntries = {{"rebuy_t", 300, 15000}, {"addon_a", 450, 30000}};
+    players[0].rebuys = 2;  // one typed, one untyped
+    players[0].addons = 1;
+    const RebuyPools pools = computeRebuyPools(players, c);
+    EXPECT_EQ(pools.rebuyPool, 300 + 200);
+    EXPECT_EQ(pools.addonPool, 450);
+    EXPECT_EQ(computePrizePool(c, players, *payoutRowFor(2)).grossPool, 2 * 200 + 500 + 450);
+}
+
+// The payouts of every row of the table on one pool: each place's percentage of the main pool,
+// halves up, first place first.
+TEST(PrizePoolTest, PayoutRowsForFourToSevenPlaces) {
+    TournamentConfig c;
+    c.buyIn = 333;  // 30 entries: a main pool of 9 990, so every share has a fraction to round
+    struct Case {
+        int places;
+        std::vector<qint64> amounts;
+    };
+    const Case cases[] = {
+        {4, {4496, 2498, 1798, 1199}},
+        {5, {3996, 2498, 1798, 999, 699}},
+        {6, {3796, 2298, 1598, 999, 699, 599}},
+        {7, {3497, 2198, 1499, 999, 699, 599, 500}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.places);
+        const PrizePool pool = computePrizePool(c, entries(30, 0, 0), *payoutRowFor(k.places));
+        ASSERT_EQ(pool.mainPool, 9990);
+        ASSERT_EQ(pool.payouts.size(), k.amounts.size());
+        for (std::size_t i = 0; i < k.amounts.size(); ++i) {
+            EXPECT_EQ(pool.payouts[i].place, static_cast<int>(i) + 1);
+            EXPECT_EQ(pool.payouts[i].amount, k.amounts[i]) << "place " << i + 1;
+        }
+    }
+}
+
+TEST(PrizePoolTest, ThePrizesInForceAreTheFrozenOnesByPlace) {
+    PrizePool pool;
+    pool.payouts = {{1, 50, 500}, {2, 30, 300}, {3, 20, 200}};
+    PayoutFinalization open;
+    EXPECT_EQ(prizesInForce(open, pool), (std::vector<qint64>{500, 300, 200}));
+    PayoutFinalization frozen{true, {{2, 350}, {1, 650}}, 1};
+    EXPECT_EQ(prizesInForce(frozen, pool), (std::vector<qint64>{650, 350}));
+    PayoutFinalization emptied{true, {}, 1};
+    EXPECT_EQ(prizesInForce(emptied, pool), (std::vector<qint64>{500, 300, 200}))
+        << "a finalisation without payouts falls back to the suggestion";
+}
+
+}  // namespace
+}  // namespace tablemark

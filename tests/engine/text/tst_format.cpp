@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/format.h"
+
+namespace tablemark {
+namespace {
+
+TEST(FormatTest, ClockTexts) {
+    const std::pair<qint64, const char*> clock[] = {
+        {3725, "1:02:05"}, {59, "00:59"}, {0, "00:00"}, {600, "10:00"}, {36000, "10:00:00"}};
+    for (const auto& [seconds, text] : clock) {
+        EXPECT_EQ(format::clockText(seconds), text) << seconds;
+    }
+    const std::pair<qint64, const char*> remaining[] = {
+        {59'001, "01:00"}, {59'000, "00:59"}, {1, "00:01"}, {0, "00:00"}, {-500, "00:00"}};
+    for (const auto& [ms, text] : remaining) {
+        EXPECT_EQ(format::remainingText(ms), text) << ms;
+    }
+    EXPECT_EQ(format::elapsedText(59'999), "00:59");
+    EXPECT_EQ(format::elapsedText(3'725'400), "1:02:05");
+}
+
+TEST(FormatTest, MoneyAndBlindsUseUkrainianGrouping) {
+    const QString nbsp(QChar(0x00A0));
+    EXPECT_EQ(format::money(1500, "$"), "1" + nbsp + "500$");
+    EXPECT_EQ(format::money(1500), "1" + nbsp + "500₴");
+    EXPECT_EQ(format::money(250, "€"), "250€");
+    EXPECT_EQ(format::money(1234567, "$"), "1" + nbsp + "234" + nbsp + "567$");
+    EXPECT_EQ(format::money(2.5, "$"), "2,5$");
+    EXPECT_EQ(format::blinds(100, 200, 25), "100/200 (25)");
+    EXPECT_EQ(format::blinds(100, 200), "100/200");
+    EXPECT_EQ(format::blinds(5000, 10000, 1000), "5" + nbsp + "000/10" + nbsp + "000 (1" + nbsp + "000)");
+}
+
+}  // namespace
+}  // namespace tablemark

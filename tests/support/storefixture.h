@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bridge/fakebridge.h"
+#include "engine/clock/cashclock.h"
+#include "engine/clock/clockcontroller.h"
+#include "engine/idgenerator.h"
+#include "engine/persist/keyvaluestorage.h"
+#include "engine/settings/languagestore.h"
+#include "engine/players/playersstore.h"
+#include "engine/settings/settingsstore.h"
+#include "engine/clock/timerstore.h"
+#include "engine/structure/tournamentstore.h"
+
+namespace tablemark::test {
+
+// The stores of one main window over an in-memory storage, with a hand-moved clock. `restart()`
+// builds them anew over the same storage, as a new start of the program would.
+struct Stores {
+    explicit Stores(MemoryStorage& storage, ManualTimeSource& time)
+        : storage(storage), time(time) {
+        language.restore();
+        settings.restore();
+        timer.restore();
+        players.restore();
+        tournament.restore();
+    }
+
+    MemoryStorage& storage;
+    ManualTimeSource& time;
+    FakeBridge bridge;
+    SequenceIdGenerator ids;
+    LanguageStore language{storage};
+    SettingsStore settings{storage};
+    TimerStore timer{storage, time};
+    PlayersStore players{storage, ids, time};
+    TournamentStore tournament{storage, timer, bridge, ids, time};
+    ClockController clock{timer, tournament, bridge, time};
+    CashClockController cashClock{timer, tournament, bridge, time};
+};
+
+class StoreTest : public ::testing::Test {
+protected:
+    Stores& restart() {
+        app.reset();
+        app = std::make_unique<Stores>(storage, time);
+        return *app;
+    }
+    Stores& s() {
+        if (!app) {
+            restart();
+        }
+        return *app;
+    }
+    Json storedState(const std::string& key) {
+        return Json::parse(storage.items().at(key)).at("state");
+    }
+
+    MemoryStorage storage;
+    ManualTimeSource time;
+    std::unique_ptr<Stores> app;
+};
+
+}  // namespace tablemark::test

@@ -1,0 +1,51 @@
+#include <QFile>
+
+#include "support/storefixture.h"
+#include "ui/frame/framemodel.h"
+#include "ui/text/stringlookup.h"
+
+namespace tablemark::test {
+namespace {
+
+using FrameModelTest = StoreTest;
+
+TEST_F(FrameModelTest, SwitchingTheGameModeResetsTheClockAndTheTab) {
+    FrameModel frame(s().settings, s().timer, s().language);
+    s().clock.handleStart();
+    time.advance(5000);
+    frame.setActiveTab(Tab::Prizes);
+    frame.setGameMode(GameMode::Cash);
+    EXPECT_FALSE(s().timer.state().isRunning);
+    EXPECT_EQ(s().timer.state().timeRemainingMs, 0);
+    EXPECT_EQ(frame.activeTab(), Tab::Timer);
+    EXPECT_FALSE(frame.offers(Tab::History));
+    EXPECT_EQ(frame.tabs().size(), 7);
+    frame.setActiveTab(Tab::Prizes);
+    EXPECT_EQ(frame.activeTab(), Tab::Timer) << "a hidden tab cannot be chosen";
+
+    frame.setActiveTab(Tab::Players);
+    frame.setGameMode(GameMode::Tournament);
+    EXPECT_EQ(frame.activeTab(), Tab::Players);
+    EXPECT_EQ(frame.tabs().size(), 9);
+}
+
+// Each tab is one row of the table: a screen, a title that exists in both languages and an
+// icon that exists in the module.
+TEST_F(FrameModelTest, EveryTabRowIsComplete) {
+    ASSERT_EQ(tabTable().size(), 9u);
+    for (const TabRow& row : tabTable()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(StringTable::russian().contains(row.titleKey));
+        EXPECT_TRUE(StringTable::english().contains(row.titleKey));
+        EXPECT_TRUE(QString(row.screen).startsWith("qrc:/Tablemark/"));
+        EXPECT_TRUE(QFile::exists(QStringLiteral(TABLEMARK_SOURCE_DIR "/src/ui/icons/%1.svg")
+                                      .arg(row.icon)));
+    }
+    FrameModel frame(s().settings, s().timer, s().language);
+    frame.setActiveTab(Tab::Staff);
+    EXPECT_EQ(frame.activeTitleKey(), "nav.staff");
+    EXPECT_EQ(frame.activeScreen().toString(), "qrc:/Tablemark/frame/PendingScreen.qml");
+}
+
+}  // namespace
+}  // namespace tablemark::test

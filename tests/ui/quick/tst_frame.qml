@@ -1,0 +1,118 @@
+import QtQuick
+import QtTest
+import Tablemark
+
+TestCase {
+    id: testCase
+    name: "Frame"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    MainFrame {
+        id: frame
+        anchors.fill: parent
+    }
+
+    function init() {
+        hooks.reset()
+        waitForRendering(frame)
+    }
+
+    function tabVisible(tab) {
+        const button = findChild(frame, "tab_" + tab)
+        return button !== null && button.visible
+    }
+
+    function test_tabsSwitchAndOnlyTheActiveScreenExists() {
+        compare(AppFrame.activeTab, Tabs.Timer)
+        verify(findChild(frame, "timerScreen") !== null)
+        mouseClick(findChild(frame, "tab_players"))
+        compare(AppFrame.activeTab, Tabs.Players)
+        tryVerify(() => findChild(frame, "timerScreen") === null)
+        compare(findChild(frame, "screenTitle").text, "Игроки")
+    }
+
+    function test_cashModeHidesTournamentTabs_data() {
+        return [
+            { tag: "from prizes", tab: "prizes", landsOn: Tabs.Timer },
+            { tag: "from history", tab: "history", landsOn: Tabs.Timer },
+            { tag: "from players", tab: "players", landsOn: Tabs.Players },
+        ]
+    }
+    function test_cashModeHidesTournamentTabs(data) {
+        mouseClick(findChild(frame, "tab_" + data.tab))
+        mouseClick(findChild(frame, "mode_cash"))
+        compare(AppFrame.gameMode, Kinds.Cash)
+        compare(AppFrame.activeTab, data.landsOn)
+        tryVerify(() => !tabVisible("prizes") && !tabVisible("history"))
+        verify(tabVisible("database"))
+        mouseClick(findChild(frame, "mode_tournament"))
+        tryVerify(() => tabVisible("prizes") && tabVisible("history"))
+    }
+
+    function test_modeSwitchResetsTheClock() {
+        hooks.startClock()
+        verify(hooks.running)
+        mouseClick(findChild(frame, "mode_cash"))
+        verify(!hooks.running)
+        mouseClick(findChild(frame, "mode_tournament"))
+        tryCompare(findChild(frame, "countdown"), "text", "00:00")
+        keyClick(Qt.Key_Space)
+        verify(hooks.running)
+        tryCompare(findChild(frame, "countdown"), "text", "15:00")
+    }
+
+    function test_languageSwitchRebuildsAndKeepsTheTab() {
+        mouseClick(findChild(frame, "tab_staff"))
+        AppFrame.setLang("en")
+        compare(AppFrame.activeTab, Tabs.Staff)
+        tryCompare(findChild(frame, "screenTitle"), "text", "Staff")
+        AppFrame.setLang("ru")
+        tryCompare(findChild(frame, "screenTitle"), "text", "Персонал")
+    }
+
+    // The tab buttons and the mode switch can be pressed through the accessibility interface.
+    function test_accessibleNamesAndPresses() {
+        const players = findChild(frame, "tab_players")
+        compare(players.Accessible.name, "Игроки")
+        players.Accessible.pressAction()
+        compare(AppFrame.activeTab, Tabs.Players)
+        const cash = findChild(frame, "mode_cash")
+        compare(cash.Accessible.name, "Кеш")
+        cash.Accessible.pressAction()
+        compare(AppFrame.gameMode, Kinds.Cash)
+    }
+
+    // Notices queue in order, the action runs once, a lasting one waits to be dismissed.
+    function test_noticesQueueInOrder() {
+        verify(!Notices.showing)
+        hooks.postNotice("first", false, "Undo")
+        hooks.postNotice("second", true, "")
+        compare(Notices.text, "first")
+        compare(Notices.waiting, 1)
+        Notices.trigger()
+        compare(hooks.noticeActions(), 1)
+        compare(Notices.text, "second")
+        verify(Notices.lasting)
+        Notices.dismiss()
+        verify(!Notices.showing)
+    }
+
+    // A screen that fails to draw reports the error's own message, not the screen's address.
+    Component {
+        id: brokenHost
+        ScreenHost { width: 400; height: 300 }
+    }
+    function test_aBrokenScreenReportsItsError() {
+        const host = createTemporaryObject(brokenHost, testCase)
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'failed' }",
+                                             testCase)
+        spy.target = host
+        host.source = Qt.resolvedUrl("BrokenScreen.qml")
+        tryCompare(spy, "count", 1)
+        const message = spy.signalArguments[0][0]
+        verify(message.indexOf("NoSuchType") >= 0, message)
+    }
+}

@@ -1,0 +1,156 @@
+import QtQuick
+import QtTest
+import Tablemark
+
+TestCase {
+    id: testCase
+    name: "TimerScreen"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    MainFrame {
+        id: frame
+        anchors.fill: parent
+    }
+
+    function init() {
+        hooks.reset()
+        waitForRendering(frame)
+        const screen = findChild(frame, "timerScreen")
+        screen.forceActiveFocus()
+    }
+    function child(name) { return findChild(frame, name) }
+    // The dialog's content lives in the window's overlay, outside the frame.
+    function inDialog(name) { return findChild(child("icmDialog").contentItem, name) }
+
+    function test_spaceAndArrowsDriveTheClock() {
+        keyClick(Qt.Key_Space)
+        verify(hooks.running)
+        keyClick(Qt.Key_Right)
+        compare(hooks.levelIndex, 1)
+        keyClick(Qt.Key_Left)
+        compare(hooks.levelIndex, 0)
+        keyClick(Qt.Key_Space)
+        verify(!hooks.running)
+    }
+
+    function test_keysInATextFieldAreTyping() {
+        mouseClick(child("quickAddOpen"))
+        const field = child("quickAddField")
+        tryVerify(() => field.activeFocus)
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_B)
+        keyClick(Qt.Key_Right)
+        compare(field.text, "a b")
+        verify(!hooks.running)
+        compare(hooks.levelIndex, 0)
+    }
+
+    function test_quickAdd() {
+        mouseClick(child("quickAddOpen"))
+        const field = child("quickAddField")
+        field.text = "Анна"
+        keyClick(Qt.Key_Return)
+        compare(hooks.playerCount, 1)
+        compare(hooks.playerName(0), "Анна")
+        compare(field.text, "")
+        verify(field.activeFocus)
+        keyClick(Qt.Key_Return)
+        compare(hooks.playerName(1), "Игрок 2")
+        verify(field.visible)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !field.visible)
+        verify(child("quickAddOpen").visible)
+    }
+
+    function test_countdownColours_data() {
+        return [
+            { tag: "60.4 s", ms: 60400, text: "01:01", tone: Kinds.Normal },
+            { tag: "60.0 s", ms: 60000, text: "01:00", tone: Kinds.Warning },
+            { tag: "30.0 s", ms: 30000, text: "00:30", tone: Kinds.Alarm },
+            { tag: "0 s", ms: 0, text: "00:00", tone: Kinds.Normal },
+        ]
+    }
+    function test_countdownColours(data) {
+        hooks.setRemaining(data.ms)
+        const countdown = child("countdown")
+        tryCompare(countdown, "text", data.text)
+        compare(Clock.countdownTone, data.tone)
+        const expected = data.tone === Kinds.Alarm ? Theme.red
+                       : data.tone === Kinds.Warning ? Theme.amber : Theme.text
+        verify(Qt.colorEqual(countdown.color, expected), countdown.color + " vs " + expected)
+    }
+
+    function test_gameActionsNeedPlayersAndAUsedClock() {
+        const icm = child("icmButton")
+        verify(!icm.visible)
+        hooks.startClock()
+        verify(!Clock.showGameActions, "no players, nothing to finish")
+        hooks.addPlayer("A")
+        tryVerify(() => Clock.showGameActions, 1000, "shown once the clock has run")
+        verify(!icm.visible, "ICM needs two players still in")
+        hooks.addPlayer("B")
+        tryVerify(() => icm.visible)
+        hooks.pauseClock()
+        verify(icm.visible, "a paused clock still counts as used")
+        hooks.eliminate(0)
+        tryVerify(() => !icm.visible)
+    }
+
+    function test_icmDialogDefaultsAndResult() {
+        hooks.addPlayer("Rebuys", 2, 5000)
+        hooks.addPlayer("Plain")
+        hooks.startClock()
+        tryVerify(() => child("icmButton").visible)
+        mouseClick(child("icmButton"))
+        const dialog = child("icmDialog")
+        tryVerify(() => dialog.opened)
+        tryCompare(inDialog("stackField0"), "text", "50000")
+        compare(inDialog("stackField1").text, "15000")
+
+        hooks.finalizePayouts([600, 400])
+        dialog.icm.setStack(0, "15000")
+        tryCompare(inDialog("equity0"), "text", "500$")
+        compare(inDialog("equity1").text, "500$")
+        compare(inDialog("percent0").text, "50.0%")
+
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !dialog.opened)
+        mouseClick(child("icmButton"))
+        tryVerify(() => dialog.opened)
+        compare(inDialog("stackField0").text, "15000", "typed stacks stay while the screen lives")
+        dialog.close()
+    }
+
+    function test_modalClosingRules() {
+        hooks.addPlayer("A")
+        hooks.addPlayer("B")
+        hooks.startClock()
+        const dialog = child("icmDialog")
+        const cases = [
+            { how: "escape", act: () => keyClick(Qt.Key_Escape) },
+            { how: "×", act: () => mouseClick(inDialog("dialogClose")) },
+            { how: "backdrop", act: () => mouseClick(frame, 10, 10) },
+            { how: "close button", act: () => mouseClick(inDialog("icmClose")) },
+        ]
+        for (const c of cases) {
+            dialog.open()
+            tryVerify(() => dialog.opened, 2000, c.how)
+            mouseClick(inDialog("icmPool"))
+            verify(dialog.opened, "a click inside keeps it open (" + c.how + ")")
+            c.act()
+            tryVerify(() => !dialog.opened, 2000, c.how)
+        }
+    }
+
+    function test_emptyStructure() {
+        hooks.clearLevels()
+        tryVerify(() => child("noLevels").visible)
+        verify(!child("startButton").visible)
+        keyClick(Qt.Key_Space)
+        verify(!hooks.running)
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+
+#include "app/appcontext.h"
+#include "engine/clock/clockcontroller.h"
+#include "engine/structure/defaultstructure.h"
+#include "engine/settings/languagestore.h"
+#include "engine/players/playersstore.h"
+#include "engine/settings/settingsstore.h"
+#include "engine/clock/timerstore.h"
+#include "engine/structure/tournamentstore.h"
+#include "engine/notices.h"
+#include "ui/frame/framemodel.h"
+
+namespace tablemark {
+
+// Lets the QML tests put the stores into a known state and read them back.
+class UiTestHooks : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool running READ running)
+    Q_PROPERTY(int levelIndex READ levelIndex)
+    Q_PROPERTY(int playerCount READ playerCount)
+public:
+    explicit UiTestHooks(AppContext& app) : m_app(app) {}
+
+    bool running() const { return m_app.timer().state().isRunning; }
+    int levelIndex() const { return m_app.timer().state().currentLevelIndex; }
+    int playerCount() const { return static_cast<int>(m_app.players().players().size()); }
+
+    // A fresh evening: default structure, clock reset, no players, tournament mode, Russian,
+    // timer tab.
+    Q_INVOKABLE void reset() {
+        m_app.language().setLang(QStringLiteral("ru"));
+        m_app.frame().setGameMode(GameMode::Tournament);
+        m_app.frame().setActiveTab(Tab::Timer);
+        while (m_app.notices().showing()) {
+            m_app.notices().dismiss();
+        }
+        m_app.players().resetPlayers();
+        m_app.tournament().setLevels(m_app.tournament().defaultStructure());
+        m_app.tournament().unfinalizePrizes();
+        m_app.tournament().setFinalPayouts({});
+        m_app.clock().handleReset();
+    }
+    Q_INVOKABLE void clearLevels() { m_app.tournament().setLevels({}); }
+    // Pauses on the current row with exactly `ms` left.
+    Q_INVOKABLE void setRemaining(double ms) {
+        if (running()) {
+            m_app.timer().pauseTimer();
+        }
+        m_app.timer().skipToLevel(levelIndex(), static_cast<qint64>(ms));
+    }
+    Q_INVOKABLE void startClock() { m_app.startClock(); }
+    Q_INVOKABLE void pauseClock() { m_app.timer().pauseTimer(); }
+    Q_INVOKABLE void addPlayer(const QString& name, int rebuys = 0, double bonusChips = 0) {
+        m_app.players().addPlayer(name);
+        const QString id = m_app.players().players().back().id;
+        for (int i = 0; i < rebuys; ++i) {
+            m_app.players().addRebuy(id);
+        }
+        m_app.players().setBonusChips(id, static_cast<qint64>(bonusChips));
+    }
+    Q_INVOKABLE void eliminate(int index) {
+        m_app.players().eliminatePlayer(m_app.players().players().at(index).id);
+    }
+    Q_INVOKABLE void postNotice(const QString& text, bool lasting, const QString& action) {
+        m_app.notices().post(text, lasting ? Notices::Kind::Lasting : Notices::Kind::Passing,
+                             action, [this] { ++m_noticeActions; });
+    }
+    Q_INVOKABLE int noticeActions() const { return m_noticeActions; }
+    Q_INVOKABLE QString playerName(int index) const {
+        return m_app.players().players().at(index).name;
+    }
+    Q_INVOKABLE void finalizePayouts(const QVariantList& amounts) {
+        std::vector<FinalPayout> payouts;
+        for (int i = 0; i < amounts.size(); ++i) {
+            payouts.push_back({i + 1, static_cast<qint64>(amounts[i].toDouble())});
+        }
+        m_app.tournament().setFinalPayouts(payouts);
+        m_app.tournament().finalizePrizes();
+    }
+
+private:
+    AppContext& m_app;
+    int m_noticeActions = 0;
+};
+
+}  // namespace tablemark

@@ -1,0 +1,106 @@
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "engine/text/fixedcaptions.h"
+#include "support/storefixture.h"
+#include "engine/text/stringtable.h"
+#include "ui/text/stringlookup.h"
+
+namespace tablemark::test {
+namespace {
+
+class StringsTest : public StoreTest {};
+
+TEST_F(StringsTest, BothTablesHoldTheSameKeysInTheSameOrderAndNoEmptyText) {
+    const StringTable& ru = StringTable::russian();
+    const StringTable& en = StringTable::english();
+    EXPECT_EQ(ru.tree().size(), 22u);
+    EXPECT_EQ(ru.keys().size(), 344u);
+    EXPECT_EQ(ru.keys(), en.keys());
+    for (const StringTable* table : {&ru, &en}) {
+        for (const QString& key : table->keys()) {
+            const bool filled = key == "reports.months" ? table->list(key).size() == 12
+                                                        : !table->text(key).isEmpty();
+            EXPECT_TRUE(filled) << key.toStdString();
+        }
+    }
+    EXPECT_EQ(ru.list("reports.months").first(), "Январь");
+    EXPECT_EQ(en.list("reports.months").last(), "December");
+}
+
+TEST_F(StringsTest, LookupsFollowTheLanguageInForceAtEachLookup) {
+    StringLookup strings(s().language);
+    const StringSection nav = strings.section("nav");
+    const QStringList russianTabs{"Таймер", "Турнир", "Игроки", "Призы", "История",
+                                  "База",   "Персонал", "Отчёт", "Настройки"};
+    const QStringList tabs{"timer", "blinds", "players", "prizes", "history",
+                           "database", "staff", "reports", "settings"};
+    for (int i = 0; i < tabs.size(); ++i) {
+        EXPECT_EQ(nav[tabs[i]], russianTabs[i]);
+    }
+
+    int notified = 0;
+    QObject::connect(&strings, &StringLookup::langChanged, [&] { ++notified; });
+    s().language.setLang("en");
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(nav["timer"], "Timer") << "a handle taken earlier reads the new language";
+    EXPECT_EQ(strings.t("status.onAir"), "Live");
+    EXPECT_EQ(strings.t("players.noPlayersHint"), "Add players by name or click \"Quick add\"");
+    EXPECT_EQ(strings.t("nav.nothing"), "") << "no fallback, no key echoed";
+
+    s().language.setLang("ru");
+    EXPECT_EQ(strings.t("players.bulkDialogHint"),
+              "Игроки будут добавлены как \"Игрок 1\", \"Игрок 2\" и т.д.");
+    EXPECT_EQ(StringTable::forLanguage("de").text("nav.timer"), "Таймер");
+}
+
+TEST_F(StringsTest, FixedCaptionsStayUkrainian) {
+    EXPECT_EQ(fixedcaptions::keys().size(), 2 + 5 + 25);
+    EXPECT_EQ(fixedcaptions::text("projector.noLevels"), "Додайте рівні блайндів");
+    EXPECT_EQ(fixedcaptions::text("prizes.guarantee"), "Гарант");
+    EXPECT_EQ(fixedcaptions::newLevelSpeech(1000, 2000, 300),
+              "Новий рівень: блайнди 1000 на 2000, анте 300");
+    EXPECT_EQ(fixedcaptions::newLevelSpeech(25, 50, 0), "Новий рівень: блайнди 25 на 50");
+    EXPECT_EQ(fixedcaptions::breakSpeech(15), "Перерва 15 хвилин");
+}
+
+// Every text that the sources look up must exist: t("section.key") and textKey("section.key") in
+// the main window's tables, fixedCaption("section.key") among the fixed captions. A lookup whose
+// key is put together at run time (t("nav." + tab)) would escape this check, so none may exist.
+TEST_F(StringsTest, EveryKeyTheSourcesLookUpExists) {
+    const QRegularExpression tableLookup(R"(\b(?:t|textKey)\(\s*"([a-zA-Z]+\.[a-zA-Z]+)\")");
+    const QRegularExpression builtKey(R"(\b(?:t|fixedCaption)\(\s*"[a-zA-Z]+\.\"\s*\+)");
+    const QRegularExpression captionLookup(R"(\bfixedCaption\(\s*"([a-zA-Z]+\.[a-zA-Z]+)\")");
+    int lookups = 0;
+    QDirIterator it(QStringLiteral(TABLEMARK_SOURCE_DIR "/src"),
+                    {"*.qml", "*.cpp", "*.h", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString source = QString::fromUtf8(file.readAll());
+        EXPECT_FALSE(builtKey.match(source).hasMatch())
+            << "a key put together at run time in " << file.fileName().toStdString();
+        for (const auto& [pattern, isCaption] : {std::pair{&tableLookup, false},
+                                                 std::pair{&captionLookup, true}}) {
+            auto matches = pattern->globalMatch(source);
+            while (matches.hasNext()) {
+                const QString key = matches.next().captured(1);
+                ++lookups;
+                if (isCaption) {
+                    EXPECT_FALSE(fixedcaptions::text(key).isEmpty())
+                        << key.toStdString() << " in " << file.fileName().toStdString();
+                } else {
+                    EXPECT_TRUE(StringTable::russian().contains(key) &&
+                                StringTable::english().contains(key))
+                        << key.toStdString() << " in " << file.fileName().toStdString();
+                }
+            }
+        }
+    }
+    // The scan must have read the sources at all.
+    EXPECT_GT(lookups, 30) << "the sources were not found under " TABLEMARK_SOURCE_DIR;
+}
+
+}  // namespace
+}  // namespace tablemark::test
