@@ -10,7 +10,8 @@ Image {
 
     width: size
     height: size
-    sourceSize: Qt.size(size, size)
+    sourceSize.width: size
+    sourceSize.height: size
     source: name.length > 0 ? "image://icon/" + name + "/" + color : ""
     fillMode: Image.PreserveAspectFit
     smooth: true

@@ -25,7 +25,8 @@ Popup {
         border.color: Theme.border
     }
 
-    contentItem: Column {
+    Column {
+        width: dialog.availableWidth
         spacing: 0
         Item {
             width: parent.width

@@ -20,7 +20,7 @@ FocusScope {
     // A text field keeps its keys: Space types a blank, the arrows move the cursor.
     function typingInTextField() {
         const item = Window.activeFocusItem
-        return item !== null && item.cursorPosition !== undefined
+        return item !== null && "cursorPosition" in item
     }
 
     Keys.onPressed: (event) => {
