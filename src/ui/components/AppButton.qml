@@ -24,7 +24,7 @@ Button {
     focusPolicy: Qt.NoFocus
     implicitHeight: heightForSize
     implicitWidth: size === AppButton.IconOnly ? heightForSize
-                 : Math.max(heightForSize, contentItem.implicitWidth + leftPadding + rightPadding)
+                 : Math.max(heightForSize, implicitContentWidth + leftPadding + rightPadding)
     leftPadding: size === AppButton.Large ? 28 : size === AppButton.Small ? 10 : 16
     rightPadding: leftPadding
     opacity: enabled ? 1.0 : 0.4
@@ -35,30 +35,13 @@ Button {
     ToolTip.text: tooltip
     ToolTip.delay: 400
 
-    contentItem: Item {
-        implicitWidth: children[0].implicitWidth
-        implicitHeight: children[0].implicitHeight
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: control.iconName.length > 0
-                name: control.iconName
-                color: control.foreground
-                size: control.size === AppButton.Large ? 22 : 18
-            }
-            AppText {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: control.text.length > 0
-                text: control.text
-                color: control.foreground
-                font.pixelSize: control.size === AppButton.Large ? 20
-                              : control.size === AppButton.Small ? Theme.labelSize : Theme.bodySize
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
-            }
-        }
+    contentItem: ButtonContent {
+        iconName: control.iconName
+        text: control.text
+        color: control.foreground
+        iconSize: control.size === AppButton.Large ? 22 : 18
+        textSize: control.size === AppButton.Large ? 20
+                : control.size === AppButton.Small ? Theme.labelSize : Theme.bodySize
     }
 
     background: Rectangle {
