@@ -1,10 +1,10 @@
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 #include "bridge/fakebridge.h"
 #include "engine/clock/clockcontroller.h"
-#include "engine/persist/sqlitestorage.h"
 #include "engine/clock/timerstore.h"
+#include "engine/persist/sqlitestorage.h"
 #include "engine/structure/tournamentstore.h"
 
 using namespace tablemark;

@@ -57,4 +57,4 @@ static void BM_IcmLargerFields(benchmark::State& state) {
     }
     state.SetLabel("limit: median < 20 ms");
 }
-BENCHMARK(BM_IcmLargerFields)->Arg(9)->Arg(18)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IcmLargerFields)->Arg(9)->Arg(16)->Arg(17)->Arg(30)->Unit(benchmark::kMillisecond);

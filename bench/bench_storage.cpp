@@ -1,7 +1,7 @@
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
@@ -33,7 +33,8 @@ static void BM_SaveTenMegabyteHistory(benchmark::State& state) {
         Json args{{"data", tenMegabyteDocument()}};  // the document as a store hands it over
         state.ResumeTiming();
         bool done = false;
-        worker.submit(Command::SaveGameHistory, std::move(args), [&](const CallResult&) { done = true; });
+        worker.submit(Command::SaveGameHistory, std::move(args),
+                      [&](const CallResult&) { done = true; });
         while (!done) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
@@ -53,7 +54,8 @@ static void BM_SubmitTenMegabyteHistory(benchmark::State& state) {
         Json args{{"data", tenMegabyteDocument()}};
         state.ResumeTiming();
         ++pending;
-        worker.submit(Command::SaveGameHistory, std::move(args), [&](const CallResult&) { --pending; });
+        worker.submit(Command::SaveGameHistory, std::move(args),
+                      [&](const CallResult&) { --pending; });
         state.PauseTiming();
         while (pending > 0) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
 
 // Benchmarks that need an event loop find one running application object.
 int main(int argc, char** argv) {

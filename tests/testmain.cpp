@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #ifdef TABLEMARK_TEST_GUI
-#include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #else
 #include <QCoreApplication>

@@ -7,14 +7,14 @@
 #include "engine/clock/cashclock.h"
 #include "engine/clock/clockcontroller.h"
 #include "engine/clock/clockdriver.h"
+#include "engine/clock/timerstore.h"
 #include "engine/idgenerator.h"
 #include "engine/notices.h"
 #include "engine/persist/jsonvalues.h"
-#include "engine/settings/languagestore.h"
-#include "engine/players/playersstore.h"
-#include "engine/settings/settingsstore.h"
 #include "engine/persist/sqlitestorage.h"
-#include "engine/clock/timerstore.h"
+#include "engine/players/playersstore.h"
+#include "engine/settings/languagestore.h"
+#include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "host/commandregistry.h"
 #include "host/datadirectory.h"
@@ -49,7 +49,8 @@ QString prepareDataDirectory(const QString& dataDir) {
 struct AppContext::Parts {
     Parts(const QString& dataDir, const QString& dataDirError,
           std::unique_ptr<TimeSource> clockSource)
-        : storageWorker(std::make_shared<StorageCommands>(dataDir, &StorageCommands::openWithDesktop)),
+        : storageWorker(
+              std::make_shared<StorageCommands>(dataDir, &StorageCommands::openWithDesktop)),
           windows(engine),
           registry(storageWorker, &windows),
           bridge(registry, bus),
@@ -73,8 +74,8 @@ struct AppContext::Parts {
           timerModel(timer, tournament, players, clock, strings, time),
           cashModel(timer, tournament, players, cashClock, time),
           playersList(players, tournament),
-          ui{&frame, &timerModel, &cashModel, &strings, &playersList, &notices, &players,
-             &tournament} {
+          ui{&frame,       &timerModel, &cashModel, &strings,
+             &playersList, &notices,    &players,   &tournament} {
         UiContext::install(&ui);
     }
     ~Parts() {
@@ -126,11 +127,11 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
         m->notices.post(m->strings.t(textKey("notice.nothingKept")).arg(folder, reason),
                         Notices::Kind::Lasting);
     }
-    QObject::connect(&m->tournament, &TournamentStore::templateSaveFailed, &m->notices,
-                     [this](const QString& name, const QString& error) {
-                         m->notices.post(m->strings.t(textKey("notice.templateNotSaved"))
-                                             .arg(name, error));
-                     });
+    QObject::connect(
+        &m->tournament, &TournamentStore::templateSaveFailed, &m->notices,
+        [this](const QString& name, const QString& error) {
+            m->notices.post(m->strings.t(textKey("notice.templateNotSaved")).arg(name, error));
+        });
     // Restored before the first view, in this order.
     m->language.restore();
     m->settings.restore();
@@ -152,19 +153,18 @@ AppContext::~AppContext() = default;
 
 void AppContext::requestProjectorBackground() {
     TournamentStore* tournament = &m->tournament;
-    m->bridge.call(commands::name(Command::LoadProjectorBackground), Json::object(),
-                   [tournament](const CallResult& result) {
-                       if (!result.ok) {
-                           qWarning().noquote() << "[projector-bg] load failed" << result.error;
-                           return;
-                       }
-                       if (result.value.is_string() && !result.value.get<std::string>().empty()) {
-                           const QString picture =
-                               QString::fromStdString(result.value.get<std::string>());
-                           tournament->updateConfig(
-                               [&](TournamentConfig& c) { c.backgroundImage = picture; });
-                       }
-                   });
+    m->bridge.call(
+        commands::name(Command::LoadProjectorBackground), Json::object(),
+        [tournament](const CallResult& result) {
+            if (!result.ok) {
+                qWarning().noquote() << "[projector-bg] load failed" << result.error;
+                return;
+            }
+            if (result.value.is_string() && !result.value.get<std::string>().empty()) {
+                const QString picture = QString::fromStdString(result.value.get<std::string>());
+                tournament->updateConfig([&](TournamentConfig& c) { c.backgroundImage = picture; });
+            }
+        });
 }
 
 QString AppContext::showMainWindow() {
@@ -189,17 +189,41 @@ void AppContext::closeWindows() {
     }
 }
 
-WindowManager& AppContext::windows() { return m->windows; }
-HostBridge& AppContext::bridge() { return m->bridge; }
-LanguageStore& AppContext::language() { return m->language; }
-SettingsStore& AppContext::settings() { return m->settings; }
-TimerStore& AppContext::timer() { return m->timer; }
-TournamentStore& AppContext::tournament() { return m->tournament; }
-ClockController& AppContext::clock() { return m->clock; }
-CashClockController& AppContext::cashClock() { return m->cashClock; }
-FrameModel& AppContext::frame() { return m->frame; }
-Notices& AppContext::notices() { return m->notices; }
-StringLookup& AppContext::strings() { return m->strings; }
-PlayersStore& AppContext::players() { return m->players; }
+WindowManager& AppContext::windows() {
+    return m->windows;
+}
+HostBridge& AppContext::bridge() {
+    return m->bridge;
+}
+LanguageStore& AppContext::language() {
+    return m->language;
+}
+SettingsStore& AppContext::settings() {
+    return m->settings;
+}
+TimerStore& AppContext::timer() {
+    return m->timer;
+}
+TournamentStore& AppContext::tournament() {
+    return m->tournament;
+}
+ClockController& AppContext::clock() {
+    return m->clock;
+}
+CashClockController& AppContext::cashClock() {
+    return m->cashClock;
+}
+FrameModel& AppContext::frame() {
+    return m->frame;
+}
+Notices& AppContext::notices() {
+    return m->notices;
+}
+StringLookup& AppContext::strings() {
+    return m->strings;
+}
+PlayersStore& AppContext::players() {
+    return m->players;
+}
 
 }  // namespace tablemark

@@ -1,7 +1,7 @@
+#include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 
 #include "app/appcontext.h"
@@ -49,9 +49,8 @@ int main(int argc, char* argv[]) {
         context.startClock();
     }
     if (options.isSet(quitAfter)) {
-        QTimer::singleShot(options.value(quitAfter).toInt(), &app, [&context] {
-            context.closeWindows();
-        });
+        QTimer::singleShot(options.value(quitAfter).toInt(), &app,
+                           [&context] { context.closeWindows(); });
     }
     return QGuiApplication::exec();
 }

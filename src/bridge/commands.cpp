@@ -43,6 +43,8 @@ const Signature& signature(Command command) {
     Q_UNREACHABLE();
 }
 
-QString name(Command command) { return QString::fromLatin1(signature(command).name); }
+QString name(Command command) {
+    return QString::fromLatin1(signature(command).name);
+}
 
 }  // namespace tablemark::commands

@@ -6,7 +6,9 @@ Json levelChange(int levelIndex, const Json& level) {
     return Json{{"levelIndex", levelIndex}, {"level", level}};
 }
 
-Json timerWarning(int seconds) { return Json{{"seconds", seconds}}; }
+Json timerWarning(int seconds) {
+    return Json{{"seconds", seconds}};
+}
 
 Json projectorBackground(const QString& background) {
     return Json{{"background", background.toStdString()}};

@@ -4,6 +4,8 @@
 
 namespace tablemark {
 
-QString UuidGenerator::newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString UuidGenerator::newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 }  // namespace tablemark

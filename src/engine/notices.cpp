@@ -20,13 +20,17 @@ void Notices::post(const QString& text, Kind kind, const QString& actionText,
     }
 }
 
-QString Notices::text() const { return m_queue.empty() ? QString() : m_queue.front().text; }
+QString Notices::text() const {
+    return m_queue.empty() ? QString() : m_queue.front().text;
+}
 
 QString Notices::actionText() const {
     return m_queue.empty() ? QString() : m_queue.front().actionText;
 }
 
-bool Notices::lasting() const { return !m_queue.empty() && m_queue.front().kind == Kind::Lasting; }
+bool Notices::lasting() const {
+    return !m_queue.empty() && m_queue.front().kind == Kind::Lasting;
+}
 
 void Notices::dismiss() {
     if (m_queue.empty()) {

@@ -16,8 +16,9 @@ std::optional<QString> CommandRegistry::check(const QString& command, const Json
     for (const char* key : sig->required) {
         const QString name = QString::fromLatin1(key);
         if (!args.is_object() || !args.contains(key) || args.at(key).is_null()) {
-            return QStringLiteral("invalid args `%1` for command `%2`: command %2 missing "
-                                  "required key %1")
+            return QStringLiteral(
+                       "invalid args `%1` for command `%2`: command %2 missing "
+                       "required key %1")
                 .arg(name, command);
         }
         if (!args.at(key).is_string()) {
@@ -36,8 +37,7 @@ std::optional<QString> CommandRegistry::check(const QString& command, const Json
     return std::nullopt;
 }
 
-CommandRegistry::CommandRegistry(StorageWorker& storage, ProjectorWindows* windows,
-                                 QObject* parent)
+CommandRegistry::CommandRegistry(StorageWorker& storage, ProjectorWindows* windows, QObject* parent)
     : QObject(parent), m_storage(storage), m_windows(windows) {}
 
 void CommandRegistry::call(const QString& command, Json args, CallCallback done) {

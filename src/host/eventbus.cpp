@@ -16,8 +16,8 @@ RemoveListener EventBus::listen(const QString& event, EventHandler handler) {
 }
 
 void EventBus::post(const QString& event, const Json& payload) {
-    QMetaObject::invokeMethod(this, [this, event, payload] { deliver(event, payload); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, event, payload] { deliver(event, payload); }, Qt::QueuedConnection);
 }
 
 void EventBus::deliver(const QString& event, const Json& payload) {

@@ -1,7 +1,7 @@
 #include "host/storagecommands.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
@@ -79,7 +79,9 @@ TextOrError readUtf8(const QString& path) {
     return {bytes.toStdString(), {}};
 }
 
-qint64 byteLength(const std::string& s) { return static_cast<qint64>(s.size()); }
+qint64 byteLength(const std::string& s) {
+    return static_cast<qint64>(s.size());
+}
 
 const std::string& textArg(const Json& args, const char* name) {
     return args.at(name).get_ref<const std::string&>();
@@ -207,9 +209,8 @@ CallResult StorageCommands::listTemplates() const {
     if (!folder.isReadable()) {
         return CallResult::failure(QStringLiteral("cannot read the templates directory"));
     }
-    const QStringList entries =
-        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDir::Unsorted);
+    const QStringList entries = folder.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     Json stems = Json::array();
     for (const QString& entry : entries) {
         // The stem is what stands before the extension; ".json" alone has none.
@@ -280,8 +281,8 @@ CallResult StorageCommands::openExternal(const std::string& url) const {
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
         return CallResult::failure(QStringLiteral("invalid url"));
     }
-    const QString error = m_opener ? m_opener(QString::fromStdString(url))
-                                   : QStringLiteral("no opener is available");
+    const QString error =
+        m_opener ? m_opener(QString::fromStdString(url)) : QStringLiteral("no opener is available");
     return written(error, QStringLiteral("open: "));
 }
 

@@ -13,7 +13,8 @@ StorageWorker::StorageWorker(std::shared_ptr<const StorageCommands> commands, QO
 
 StorageWorker::~StorageWorker() {
     // Queued behind every submitted command, so none is dropped.
-    QMetaObject::invokeMethod(m_runner, [this] { m_thread.quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_runner, [this] { m_thread.quit(); }, Qt::QueuedConnection);
     m_thread.wait();
     delete m_runner;
 }

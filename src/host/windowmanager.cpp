@@ -45,7 +45,9 @@ WindowManager::WindowManager(QQmlEngine& engine, QObject* parent)
       m_monitors(&WindowManager::firstScreen),
       m_projectorSource(QStringLiteral("qrc:/Tablemark/projector/ProjectorWindow.qml")) {}
 
-WindowManager::~WindowManager() { destroyWindows(); }
+WindowManager::~WindowManager() {
+    destroyWindows();
+}
 
 void WindowManager::destroyWindows() {
     delete m_projector.data();

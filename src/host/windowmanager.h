@@ -16,7 +16,7 @@ namespace tablemark {
 
 // The first monitor as the window system reports it.
 struct MonitorInfo {
-    QSize physicalSize;        // in the monitor's physical pixels
+    QSize physicalSize;  // in the monitor's physical pixels
     qreal devicePixelRatio = 1.0;
 };
 // Nothing when the monitor list cannot be had or is empty.

@@ -15,7 +15,9 @@ namespace {
 UiContext* g_context = nullptr;
 }
 
-void UiContext::install(UiContext* context) { g_context = context; }
+void UiContext::install(UiContext* context) {
+    g_context = context;
+}
 
 UiContext& UiContext::current() {
     // A view loaded without the application (the projector alone, a tool) finds nothing here.

@@ -46,7 +46,8 @@ TEST(AppTest, OpensItsWindowRunsTheClockAndKeepsItInTheDataDirectory) {
     const ProcessRun run = runTablemark(dataDir, {"--start-clock", "--quit-after", "1500"});
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
-    EXPECT_FALSE(run.stderrText.contains("qrc:/")) << "no QML warnings: " << run.stderrText.toStdString();
+    EXPECT_FALSE(run.stderrText.contains("qrc:/"))
+        << "no QML warnings: " << run.stderrText.toStdString();
 
     const Json timer = storedTimer(dataDir);
     ASSERT_TRUE(timer.is_object()) << "the running clock was stored";

@@ -63,21 +63,27 @@ TEST_F(CommandRegistryTest, RefusesBadCallsBeforeAnythingRuns) {
 }
 
 TEST_F(CommandRegistryTest, EveryCommandOfTheRegistryIsKnown) {
-    const char* names[] = {"save_template",          "load_template",
-                           "list_templates",         "save_player_database",
-                           "load_player_database",   "save_game_history",
-                           "load_game_history",      "save_staff_database",
-                           "load_staff_database",    "save_projector_background",
-                           "load_projector_background", "clear_projector_background",
-                           "open_external",          "open_projector",
-                           "set_projector_mode",     "close_projector"};
+    const char* names[] = {"save_template",
+                           "load_template",
+                           "list_templates",
+                           "save_player_database",
+                           "load_player_database",
+                           "save_game_history",
+                           "load_game_history",
+                           "save_staff_database",
+                           "load_staff_database",
+                           "save_projector_background",
+                           "load_projector_background",
+                           "clear_projector_background",
+                           "open_external",
+                           "open_projector",
+                           "set_projector_mode",
+                           "close_projector"};
     EXPECT_EQ(commands::table().size(), std::size(names));
     for (const char* name : names) {
-        const auto refusal = CommandRegistry::check(QString::fromLatin1(name),
-                                                    Json{{"name", "n"},
-                                                         {"data", "d"},
-                                                         {"url", "u"},
-                                                         {"mode", "pip"}});
+        const auto refusal = CommandRegistry::check(
+            QString::fromLatin1(name),
+            Json{{"name", "n"}, {"data", "d"}, {"url", "u"}, {"mode", "pip"}});
         EXPECT_FALSE(refusal.has_value()) << name;
     }
     EXPECT_FALSE(CommandRegistry::check("open_projector", Json::object()).has_value())

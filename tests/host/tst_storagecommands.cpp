@@ -1,26 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <algorithm>
-#include <QTemporaryDir>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
 
 #include "host/storagecommands.h"
 
 namespace tablemark {
 namespace {
 
-Command named(const char* name) { return commands::find(QString::fromLatin1(name))->command; }
+Command named(const char* name) {
+    return commands::find(QString::fromLatin1(name))->command;
+}
 
 class StorageCommandsTest : public ::testing::Test {
 protected:
     StorageCommandsTest()
-        : dataDir(temp.path() + "/data"),
-          commands(dataDir, [this](const QString& url) {
+        : dataDir(temp.path() + "/data"), commands(dataDir, [this](const QString& url) {
               opened.push_back(url);
               return QString();
           }) {}
@@ -193,9 +194,12 @@ TEST_F(StorageCommandsTest, ProjectorPictureAcceptsOnlyImageDataUrls) {
 
 TEST_F(StorageCommandsTest, OpenExternalOnlyOpensWebLinks) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/rules", true}, {"http://example.org", true},
-        {"HTTPS://example.org", false},      {"file:///etc/passwd", false},
-        {"example.org", false},              {"javascript:alert(1)", false},
+        {"https://example.org/rules", true},
+        {"http://example.org", true},
+        {"HTTPS://example.org", false},
+        {"file:///etc/passwd", false},
+        {"example.org", false},
+        {"javascript:alert(1)", false},
     };
     for (const auto& [url, accepted] : cases) {
         const CallResult r = run("open_external", {{"url", url}});
@@ -216,16 +220,15 @@ TEST_F(StorageCommandsTest, AnUnusableDataDirectoryIsReportedWithItsPrefix) {
         {"load_projector_background", "mkdir: "},
     };
     for (const auto& [command, prefix] : cases) {
-        const CallResult r =
-            blocked.run(named(command), {{"name", "x"}, {"data", "{}"}});
+        const CallResult r = blocked.run(named(command), {{"name", "x"}, {"data", "{}"}});
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.startsWith(QString::fromLatin1(prefix))) << r.error.toStdString();
     }
     StorageCommands nowhere(QString(), {});
     EXPECT_TRUE(nowhere.run(Command::LoadGameHistory, Json::object())
                     .error.startsWith("failed to get app data dir: "));
-    EXPECT_TRUE(
-        nowhere.run(Command::LoadProjectorBackground, Json::object()).error.startsWith("app_data_dir: "));
+    EXPECT_TRUE(nowhere.run(Command::LoadProjectorBackground, Json::object())
+                    .error.startsWith("app_data_dir: "));
 }
 
 // Each failure of the projector picture's file names the step that failed.

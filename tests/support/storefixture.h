@@ -7,12 +7,12 @@
 #include "bridge/fakebridge.h"
 #include "engine/clock/cashclock.h"
 #include "engine/clock/clockcontroller.h"
+#include "engine/clock/timerstore.h"
 #include "engine/idgenerator.h"
 #include "engine/persist/keyvaluestorage.h"
-#include "engine/settings/languagestore.h"
 #include "engine/players/playersstore.h"
+#include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
-#include "engine/clock/timerstore.h"
 #include "engine/structure/tournamentstore.h"
 
 namespace tablemark::test {
@@ -20,8 +20,7 @@ namespace tablemark::test {
 // The stores of one main window over an in-memory storage, with a hand-moved clock. `restart()`
 // builds them anew over the same storage, as a new start of the program would.
 struct Stores {
-    explicit Stores(MemoryStorage& storage, ManualTimeSource& time)
-        : storage(storage), time(time) {
+    explicit Stores(MemoryStorage& storage, ManualTimeSource& time) : storage(storage), time(time) {
         language.restore();
         settings.restore();
         timer.restore();

@@ -57,7 +57,9 @@ void CashClockController::handleStart() {
     }
 }
 
-void CashClockController::handleReset() { m_timer.resetTimer(0); }
+void CashClockController::handleReset() {
+    m_timer.resetTimer(0);
+}
 
 void CashClockController::frame() {
     const TimerState& s = m_timer.state();

@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-#include "engine/structure/tournamentconfig.h"
 #include "engine/clock/timerstore.h"
+#include "engine/structure/tournamentconfig.h"
 
 namespace tablemark {
 

@@ -9,11 +9,7 @@ namespace tablemark {
 
 ClockController::ClockController(TimerStore& timer, TournamentStore& tournament, Bridge& bridge,
                                  const TimeSource& time, QObject* parent)
-    : QObject(parent),
-      m_timer(timer),
-      m_tournament(tournament),
-      m_bridge(bridge),
-      m_time(time) {
+    : QObject(parent), m_timer(timer), m_tournament(tournament), m_bridge(bridge), m_time(time) {
     // Every start of a row's countdown (a new row, a reset, a replay of the same row) gets its
     // warnings afresh.
     connect(&m_timer, &TimerStore::rowStarted, this, &ClockController::clearWarnings);

@@ -13,8 +13,8 @@ class ClockDriver : public QObject {
 public:
     // `shouldRun` is asked again whenever `reevaluate` is called (wire it to the stores'
     // change signals).
-    ClockDriver(std::function<bool()> shouldRun, std::function<void()> frame,
-                int intervalMs = 50, QObject* parent = nullptr);
+    ClockDriver(std::function<bool()> shouldRun, std::function<void()> frame, int intervalMs = 50,
+                QObject* parent = nullptr);
 
     bool isTicking() const { return m_timer.isActive(); }
 

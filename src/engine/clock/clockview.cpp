@@ -40,9 +40,9 @@ ClockView computeClockView(const TimerState& timer, const std::vector<Level>& le
         if (index + 1 < levels.size()) {
             view.nextLevel = levels[index + 1];
         }
-        view.blindLevelNumber = static_cast<int>(
-            std::count_if(levels.begin(), levels.begin() + index + 1,
-                          [](const Level& l) { return l.isBlind(); }));
+        view.blindLevelNumber =
+            static_cast<int>(std::count_if(levels.begin(), levels.begin() + index + 1,
+                                           [](const Level& l) { return l.isBlind(); }));
     }
     view.timeRemainingMs = liveRemainingMs(timer, now);
     view.totalElapsedMs = timer.totalElapsedMs;

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/structure/level.h"
 #include "engine/clock/timerstore.h"
 #include "engine/kinds.h"
+#include "engine/structure/level.h"
 
 namespace tablemark {
 
@@ -15,7 +15,7 @@ struct ClockView {
     int currentLevelIndex = 0;  // clamped to the rows
     std::optional<Level> currentLevel;
     std::optional<Level> nextLevel;
-    int blindLevelNumber = 0;   // blind rows up to and including the current one
+    int blindLevelNumber = 0;  // blind rows up to and including the current one
     qint64 timeRemainingMs = 0;
     qint64 totalElapsedMs = 0;
     int levelsCount = 0;

@@ -11,7 +11,8 @@
 
 // Records name their fields once, in a field list that reading, writing and comparison all use:
 //
-//     template <class V> void fields(V& v, Level& l) { v("id", l.id); v("smallBlind", l.smallBlind); }
+//     template <class V> void fields(V& v, Level& l) { v("id", l.id); v("smallBlind",
+//     l.smallBlind); }
 //
 // A field cannot then be written but not read, and each JSON key is spelt in one place.
 namespace tablemark::fieldio {

@@ -19,7 +19,9 @@ bool read(const Json& in, double& out);
 bool read(const Json& in, bool& out);
 bool read(const Json& in, QString& out);
 
-inline Json text(const QString& s) { return Json(s.toStdString()); }
+inline Json text(const QString& s) {
+    return Json(s.toStdString());
+}
 // A whole number stays whole in a stored document (2 rather than 2.0).
 Json number(double value);
 

@@ -24,8 +24,8 @@ PersistedItem::Loaded PersistedItem::load() const {
     }
     const auto version = envelope.find("version");
     if (version != envelope.end() && version->is_number() && version->get<double>() != 0) {
-        qCritical().noquote() << "[storage] item" << QString::fromStdString(m_key)
-                              << "has version" << QString::fromStdString(version->dump())
+        qCritical().noquote() << "[storage] item" << QString::fromStdString(m_key) << "has version"
+                              << QString::fromStdString(version->dump())
                               << "instead of 0 and is ignored";
         return {Status::WrongVersion, nullptr};
     }

@@ -23,6 +23,8 @@ void PersistedStore::commit() {
     emit changed();
 }
 
-void PersistedStore::writeItem() { m_item.save(persistedState()); }
+void PersistedStore::writeItem() {
+    m_item.save(persistedState());
+}
 
 }  // namespace tablemark

@@ -1,7 +1,7 @@
 #include "engine/persist/sqlitestorage.h"
 
-#include <QDebug>
 #include <sqlite3.h>
+#include <QDebug>
 
 namespace tablemark {
 
@@ -14,7 +14,8 @@ SqliteStorage::SqliteStorage(const QString& path) {
     const QByteArray file = path.toUtf8();
     if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
-        m_openError = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
+        m_openError =
+            m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
         close();
         return;
     }
@@ -37,7 +38,9 @@ SqliteStorage::SqliteStorage(const QString& path) {
     }
 }
 
-SqliteStorage::~SqliteStorage() { close(); }
+SqliteStorage::~SqliteStorage() {
+    close();
+}
 
 void SqliteStorage::close() {
     sqlite3_finalize(m_upsert);

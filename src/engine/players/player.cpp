@@ -27,7 +27,9 @@ qint64 totalSpent(const Player& p, const TournamentConfig& c) {
     return c.buyIn + p.rebuys * c.rebuyAmount + p.addons * c.addonAmount;
 }
 
-qint64 amountDue(const Player& p, const TournamentConfig& c) { return totalSpent(p, c) - p.paidAmount; }
+qint64 amountDue(const Player& p, const TournamentConfig& c) {
+    return totalSpent(p, c) - p.paidAmount;
+}
 
 int playersStillIn(const std::vector<Player>& players) {
     return static_cast<int>(std::count_if(players.begin(), players.end(),

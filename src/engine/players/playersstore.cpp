@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace tablemark {
 
 PlayersStore::PlayersStore(KeyValueStorage& storage, IdGenerator& ids, const TimeSource& time,
@@ -11,8 +10,8 @@ PlayersStore::PlayersStore(KeyValueStorage& storage, IdGenerator& ids, const Tim
 
 int PlayersStore::indexOf(const QString& playerId) const {
     const auto& list = players();
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&](const Player& p) { return p.id == playerId; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const Player& p) { return p.id == playerId; });
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 

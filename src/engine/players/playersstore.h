@@ -36,7 +36,8 @@ public:
     void addRebuy(const QString& playerId);
     void addAddon(const QString& playerId);
     void addRebuyTyped(const QString& playerId, const RebuyEntry& entry);
-    // Out in the next free place from the bottom: the number of players still in, this one included.
+    // Out in the next free place from the bottom: the number of players still in, this one
+    // included.
     void eliminatePlayer(const QString& playerId);
     void restorePlayer(const QString& playerId);
     void markPaid(const QString& playerId, qint64 amount, const QString& method);

@@ -65,13 +65,11 @@ Field playersWithChips(const std::vector<qint64>& stacks) {
 }
 
 // 8-point Gauss–Legendre nodes and weights on [-1, 1].
-constexpr std::array<double, 8> kNodes{-0.9602898564975363, -0.7966664774136267,
-                                       -0.5255324099163290, -0.1834346424956498,
-                                       0.1834346424956498,  0.5255324099163290,
-                                       0.7966664774136267,  0.9602898564975363};
-constexpr std::array<double, 8> kWeights{0.1012285362903763, 0.2223810344533745,
-                                         0.3137066458778873, 0.3626837833783620,
-                                         0.3626837833783620, 0.3137066458778873,
+constexpr std::array<double, 8> kNodes{
+    -0.9602898564975363, -0.7966664774136267, -0.5255324099163290, -0.1834346424956498,
+    0.1834346424956498,  0.5255324099163290,  0.7966664774136267,  0.9602898564975363};
+constexpr std::array<double, 8> kWeights{0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
+                                         0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
                                          0.2223810344533745, 0.1012285362903763};
 
 }  // namespace
@@ -228,9 +226,9 @@ IcmResult computeIcm(const std::vector<qint64>& stacks, const std::vector<qint64
     }
     const std::size_t withChips = playersWithChips(stacks).stacks.size();
     const std::vector<double> raw =
-        stacks.size() <= icm::kWalkLimit        ? icm::walkFinishingOrders(stacks, prizes)
-        : withChips <= icm::kRecursionLimit     ? icm::recurseOverPlacedSets(stacks, prizes)
-                                                : icm::integrateRace(stacks, prizes);
+        stacks.size() <= icm::kWalkLimit    ? icm::walkFinishingOrders(stacks, prizes)
+        : withChips <= icm::kRecursionLimit ? icm::recurseOverPlacedSets(stacks, prizes)
+                                            : icm::integrateRace(stacks, prizes);
     result.equities = roundDownTo50(raw);
     for (qint64 equity : result.equities) {
         result.percentages.push_back(oneDecimalPercent(equity, prizeSum));

@@ -20,7 +20,7 @@ struct IcmResult {
 IcmResult computeIcm(const std::vector<qint64>& stacks, const std::vector<qint64>& prizes);
 
 // The unrounded equities, by the three ways the model is computed: every finishing order walked
-// (up to 8 players), a recursion over the sets of players already placed (up to 18 players with
+// (up to 8 players), a recursion over the sets of players already placed (up to 16 players with
 // chips), and, for larger fields, the model's race form integrated numerically. All three give
 // the same equities; each keeps the prize ladder (no equity above first prize, more chips never
 // less equity) and distributes exactly the prizes of the places that players with chips can take.
@@ -33,7 +33,7 @@ std::vector<double> integrateRace(const std::vector<qint64>& stacks,
                                   const std::vector<qint64>& prizes);
 
 inline constexpr std::size_t kWalkLimit = 8;
-inline constexpr std::size_t kRecursionLimit = 18;
+inline constexpr std::size_t kRecursionLimit = 16;
 }  // namespace icm
 
 }  // namespace tablemark

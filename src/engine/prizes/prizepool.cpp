@@ -35,7 +35,9 @@ std::optional<PayoutStructure> payoutRowFor(int places) {
     return std::nullopt;
 }
 
-qint64 percentOf(qint64 amount, qint64 percent) { return floorDiv(amount * percent + 50, 100); }
+qint64 percentOf(qint64 amount, qint64 percent) {
+    return floorDiv(amount * percent + 50, 100);
+}
 
 RebuyPools computeRebuyPools(const std::vector<Player>& players, const TournamentConfig& c) {
     qint64 rebuys = 0;
@@ -85,7 +87,8 @@ PrizePool computePrizePool(const TournamentConfig& c, const std::vector<Player>&
     pool.payouts.reserve(payouts.percentages.size());
     for (std::size_t i = 0; i < payouts.percentages.size(); ++i) {
         const int percent = payouts.percentages[i];
-        pool.payouts.push_back({static_cast<int>(i) + 1, percent, percentOf(pool.mainPool, percent)});
+        pool.payouts.push_back(
+            {static_cast<int>(i) + 1, percent, percentOf(pool.mainPool, percent)});
     }
     return pool;
 }
@@ -94,8 +97,9 @@ std::vector<qint64> prizesInForce(const PayoutFinalization& finalization, const 
     std::vector<qint64> prizes;
     if (finalization.isFinalized && !finalization.finalPayouts.empty()) {
         auto finals = finalization.finalPayouts;
-        std::stable_sort(finals.begin(), finals.end(),
-                         [](const FinalPayout& a, const FinalPayout& b) { return a.place < b.place; });
+        std::stable_sort(
+            finals.begin(), finals.end(),
+            [](const FinalPayout& a, const FinalPayout& b) { return a.place < b.place; });
         for (const FinalPayout& f : finals) {
             prizes.push_back(f.amount);
         }

@@ -4,7 +4,6 @@
 
 #include "engine/players/player.h"
 #include "engine/prizes/payouts.h"
-#include "engine/prizes/payouts.h"
 #include "engine/structure/tournamentconfig.h"
 
 namespace tablemark {

@@ -5,7 +5,9 @@
 namespace tablemark {
 
 namespace {
-double clampUnit(double v) { return std::clamp(v, 0.0, 1.0); }
+double clampUnit(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 }  // namespace
 
 SettingsStore::SettingsStore(KeyValueStorage& storage, QObject* parent)

@@ -29,7 +29,10 @@ std::vector<Level> makeDefaultStructure(IdGenerator& ids) {
     rows.push_back(makeBreakRow(ids, breakSeconds));
     blinds({{500, 1000, 100}, {600, 1200, 200}, {800, 1600, 200}, {1000, 2000, 300}});
     rows.push_back(makeBreakRow(ids, breakSeconds));
-    blinds({{1500, 3000, 400}, {2000, 4000, 500}, {3000, 6000, 500}, {4000, 8000, 1000},
+    blinds({{1500, 3000, 400},
+            {2000, 4000, 500},
+            {3000, 6000, 500},
+            {4000, 8000, 1000},
             {5000, 10000, 1000}});
     return rows;
 }

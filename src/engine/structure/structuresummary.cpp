@@ -22,8 +22,8 @@ StructureSummary summarize(const CustomTemplate& tpl) {
         }
     }
     s.totalDurationMinutes = (seconds + 30) / 60;
-    s.blindRange = first ? blindsOf(*first) + QStringLiteral(" → ") + blindsOf(*last)
-                         : QStringLiteral("—");
+    s.blindRange =
+        first ? blindsOf(*first) + QStringLiteral(" → ") + blindsOf(*last) : QStringLiteral("—");
     s.hasConfig = tpl.config && tpl.config->is_object() && !tpl.config->empty();
     s.hasPayouts = tpl.payoutStructure.has_value();
     return s;

@@ -6,9 +6,9 @@ namespace tablemark {
 
 // What a template card shows about a saved structure.
 struct StructureSummary {
-    int levelCount = 0;            // rows of type "blind"
+    int levelCount = 0;               // rows of type "blind"
     qint64 totalDurationMinutes = 0;  // all rows, rounded half up
-    QString blindRange;            // "25/50 → 5000/10000", or "—" without a blind row
+    QString blindRange;               // "25/50 → 5000/10000", or "—" without a blind row
     bool hasConfig = false;
     bool hasPayouts = false;
 };

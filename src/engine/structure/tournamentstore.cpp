@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "bridge/bridge.h"
-#include "engine/structure/defaultstructure.h"
-#include "engine/persist/jsonvalues.h"
 #include "bridge/commands.h"
 #include "engine/clock/timerstore.h"
+#include "engine/persist/jsonvalues.h"
+#include "engine/structure/defaultstructure.h"
 
 namespace tablemark {
 
@@ -41,8 +41,8 @@ void TournamentStore::updateLevel(const QString& id, const std::function<void(Le
 
 void TournamentStore::removeLevel(const QString& id) {
     auto& levels = m_state.levels;
-    const auto end = std::remove_if(levels.begin(), levels.end(),
-                                    [&](const Level& l) { return l.id == id; });
+    const auto end =
+        std::remove_if(levels.begin(), levels.end(), [&](const Level& l) { return l.id == id; });
     if (end == levels.end()) {
         return;
     }

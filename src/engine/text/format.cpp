@@ -11,7 +11,9 @@ const QLocale& ukrainian() {
     return locale;
 }
 
-QString twoDigits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString twoDigits(qint64 n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 }  // namespace
 
 QString clockText(qint64 seconds) {
@@ -33,7 +35,9 @@ QString remainingText(qint64 ms) {
     return clockText((ms + 999) / 1000);
 }
 
-QString elapsedText(qint64 ms) { return clockText(std::max<qint64>(0, ms) / 1000); }
+QString elapsedText(qint64 ms) {
+    return clockText(std::max<qint64>(0, ms) / 1000);
+}
 
 QString number(double value) {
     const double whole = std::round(value);

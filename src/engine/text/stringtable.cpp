@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-
 namespace tablemark {
 
 StringTable::StringTable(const QString& resource) {
@@ -59,7 +58,9 @@ QStringList StringTable::list(const QString& dottedKey) const {
     return out;
 }
 
-bool StringTable::contains(const QString& dottedKey) const { return find(dottedKey) != nullptr; }
+bool StringTable::contains(const QString& dottedKey) const {
+    return find(dottedKey) != nullptr;
+}
 
 std::vector<QString> StringTable::keys() const {
     std::vector<QString> out;

@@ -1,11 +1,11 @@
 #include "ui/floor/cashtimermodel.h"
 
 #include "engine/clock/cashclock.h"
-#include "engine/text/format.h"
-#include "engine/players/playersstore.h"
 #include "engine/clock/timerstore.h"
-#include "ui/uicontext.h"
+#include "engine/players/playersstore.h"
 #include "engine/structure/tournamentstore.h"
+#include "engine/text/format.h"
+#include "ui/uicontext.h"
 
 namespace tablemark {
 
@@ -71,8 +71,12 @@ void CashTimerModel::setActive(bool active) {
     emit activeChanged();
 }
 
-void CashTimerModel::toggleStart() { m_clock.handleStart(); }
-void CashTimerModel::reset() { m_clock.handleReset(); }
+void CashTimerModel::toggleStart() {
+    m_clock.handleStart();
+}
+void CashTimerModel::reset() {
+    m_clock.handleReset();
+}
 
 CashTimerModel* CashTimerForeign::create(QQmlEngine*, QJSEngine* engine) {
     return singletonFor(&UiContext::cash, engine);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/text/format.h"
 #include "engine/players/playersstore.h"
 #include "engine/prizes/icm.h"
 #include "engine/prizes/prizepool.h"
 #include "engine/structure/tournamentstore.h"
+#include "engine/text/format.h"
 #include "ui/uicontext.h"
 
 namespace tablemark {
@@ -120,9 +120,10 @@ void IcmCalculator::recompute() {
     m_totalChipsText = format::number(static_cast<double>(totalChips));
     m_distributedText = format::money(static_cast<double>(distributed), m_currency);
     const qint64 remainder = result.totalPrize - distributed;
-    m_remainderText = hasResult() && remainder > 0
-                          ? QStringLiteral("+") + format::money(static_cast<double>(remainder), m_currency)
-                          : QString();
+    m_remainderText =
+        hasResult() && remainder > 0
+            ? QStringLiteral("+") + format::money(static_cast<double>(remainder), m_currency)
+            : QString();
     emit resultChanged();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QHash>
-#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace tablemark {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/clock/clockcontroller.h"
-#include "ui/uicontext.h"
 #include "engine/clock/clockview.h"
-#include "engine/text/format.h"
-#include "engine/players/playersstore.h"
-#include "ui/text/stringlookup.h"
 #include "engine/clock/timerstore.h"
+#include "engine/players/playersstore.h"
 #include "engine/structure/tournamentstore.h"
+#include "engine/text/format.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
 
 namespace tablemark {
 
@@ -79,8 +79,8 @@ void TimerModel::refresh() {
             view.nextText = m_strings.t(textKey("blindStructure.regCloseLabel"));
         } else if (next->type == LevelType::Break) {
             const qint64 minutes = static_cast<qint64>(std::floor(next->duration / 60.0 + 0.5));
-            view.nextText = m_strings.t(textKey("timer.breakTime")) +
-                            QStringLiteral(" · ") + QString::number(minutes) + QLatin1Char(' ') +
+            view.nextText = m_strings.t(textKey("timer.breakTime")) + QStringLiteral(" · ") +
+                            QString::number(minutes) + QLatin1Char(' ') +
                             m_strings.t(textKey("blindStructure.minutes"));
         } else {
             view.nextText = format::blinds(next->smallBlind, next->bigBlind, next->ante);
@@ -117,10 +117,18 @@ void TimerModel::refreshClockTexts() {
     }
 }
 
-void TimerModel::toggleStart() { m_clock.handleStart(); }
-void TimerModel::next() { m_clock.handleNext(); }
-void TimerModel::previous() { m_clock.handlePrev(); }
-void TimerModel::reset() { m_clock.handleReset(); }
+void TimerModel::toggleStart() {
+    m_clock.handleStart();
+}
+void TimerModel::next() {
+    m_clock.handleNext();
+}
+void TimerModel::previous() {
+    m_clock.handlePrev();
+}
+void TimerModel::reset() {
+    m_clock.handleReset();
+}
 
 void TimerModel::quickAdd(const QString& name) {
     const QString trimmed = name.trimmed();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqml.h>
+#include <QObject>
 
 #include "engine/kinds.h"
 
@@ -30,7 +30,8 @@ class TimerModel : public QObject {
     Q_PROPERTY(QString blindsText READ blindsText NOTIFY viewChanged)
     Q_PROPERTY(QString anteText READ anteText NOTIFY viewChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY countdownChanged)
-    Q_PROPERTY(tablemark::Kinds::CountdownTone countdownTone READ countdownTone NOTIFY countdownChanged)
+    Q_PROPERTY(
+        tablemark::Kinds::CountdownTone countdownTone READ countdownTone NOTIFY countdownChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY viewChanged)
     Q_PROPERTY(tablemark::Kinds::LevelType nextType READ nextType NOTIFY viewChanged)
     Q_PROPERTY(QString nextText READ nextText NOTIFY viewChanged)

@@ -38,7 +38,9 @@ void FrameModel::onSettingsChanged() {
     }
 }
 
-bool FrameModel::offers(Tab tab) const { return !(cashMode() && tabRow(tab).tournamentOnly); }
+bool FrameModel::offers(Tab tab) const {
+    return !(cashMode() && tabRow(tab).tournamentOnly);
+}
 
 void FrameModel::setActiveTab(Tab tab) {
     if (tab == m_activeTab || !offers(tab)) {
@@ -48,7 +50,9 @@ void FrameModel::setActiveTab(Tab tab) {
     emit activeTabChanged();
 }
 
-QUrl FrameModel::activeScreen() const { return QUrl(QString::fromLatin1(tabRow(m_activeTab).screen)); }
+QUrl FrameModel::activeScreen() const {
+    return QUrl(QString::fromLatin1(tabRow(m_activeTab).screen));
+}
 
 QString FrameModel::activeTitleKey() const {
     return QString::fromLatin1(tabRow(m_activeTab).titleKey);
@@ -68,18 +72,28 @@ QVariantList FrameModel::tabs() const {
 }
 
 QVariantList FrameModel::modes() const {
-    return {QVariantMap{{QStringLiteral("mode"), QVariant::fromValue(GameMode::Tournament)},
-                        {QStringLiteral("name"), QStringLiteral("tournament")},
-                        {QStringLiteral("titleKey"), QString::fromLatin1(textKey("gameMode.tournament"))}},
-            QVariantMap{{QStringLiteral("mode"), QVariant::fromValue(GameMode::Cash)},
-                        {QStringLiteral("name"), QStringLiteral("cash")},
-                        {QStringLiteral("titleKey"), QString::fromLatin1(textKey("gameMode.cash"))}}};
+    return {
+        QVariantMap{
+            {QStringLiteral("mode"), QVariant::fromValue(GameMode::Tournament)},
+            {QStringLiteral("name"), QStringLiteral("tournament")},
+            {QStringLiteral("titleKey"), QString::fromLatin1(textKey("gameMode.tournament"))}},
+        QVariantMap{{QStringLiteral("mode"), QVariant::fromValue(GameMode::Cash)},
+                    {QStringLiteral("name"), QStringLiteral("cash")},
+                    {QStringLiteral("titleKey"), QString::fromLatin1(textKey("gameMode.cash"))}}};
 }
 
-GameMode FrameModel::gameMode() const { return m_settings.state().gameMode; }
-bool FrameModel::cashMode() const { return m_settings.isCashMode(); }
-QString FrameModel::accent() const { return m_settings.state().accentColor; }
-QString FrameModel::lang() const { return m_language.lang(); }
+GameMode FrameModel::gameMode() const {
+    return m_settings.state().gameMode;
+}
+bool FrameModel::cashMode() const {
+    return m_settings.isCashMode();
+}
+QString FrameModel::accent() const {
+    return m_settings.state().accentColor;
+}
+QString FrameModel::lang() const {
+    return m_language.lang();
+}
 
 void FrameModel::setGameMode(GameMode mode) {
     if (mode == gameMode()) {
@@ -93,7 +107,9 @@ void FrameModel::setGameMode(GameMode mode) {
     }
 }
 
-void FrameModel::setLang(const QString& lang) { m_language.setLang(lang); }
+void FrameModel::setLang(const QString& lang) {
+    m_language.setLang(lang);
+}
 
 FrameModel* FrameForeign::create(QQmlEngine*, QJSEngine* engine) {
     return singletonFor(&UiContext::frame, engine);

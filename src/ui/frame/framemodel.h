@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QObject>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqml.h>
 
 #include "engine/kinds.h"
 #include "ui/frame/tabs.h"
@@ -21,8 +21,8 @@ class TimerStore;
 // mode, the mode switch, the accent colour and the language the whole view is built in.
 class FrameModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(tablemark::tabs::Tab activeTab READ activeTab WRITE setActiveTab NOTIFY
-                   activeTabChanged)
+    Q_PROPERTY(
+        tablemark::tabs::Tab activeTab READ activeTab WRITE setActiveTab NOTIFY activeTabChanged)
     Q_PROPERTY(QUrl activeScreen READ activeScreen NOTIFY activeTabChanged)
     Q_PROPERTY(QString activeTitleKey READ activeTitleKey NOTIFY activeTabChanged)
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY gameModeChanged)

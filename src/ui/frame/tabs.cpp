@@ -10,8 +10,8 @@ constexpr const char* kPending = "qrc:/Tablemark/frame/PendingScreen.qml";
 
 const std::vector<TabRow>& tabTable() {
     static const std::vector<TabRow> rows = {
-        {Tab::Timer, "timer", textKey("nav.timer"), "clock",
-         "qrc:/Tablemark/floor/TimerScreen.qml", false},
+        {Tab::Timer, "timer", textKey("nav.timer"), "clock", "qrc:/Tablemark/floor/TimerScreen.qml",
+         false},
         {Tab::Blinds, "blinds", textKey("nav.blinds"), "stack-2", kPending, false},
         {Tab::Players, "players", textKey("nav.players"), "users", kPending, false},
         {Tab::Prizes, "prizes", textKey("nav.prizes"), "trophy", kPending, true},

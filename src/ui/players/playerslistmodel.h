@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <QtQml/qqml.h>
+#include <QAbstractListModel>
 
 class QJSEngine;
 class QQmlEngine;

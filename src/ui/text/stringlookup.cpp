@@ -19,9 +19,13 @@ StringLookup::StringLookup(LanguageStore& language, QObject* parent)
     });
 }
 
-QString StringLookup::lang() const { return m_language.lang(); }
+QString StringLookup::lang() const {
+    return m_language.lang();
+}
 
-const StringTable& StringLookup::current() const { return StringTable::forLanguage(m_language.lang()); }
+const StringTable& StringLookup::current() const {
+    return StringTable::forLanguage(m_language.lang());
+}
 
 StringLookup* StringsForeign::create(QQmlEngine*, QJSEngine* engine) {
     return singletonFor(&UiContext::strings, engine);

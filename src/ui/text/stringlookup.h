@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QObject>
 #include <QStringList>
-#include <QtQml/qqml.h>
 
 #include "engine/text/stringtable.h"
 
@@ -50,7 +50,6 @@ private:
     QString m_lastLang;
 };
 
-
 // QML's `Strings` singleton: the application's one lookup.
 struct StringsForeign {
     Q_GADGET
@@ -62,6 +61,8 @@ public:
 };
 
 // A key of the string tables written in a C++ table; the key check of the tests finds it.
-constexpr const char* textKey(const char* dottedKey) { return dottedKey; }
+constexpr const char* textKey(const char* dottedKey) {
+    return dottedKey;
+}
 
 }  // namespace tablemark

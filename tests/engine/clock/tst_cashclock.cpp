@@ -22,7 +22,9 @@ protected:
         return computeCashClockView(s().timer.state(), s().tournament.state().cashConfig,
                                     time.now());
     }
-    int warnings() { return static_cast<int>(s().bridge.emissionsNamed(events::kTimerWarning).size()); }
+    int warnings() {
+        return static_cast<int>(s().bridge.emissionsNamed(events::kTimerWarning).size());
+    }
     // Plays frames every 50 ms until the session reaches `minutes` of playing time.
     void playUntil(double minutes) {
         const qint64 target = static_cast<qint64>(minutes * kMinute);

@@ -145,15 +145,17 @@ TEST_F(ClockTest, AReplayedRowWarnsAgain) {
     const Case cases[] = {
         {"reset on the first row", [](Stores& s) { s.clock.handleReset(); }},
         {"skip to the same row", [](Stores& s) { s.timer.skipToLevel(0, 20 * kMinute); }},
-        {"mode switch", [](Stores& s) {
+        {"mode switch",
+         [](Stores& s) {
              s.settings.setGameMode(GameMode::Cash);
              s.timer.resetTimer(0);
              s.settings.setGameMode(GameMode::Tournament);
              s.clock.handleReset();
          }},
-        {"template load", [](Stores& s) {
-             s.tournament.loadTemplate(CustomTemplate{
-                 "t", "Same", s.tournament.levels(), std::nullopt, std::nullopt});
+        {"template load",
+         [](Stores& s) {
+             s.tournament.loadTemplate(
+                 CustomTemplate{"t", "Same", s.tournament.levels(), std::nullopt, std::nullopt});
          }},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 #include "engine/structure/defaultstructure.h"
-#include "support/storefixture.h"
 #include "engine/structure/structuresummary.h"
+#include "support/storefixture.h"
 
 namespace tablemark::test {
 namespace {
@@ -65,8 +65,8 @@ TEST_F(TournamentStoreTest, StructureSummaryFigures) {
     EXPECT_FALSE(summary.hasConfig);
     EXPECT_FALSE(summary.hasPayouts);
 
-    CustomTemplate breaks{"b", "Breaks", {breakRow("x", 90), breakRow("y", 60)}, Json::object(),
-                          PayoutStructure{}};
+    CustomTemplate breaks{
+        "b", "Breaks", {breakRow("x", 90), breakRow("y", 60)}, Json::object(), PayoutStructure{}};
     summary = summarize(breaks);
     EXPECT_EQ(summary.levelCount, 0);
     EXPECT_EQ(summary.totalDurationMinutes, 3);  // 2.5 minutes round half up
@@ -81,12 +81,8 @@ TEST_F(TournamentStoreTest, MoveLevel) {
         std::vector<QString> expected;
     };
     const Case cases[] = {
-        {0, 2, {"B", "C", "A", "D"}},
-        {3, 0, {"D", "A", "B", "C"}},
-        {1, 1, {"A", "B", "C", "D"}},
-        {1, 9, {"A", "C", "D", "B"}},
-        {4, 0, {"A", "B", "C", "D"}},
-        {-1, 0, {"A", "B", "C", "D"}},
+        {0, 2, {"B", "C", "A", "D"}}, {3, 0, {"D", "A", "B", "C"}}, {1, 1, {"A", "B", "C", "D"}},
+        {1, 9, {"A", "C", "D", "B"}}, {4, 0, {"A", "B", "C", "D"}}, {-1, 0, {"A", "B", "C", "D"}},
     };
     for (const Case& c : cases) {
         s().tournament.setLevels({row("A"), row("B"), row("C"), row("D")});
@@ -179,7 +175,8 @@ TEST_F(TournamentStoreTest, SavingATemplateSendsItTrimmedAndCompact) {
     for (const auto& [k, v] : doc.items()) {
         keys.push_back(k);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "levels", "config", "payoutStructure"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"id", "name", "levels", "config", "payoutStructure"}));
     EXPECT_EQ(doc["levels"][0]["id"], "A");
     EXPECT_FALSE(doc["config"].contains("backgroundImage"));
 

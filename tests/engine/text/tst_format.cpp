@@ -29,7 +29,8 @@ TEST(FormatTest, MoneyAndBlindsUseUkrainianGrouping) {
     EXPECT_EQ(format::money(2.5, "$"), "2,5$");
     EXPECT_EQ(format::blinds(100, 200, 25), "100/200 (25)");
     EXPECT_EQ(format::blinds(100, 200), "100/200");
-    EXPECT_EQ(format::blinds(5000, 10000, 1000), "5" + nbsp + "000/10" + nbsp + "000 (1" + nbsp + "000)");
+    EXPECT_EQ(format::blinds(5000, 10000, 1000),
+              "5" + nbsp + "000/10" + nbsp + "000 (1" + nbsp + "000)");
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ TEST_F(ViewModelTest, TheLevelCardTexts) {
             EXPECT_EQ(model.blindsText(), r.blinds);
             EXPECT_EQ(model.anteText(), r.ante);
         }
-        EXPECT_EQ(model.nextText(), i == 3 ? QString("5" + nbsp + "000/10" + nbsp + "000 (1" +
-                                                     nbsp + "000)")
-                                           : QString::fromUtf8(r.next));
+        EXPECT_EQ(model.nextText(),
+                  i == 3 ? QString("5" + nbsp + "000/10" + nbsp + "000 (1" + nbsp + "000)")
+                         : QString::fromUtf8(r.next));
         EXPECT_EQ(model.canPrev(), r.canPrev);
         EXPECT_EQ(model.canNext(), r.canNext);
         model.next();

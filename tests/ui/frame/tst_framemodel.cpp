@@ -38,8 +38,8 @@ TEST_F(FrameModelTest, EveryTabRowIsComplete) {
         EXPECT_TRUE(StringTable::russian().contains(row.titleKey));
         EXPECT_TRUE(StringTable::english().contains(row.titleKey));
         EXPECT_TRUE(QString(row.screen).startsWith("qrc:/Tablemark/"));
-        EXPECT_TRUE(QFile::exists(QStringLiteral(TABLEMARK_SOURCE_DIR "/src/ui/icons/%1.svg")
-                                      .arg(row.icon)));
+        EXPECT_TRUE(QFile::exists(
+            QStringLiteral(TABLEMARK_SOURCE_DIR "/src/ui/icons/%1.svg").arg(row.icon)));
     }
     FrameModel frame(s().settings, s().timer, s().language);
     frame.setActiveTab(Tab::Staff);

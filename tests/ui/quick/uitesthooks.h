@@ -4,13 +4,13 @@
 
 #include "app/appcontext.h"
 #include "engine/clock/clockcontroller.h"
-#include "engine/structure/defaultstructure.h"
-#include "engine/settings/languagestore.h"
-#include "engine/players/playersstore.h"
-#include "engine/settings/settingsstore.h"
 #include "engine/clock/timerstore.h"
-#include "engine/structure/tournamentstore.h"
 #include "engine/notices.h"
+#include "engine/players/playersstore.h"
+#include "engine/settings/languagestore.h"
+#include "engine/settings/settingsstore.h"
+#include "engine/structure/defaultstructure.h"
+#include "engine/structure/tournamentstore.h"
 #include "ui/frame/framemodel.h"
 
 namespace tablemark {

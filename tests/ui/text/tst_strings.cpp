@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "engine/text/fixedcaptions.h"
-#include "support/storefixture.h"
 #include "engine/text/stringtable.h"
+#include "support/storefixture.h"
 #include "ui/text/stringlookup.h"
 
 namespace tablemark::test {
@@ -32,10 +32,10 @@ TEST_F(StringsTest, BothTablesHoldTheSameKeysInTheSameOrderAndNoEmptyText) {
 TEST_F(StringsTest, LookupsFollowTheLanguageInForceAtEachLookup) {
     StringLookup strings(s().language);
     const StringSection nav = strings.section("nav");
-    const QStringList russianTabs{"Таймер", "Турнир", "Игроки", "Призы", "История",
-                                  "База",   "Персонал", "Отчёт", "Настройки"};
-    const QStringList tabs{"timer", "blinds", "players", "prizes", "history",
-                           "database", "staff", "reports", "settings"};
+    const QStringList russianTabs{"Таймер", "Турнир",   "Игроки", "Призы",    "История",
+                                  "База",   "Персонал", "Отчёт",  "Настройки"};
+    const QStringList tabs{"timer",    "blinds", "players", "prizes",  "history",
+                           "database", "staff",  "reports", "settings"};
     for (int i = 0; i < tabs.size(); ++i) {
         EXPECT_EQ(nav[tabs[i]], russianTabs[i]);
     }
@@ -73,16 +73,16 @@ TEST_F(StringsTest, EveryKeyTheSourcesLookUpExists) {
     const QRegularExpression builtKey(R"(\b(?:t|fixedCaption)\(\s*"[a-zA-Z]+\.\"\s*\+)");
     const QRegularExpression captionLookup(R"(\bfixedCaption\(\s*"([a-zA-Z]+\.[a-zA-Z]+)\")");
     int lookups = 0;
-    QDirIterator it(QStringLiteral(TABLEMARK_SOURCE_DIR "/src"),
-                    {"*.qml", "*.cpp", "*.h", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(TABLEMARK_SOURCE_DIR "/src"), {"*.qml", "*.cpp", "*.h", "*.js"},
+                    QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString source = QString::fromUtf8(file.readAll());
         EXPECT_FALSE(builtKey.match(source).hasMatch())
             << "a key put together at run time in " << file.fileName().toStdString();
-        for (const auto& [pattern, isCaption] : {std::pair{&tableLookup, false},
-                                                 std::pair{&captionLookup, true}}) {
+        for (const auto& [pattern, isCaption] :
+             {std::pair{&tableLookup, false}, std::pair{&captionLookup, true}}) {
             auto matches = pattern->globalMatch(source);
             while (matches.hasNext()) {
                 const QString key = matches.next().captured(1);
