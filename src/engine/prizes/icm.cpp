@@ -51,16 +51,20 @@ void walk(const std::vector<qint64>& stacks, const std::vector<qint64>& prizes,
 struct Field {
     std::vector<std::size_t> index;  // into the caller's stacks
     std::vector<double> stacks;
+    std::size_t places = 0;  // the paid places they can take
+    double total = 0;        // their chips
 };
 
-Field playersWithChips(const std::vector<qint64>& stacks) {
+Field playersWithChips(const std::vector<qint64>& stacks, std::size_t prizeCount) {
     Field field;
     for (std::size_t j = 0; j < stacks.size(); ++j) {
         if (stacks[j] > 0) {
             field.index.push_back(j);
             field.stacks.push_back(static_cast<double>(stacks[j]));
+            field.total += static_cast<double>(stacks[j]);
         }
     }
+    field.places = std::min(prizeCount, field.stacks.size());
     return field;
 }
 
@@ -96,14 +100,14 @@ std::vector<double> walkFinishingOrders(const std::vector<qint64>& stacks,
 std::vector<double> recurseOverPlacedSets(const std::vector<qint64>& stacks,
                                           const std::vector<qint64>& prizes) {
     // reach[set]: the chance that exactly the players of `set` took the first |set| places.
-    const Field field = playersWithChips(stacks);
+    const Field field = playersWithChips(stacks, prizes.size());
     const std::size_t n = field.stacks.size();
-    const std::size_t places = std::min(prizes.size(), n);
+    const std::size_t places = field.places;
+    const double total = field.total;
     std::vector<double> equities(stacks.size(), 0.0);
     if (places == 0) {
         return equities;
     }
-    const double total = std::accumulate(field.stacks.begin(), field.stacks.end(), 0.0);
     const std::size_t sets = std::size_t{1} << n;
     std::vector<double> reach(sets, 0.0);
     std::vector<double> placedChips(sets, 0.0);
@@ -144,14 +148,14 @@ std::vector<double> integrateRace(const std::vector<qint64>& stacks,
     // takes place p is the integral over t of j finishing at t while exactly p others finished
     // before, and that count's distribution is the product over the others of
     // (e^(-s_i t) + (1 - e^(-s_i t)) z), read at z^p.
-    const Field field = playersWithChips(stacks);
+    const Field field = playersWithChips(stacks, prizes.size());
     const std::size_t n = field.stacks.size();
-    const std::size_t places = std::min(prizes.size(), n);
+    const std::size_t places = field.places;
+    const double total = field.total;
     std::vector<double> equities(stacks.size(), 0.0);
     if (places == 0) {
         return equities;
     }
-    const double total = std::accumulate(field.stacks.begin(), field.stacks.end(), 0.0);
     std::vector<double> rate(n);
     double smallest = 1.0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -224,7 +228,7 @@ IcmResult computeIcm(const std::vector<qint64>& stacks, const std::vector<qint64
         result.percentages = {100.0};
         return result;
     }
-    const std::size_t withChips = playersWithChips(stacks).stacks.size();
+    const std::size_t withChips = playersWithChips(stacks, prizes.size()).stacks.size();
     const std::vector<double> raw =
         stacks.size() <= icm::kWalkLimit    ? icm::walkFinishingOrders(stacks, prizes)
         : withChips <= icm::kRecursionLimit ? icm::recurseOverPlacedSets(stacks, prizes)
