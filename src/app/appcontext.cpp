@@ -70,9 +70,9 @@ struct AppContext::Parts {
           cashClockDriver([this] { return timer.state().isRunning && settings.isCashMode(); },
                           [this] { cashClock.frame(); }),
           strings(language),
-          frame(settings, timer, language),
+          frame(settings, timer, players, language),
           timerModel(timer, tournament, players, clock, strings, time),
-          cashModel(timer, tournament, players, cashClock, time),
+          cashModel(timer, tournament, players, cashClock, strings, time),
           playersList(players, tournament),
           ui{&frame,       &timerModel, &cashModel, &strings,
              &playersList, &notices,    &players,   &tournament} {

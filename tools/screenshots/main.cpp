@@ -53,6 +53,7 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(outDir);
 
     bool ok = true;
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)})
     for (const char* language : {"ru", "en"}) {
         const QString lang = QString::fromLatin1(language);
         QTemporaryDir data;
@@ -65,8 +66,16 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         QQuickWindow* window = context.windows().mainWindow();
+        window->resize(size);
         const auto file = [&](const char* name) {
-            return outDir + QStringLiteral("/%1-%2.png").arg(QString::fromLatin1(name), lang);
+            return outDir + QStringLiteral("/%1-%2-%3.png")
+                                .arg(QString::fromLatin1(name), lang)
+                                .arg(size.width());
+        };
+        const auto popup = [&](const char* name, const char* method) {
+            if (QObject* dialog = window->findChild<QObject*>(QString::fromLatin1(name))) {
+                QMetaObject::invokeMethod(dialog, method);
+            }
         };
 
         for (const char* name : {"Анна", "Борис", "Виктор", "Галина", "Дмитрий", "Елена"}) {
@@ -86,6 +95,25 @@ int main(int argc, char* argv[]) {
         time.advance(7 * kMinute + 48'000);
         context.clock().frame();
         ok &= shoot(window, file("timer-running"));
+
+        // Paused there, with the reset confirmation over it.
+        context.clock().handleStart();
+        ok &= shoot(window, file("timer-paused"));
+        popup("resetConfirm", "open");
+        ok &= shoot(window, file("confirm-reset"));
+        popup("resetConfirm", "close");
+        popup("modeConfirm", "open");
+        ok &= shoot(window, file("confirm-mode"));
+        popup("modeConfirm", "close");
+        context.clock().handleStart();
+
+        // The last minute, then the last half minute.
+        time.advance(7 * kMinute + 12'000 - 50'000);
+        context.clock().frame();
+        ok &= shoot(window, file("timer-last-minute"));
+        time.advance(25'000);
+        context.clock().frame();
+        ok &= shoot(window, file("timer-last-30s"));
 
         // The ICM dialog over it.
         QObject* icm = window->findChild<QObject*>(QStringLiteral("icmDialog"));

@@ -29,6 +29,27 @@ CountdownTone countdownTone(qint64 remainingMs) {
     return CountdownTone::Normal;
 }
 
+qint64 nextBreakMs(const TimerState& timer, const std::vector<Level>& levels, qint64 now) {
+    if (levels.empty()) {
+        return 0;
+    }
+    const auto current =
+        static_cast<std::size_t>(clampedLevelIndex(timer.currentLevelIndex, levels.size()));
+    const std::size_t start = levels[current].type == LevelType::Break ? current + 1 : current;
+    qint64 playing = 0;
+    for (std::size_t i = start; i < levels.size(); ++i) {
+        if (levels[i].type == LevelType::Break && i > current) {
+            return playing;
+        }
+        playing += i == current ? liveRemainingMs(timer, now) : levels[i].durationMs();
+    }
+    return 0;
+}
+
+bool gameUnderway(const TimerState& timer, const std::vector<Player>& players) {
+    return !players.empty() && timer.hasBeenUsed();
+}
+
 ClockView computeClockView(const TimerState& timer, const std::vector<Level>& levels, qint64 now) {
     ClockView view;
     view.isRunning = timer.isRunning;

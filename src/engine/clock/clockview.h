@@ -5,6 +5,7 @@
 
 #include "engine/clock/timerstore.h"
 #include "engine/kinds.h"
+#include "engine/players/player.h"
 #include "engine/structure/level.h"
 
 namespace tablemark {
@@ -29,6 +30,15 @@ qint64 liveRemainingMs(const TimerState& timer, qint64 now);
 
 // Alarm from 1 to 30 whole seconds left, warning from 31 to 60, else normal.
 CountdownTone countdownTone(qint64 remainingMs);
+
+// Playing time until the next break: the rest of the current row and the rows after it up to the
+// next break; during a break, the playing time between it and the next one. 0 when no break
+// follows.
+qint64 nextBreakMs(const TimerState& timer, const std::vector<Level>& levels, qint64 now);
+
+// A game is under way once players are registered and the clock has run since its reset:
+// resetting the clock or switching the game mode then loses time the room has played.
+bool gameUnderway(const TimerState& timer, const std::vector<Player>& players);
 
 ClockView computeClockView(const TimerState& timer, const std::vector<Level>& levels, qint64 now);
 

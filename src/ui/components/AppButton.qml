@@ -17,7 +17,7 @@ Button {
     readonly property int heightForSize: size === AppButton.Small ? 30
                                        : size === AppButton.Large ? 56
                                        : size === AppButton.IconOnly ? 44 : 38
-    readonly property color foreground: variant === AppButton.Primary ? Theme.white
+    readonly property color foreground: variant === AppButton.Primary ? Theme.textOnAccent
                                       : variant === AppButton.Danger ? Theme.red
                                       : variant === AppButton.Ghost ? Theme.textMuted : Theme.text
 
@@ -31,9 +31,21 @@ Button {
     hoverEnabled: true
     Accessible.name: text.length > 0 ? text : tooltip
 
-    ToolTip.visible: tooltip.length > 0 && hovered
-    ToolTip.text: tooltip
-    ToolTip.delay: 400
+    ToolTip {
+        visible: control.tooltip.length > 0 && control.hovered
+        delay: 400
+        text: control.tooltip
+        contentItem: AppText {
+            text: control.tooltip
+            textStyle: AppText.Label
+            color: Theme.text
+        }
+        background: Rectangle {
+            color: Theme.surfaceRaised
+            radius: Theme.radiusSmall
+            border.color: Theme.border
+        }
+    }
 
     contentItem: ButtonContent {
         iconName: control.iconName

@@ -17,6 +17,17 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
+    // Closing, by any of its ways, gives the keyboard back to what had it before.
+    property Item returnFocusTo: null
+    onAboutToShow: returnFocusTo = Window.activeFocusItem
+    onClosed: {
+        if (returnFocusTo !== null && returnFocusTo.visible)
+            returnFocusTo.forceActiveFocus()
+        else if (Window.window !== null)
+            Window.window.contentItem.forceActiveFocus()
+        returnFocusTo = null
+    }
+
     T.Overlay.modal: Rectangle { color: Theme.backdrop }
 
     background: Rectangle {
@@ -28,6 +39,8 @@ Popup {
     Column {
         width: dialog.availableWidth
         spacing: 0
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
         Item {
             width: parent.width
             height: 56

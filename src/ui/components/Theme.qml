@@ -37,6 +37,8 @@ QtObject {
     readonly property color blue15: "#263b82f6"
     readonly property color gold: "#facc15"
     readonly property color white: "#ffffff"
+    // Text on an accent fill: dark, so it reads at 4.5 : 1 or better on every accent.
+    readonly property color textOnAccent: "#04140d"
     readonly property color transparent: "transparent"
     readonly property color backdrop: "#b3000000"
 

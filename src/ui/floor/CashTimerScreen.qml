@@ -116,7 +116,7 @@ FocusScope {
                 size: AppButton.Large
                 variant: screen.cash.running ? AppButton.Secondary : AppButton.Primary
                 iconName: screen.cash.running ? "player-pause" : "player-play"
-                text: screen.cash.running ? Strings.t("timer.pause") : Strings.t("timer.start")
+                text: screen.cash.startText
                 Layout.preferredWidth: 220
                 onClicked: screen.cash.toggleStart()
             }
@@ -125,8 +125,18 @@ FocusScope {
                 variant: AppButton.Ghost
                 iconName: "rotate"
                 text: Strings.t("timer.reset")
-                onClicked: screen.cash.reset()
+                onClicked: screen.cash.resetNeedsConfirmation() ? resetConfirm.open()
+                                                                : screen.cash.reset()
             }
         }
+    }
+
+    ConfirmDialog {
+        id: resetConfirm
+        objectName: "resetConfirm"
+        title: Strings.t("floor.confirmResetTitle")
+        message: Strings.t("floor.confirmBody").arg(screen.cash.sessionText)
+        confirmText: Strings.t("floor.confirmReset")
+        onConfirmed: screen.cash.reset()
     }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tablemark
 
@@ -57,6 +58,10 @@ ModalDialog {
             implicitHeight: Math.min(rowColumn.implicitHeight, 330)
             contentHeight: rowColumn.implicitHeight
             clip: true
+            // More rows than fit: the bar shows there are more.
+            ScrollBar.vertical: ScrollBar {
+                policy: rows.contentHeight > rows.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
             Column {
                 id: rowColumn
                 width: rows.width

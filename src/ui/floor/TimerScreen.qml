@@ -2,7 +2,8 @@ import QtQuick
 import Tablemark
 
 // The timer tab: the tournament or the cash variant by game mode, with their keyboard shortcuts.
-// Keys reach this item only when no text field holds the focus.
+// The shortcuts belong to the window: they work whatever has the keyboard, except a text field
+// (which keeps Space and the arrows for typing) or an open dialog.
 FocusScope {
     id: screen
     objectName: "timerScreen"
@@ -14,30 +15,30 @@ FocusScope {
         focus: true
         sourceComponent: AppFrame.cashMode ? cashTimer : tournamentTimer
     }
-    Component { id: tournamentTimer; TournamentTimerScreen { focus: true } }
-    Component { id: cashTimer; CashTimerScreen { focus: true } }
-
-    // A text field keeps its keys: Space types a blank, the arrows move the cursor.
-    function typingInTextField() {
-        const item = Window.activeFocusItem
-        return item !== null && "cursorPosition" in item
+    Component {
+        id: tournamentTimer
+        TournamentTimerScreen { focus: true }
+    }
+    Component {
+        id: cashTimer
+        CashTimerScreen { focus: true }
     }
 
-    Keys.onPressed: (event) => {
-        if (typingInTextField()) {
-            return
-        }
-        if (event.key === Qt.Key_Space) {
-            if (AppFrame.cashMode) CashClock.toggleStart(); else Clock.toggleStart()
-            event.accepted = true
-        } else if (!AppFrame.cashMode && event.key === Qt.Key_Right) {
-            Clock.next()
-            event.accepted = true
-        } else if (!AppFrame.cashMode && event.key === Qt.Key_Left) {
-            Clock.previous()
-            event.accepted = true
-        }
+    Shortcut {
+        sequence: "Space"
+        context: Qt.WindowShortcut
+        onActivated: AppFrame.cashMode ? CashClock.toggleStart() : Clock.toggleStart()
     }
-
-    Component.onCompleted: forceActiveFocus()
+    Shortcut {
+        sequence: "Right"
+        context: Qt.WindowShortcut
+        enabled: !AppFrame.cashMode
+        onActivated: Clock.next()
+    }
+    Shortcut {
+        sequence: "Left"
+        context: Qt.WindowShortcut
+        enabled: !AppFrame.cashMode
+        onActivated: Clock.previous()
+    }
 }

@@ -2,21 +2,32 @@ import QtQuick
 import QtQuick.Layouts
 import Tablemark
 
-// The tournament clock: status and quick add, the level card with the countdown, and the controls.
+// The tournament clock: status, quick add and the game's actions on top; the clock face sized
+// from its card, with fixed slots so nothing moves from row to row, and the figures the room
+// asks about; the level controls below.
 FocusScope {
     id: screen
+    readonly property bool onBreak: Clock.levelType === Kinds.Break
     readonly property color toneColor: Clock.countdownTone === Kinds.Alarm ? Theme.red
-                                     : Clock.countdownTone === Kinds.Warning ? Theme.amber
+                                     : Clock.countdownTone === Kinds.Warning || onBreak ? Theme.amber
                                      : Theme.text
+    // The card's frame tells the state from across the room.
+    readonly property color frameTone: onBreak ? Theme.amber
+                                     : Clock.countdownTone === Kinds.Alarm ? Theme.red
+                                     : Clock.countdownTone === Kinds.Warning ? Theme.amber
+                                     : Theme.border
 
     // The timer's texts follow the clock only while this screen is shown.
-    Binding { target: Clock; property: "active"; value: true }
+    Binding {
+        target: Clock
+        property: "active"
+        value: true
+    }
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 20
+        spacing: 16
 
-        // Top bar
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
@@ -24,9 +35,12 @@ FocusScope {
                 running: Clock.running
                 secondsText: Clock.elapsedText
             }
-            QuickAdd {
-                id: quickAdd
-                onClosed: screen.forceActiveFocus()
+            QuickAdd {}
+            AppText {
+                objectName: "elapsed"
+                Layout.leftMargin: 8
+                text: Strings.t("timer.elapsed") + ": " + Clock.elapsedText
+                textStyle: AppText.Label
             }
             Item { Layout.fillWidth: true }
             AppButton {
@@ -38,12 +52,24 @@ FocusScope {
                 tooltip: "ICM Калькулятор"
                 onClicked: icmDialog.open()
             }
+            AppButton {
+                objectName: "resetButton"
+                visible: Clock.hasLevel
+                variant: AppButton.Ghost
+                iconName: "rotate"
+                text: Strings.t("floor.resetShort")
+                tooltip: Strings.t("timer.reset")
+                onClicked: Clock.resetNeedsConfirmation() ? resetConfirm.open() : Clock.reset()
+            }
         }
 
-        // Level card
         Card {
+            id: card
+            objectName: "clockCard"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            border.color: screen.frameTone
+            border.width: screen.frameTone === Theme.border ? 1 : 3
 
             Column {
                 anchors.centerIn: parent
@@ -59,78 +85,18 @@ FocusScope {
                     objectName: "noLevels"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Strings.t("timer.noLevels")
-                    textStyle: AppText.Caption
-                    font.pixelSize: 20
+                    textStyle: AppText.Title
+                    color: Theme.textMuted
                 }
             }
 
-            ColumnLayout {
+            ClockFace {
                 anchors.fill: parent
                 visible: Clock.hasLevel
-                spacing: 6
-
-                LevelHeading {
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 8
-                }
-
-                AppText {
-                    objectName: "countdown"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 8
-                    text: Clock.countdownText
-                    textStyle: AppText.Figures
-                    color: screen.toneColor
-                    font.pixelSize: Math.min(200, screen.width / 5)
-                    // Pulses with the seconds, so the window still repaints once a second.
-                    opacity: Clock.countdownTone === Kinds.Alarm && Clock.running
-                             && Theme.oddSecond(text) ? 0.45 : 1.0
-                }
-                Rectangle {
-                    Layout.alignment: Qt.AlignHCenter
-                    width: 120
-                    height: 4
-                    radius: 2
-                    color: Clock.countdownTone === Kinds.Normal ? Theme.accent : screen.toneColor
-                }
-
-                Row {
-                    objectName: "nextRow"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 18
-                    visible: Clock.hasNext
-                    spacing: 10
-                    AppText {
-                        text: Strings.t("timer.nextBlinds")
-                        textStyle: AppText.SmallCaps
-                        color: Theme.textFaint
-                        font.pixelSize: Theme.labelSize
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    AppText {
-                        objectName: "nextText"
-                        text: Clock.nextText
-                        color: Clock.nextType === Kinds.Break ? Theme.amber
-                             : Clock.nextType === Kinds.RegistrationClose ? Theme.blue : Theme.text
-                        font.pixelSize: 20
-                        font.weight: Font.DemiBold
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
-
-                Item { Layout.fillHeight: true }
-
-                AppText {
-                    objectName: "elapsed"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: Strings.t("timer.elapsed") + ": " + Clock.elapsedText
-                    textStyle: AppText.Caption
-                    font.pixelSize: 14
-                }
+                toneColor: screen.toneColor
             }
         }
 
-        // Controls
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             visible: Clock.hasLevel
@@ -149,8 +115,8 @@ FocusScope {
                 size: AppButton.Large
                 variant: Clock.running ? AppButton.Secondary : AppButton.Primary
                 iconName: Clock.running ? "player-pause" : "player-play"
-                text: Clock.running ? Strings.t("timer.pause") : Strings.t("timer.start")
-                Layout.preferredWidth: 220
+                text: Clock.startText
+                Layout.preferredWidth: 240
                 onClicked: Clock.toggleStart()
             }
             AppButton {
@@ -162,17 +128,19 @@ FocusScope {
                 enabled: Clock.canNext
                 onClicked: Clock.next()
             }
-            Rectangle { width: 1; height: 32; color: Theme.border }
-            AppButton {
-                objectName: "resetButton"
-                variant: AppButton.Ghost
-                size: AppButton.IconOnly
-                iconName: "rotate"
-                tooltip: Strings.t("timer.reset")
-                onClicked: Clock.reset()
-            }
         }
     }
 
-    IcmDialog { id: icmDialog }
+    IcmDialog {
+        id: icmDialog
+    }
+
+    ConfirmDialog {
+        id: resetConfirm
+        objectName: "resetConfirm"
+        title: Strings.t("floor.confirmResetTitle")
+        message: Strings.t("floor.confirmBody").arg(Clock.elapsedText)
+        confirmText: Strings.t("floor.confirmReset")
+        onConfirmed: Clock.reset()
+    }
 }

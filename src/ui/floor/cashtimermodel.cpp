@@ -1,10 +1,12 @@
 #include "ui/floor/cashtimermodel.h"
 
 #include "engine/clock/cashclock.h"
+#include "engine/clock/clockview.h"
 #include "engine/clock/timerstore.h"
 #include "engine/players/playersstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
+#include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 
 namespace tablemark {
@@ -13,18 +15,21 @@ bool CashTimerModel::View::operator==(const View& o) const {
     return running == o.running && sessionText == o.sessionText && onBreak == o.onBreak &&
            showNextBreak == o.showNextBreak && breakText == o.breakText &&
            blindsText == o.blindsText && minBuyInText == o.minBuyInText && rake == o.rake &&
-           playersTotal == o.playersTotal && playersRemaining == o.playersRemaining;
+           playersTotal == o.playersTotal && playersRemaining == o.playersRemaining &&
+           startText == o.startText;
 }
 
 CashTimerModel::CashTimerModel(TimerStore& timer, TournamentStore& tournament,
                                PlayersStore& players, CashClockController& clock,
-                               const TimeSource& time, QObject* parent)
+                               const StringLookup& strings, const TimeSource& time, QObject* parent)
     : QObject(parent),
       m_timer(timer),
       m_tournament(tournament),
       m_players(players),
       m_clock(clock),
+      m_strings(strings),
       m_time(time) {
+    connect(&strings, &StringLookup::langChanged, this, &CashTimerModel::refresh);
     connect(&timer, &TimerStore::changed, this, &CashTimerModel::refresh);
     connect(&timer, &TimerStore::ticked, this, [this] {
         if (m_active) {
@@ -54,6 +59,10 @@ void CashTimerModel::refresh() {
     const auto& players = m_players.players();
     view.playersTotal = static_cast<int>(players.size());
     view.playersRemaining = playersStillIn(players);
+    const TimerState& timer = m_timer.state();
+    view.startText = m_strings.t(timer.isRunning       ? textKey("timer.pause")
+                                 : timer.hasBeenUsed() ? textKey("floor.resume")
+                                                       : textKey("timer.start"));
     if (!(view == m_view)) {
         m_view = view;
         emit viewChanged();
@@ -69,6 +78,10 @@ void CashTimerModel::setActive(bool active) {
         refresh();
     }
     emit activeChanged();
+}
+
+bool CashTimerModel::resetNeedsConfirmation() const {
+    return gameUnderway(m_timer.state(), m_players.players());
 }
 
 void CashTimerModel::toggleStart() {

@@ -10,6 +10,7 @@ namespace tablemark {
 
 class CashClockController;
 class PlayersStore;
+class StringLookup;
 class TimeSource;
 class TimerStore;
 class TournamentStore;
@@ -30,9 +31,11 @@ class CashTimerModel : public QObject {
     Q_PROPERTY(int rake READ rake NOTIFY viewChanged)
     Q_PROPERTY(int playersTotal READ playersTotal NOTIFY viewChanged)
     Q_PROPERTY(int playersRemaining READ playersRemaining NOTIFY viewChanged)
+    Q_PROPERTY(QString startText READ startText NOTIFY viewChanged)
 public:
     CashTimerModel(TimerStore& timer, TournamentStore& tournament, PlayersStore& players,
-                   CashClockController& clock, const TimeSource& time, QObject* parent = nullptr);
+                   CashClockController& clock, const StringLookup& strings, const TimeSource& time,
+                   QObject* parent = nullptr);
 
     bool active() const { return m_active; }
     void setActive(bool active);
@@ -48,9 +51,13 @@ public:
     int rake() const { return m_view.rake; }
     int playersTotal() const { return m_view.playersTotal; }
     int playersRemaining() const { return m_view.playersRemaining; }
+    // The start button's action: start, pause or resume.
+    QString startText() const { return m_view.startText; }
 
     Q_INVOKABLE void toggleStart();
     Q_INVOKABLE void reset();
+    // Resetting now would lose a session under way: the screen asks first.
+    Q_INVOKABLE bool resetNeedsConfirmation() const;
 
 public slots:
     void refresh();
@@ -71,6 +78,7 @@ private:
         int rake = 0;
         int playersTotal = 0;
         int playersRemaining = 0;
+        QString startText;
         bool operator==(const View& o) const;
     };
 
@@ -78,6 +86,7 @@ private:
     TournamentStore& m_tournament;
     PlayersStore& m_players;
     CashClockController& m_clock;
+    const StringLookup& m_strings;
     const TimeSource& m_time;
     bool m_active = false;
     View m_view;

@@ -6,6 +6,7 @@
 #include "engine/clock/clockview.h"
 #include "engine/clock/timerstore.h"
 #include "engine/players/playersstore.h"
+#include "engine/prizes/prizepool.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
 #include "ui/text/stringlookup.h"
@@ -18,7 +19,9 @@ bool TimerModel::View::operator==(const View& o) const {
            levelTitle == o.levelTitle && blindsText == o.blindsText && anteText == o.anteText &&
            hasNext == o.hasNext && nextType == o.nextType && nextText == o.nextText &&
            canPrev == o.canPrev && canNext == o.canNext && showGameActions == o.showGameActions &&
-           showIcm == o.showIcm;
+           showIcm == o.showIcm && paused == o.paused && startText == o.startText &&
+           playersText == o.playersText && averageStackText == o.averageStackText &&
+           prizePoolText == o.prizePoolText;
 }
 
 TimerModel::TimerModel(TimerStore& timer, TournamentStore& tournament, PlayersStore& players,
@@ -90,8 +93,20 @@ void TimerModel::refresh() {
     view.canNext = view.hasLevel && clock.currentLevelIndex < clock.levelsCount - 1;
 
     const auto& players = m_players.players();
-    view.showGameActions = !players.empty() && timer.hasBeenUsed();
+    view.showGameActions = gameUnderway(timer, players);
     view.showIcm = view.showGameActions && playersStillIn(players) >= 2;
+    view.paused = !timer.isRunning && timer.hasBeenUsed();
+    view.startText = m_strings.t(view.running  ? textKey("timer.pause")
+                                 : view.paused ? textKey("floor.resume")
+                                               : textKey("timer.start"));
+
+    const TournamentState& tournament = m_tournament.state();
+    view.playersText = QStringLiteral("%1 / %2").arg(playersStillIn(players)).arg(players.size());
+    view.averageStackText =
+        format::number(static_cast<double>(countChips(players, tournament.config).averageStack));
+    const PrizePool pool = computePrizePool(tournament.config, players, tournament.payoutStructure);
+    view.prizePoolText =
+        format::money(static_cast<double>(pool.netPool), tournament.config.currency);
 
     if (!(view == m_view)) {
         m_view = view;
@@ -102,12 +117,17 @@ void TimerModel::refresh() {
 
 void TimerModel::refreshClockTexts() {
     const TimerState& timer = m_timer.state();
-    const qint64 remaining = liveRemainingMs(timer, m_time.now());
+    const qint64 now = m_time.now();
+    const qint64 remaining = liveRemainingMs(timer, now);
     const QString countdown = format::remainingText(remaining);
     const CountdownTone tone = tablemark::countdownTone(remaining);
-    if (countdown != m_countdownText || tone != m_countdownTone) {
+    const qint64 toBreak = nextBreakMs(timer, m_tournament.levels(), now);
+    const QString nextBreak =
+        toBreak > 0 ? format::remainingText(toBreak) : m_strings.t(textKey("floor.noBreak"));
+    if (countdown != m_countdownText || tone != m_countdownTone || nextBreak != m_nextBreakText) {
         m_countdownText = countdown;
         m_countdownTone = tone;
+        m_nextBreakText = nextBreak;
         emit countdownChanged();
     }
     const QString elapsed = format::elapsedText(timer.totalElapsedMs);
@@ -115,6 +135,10 @@ void TimerModel::refreshClockTexts() {
         m_elapsedText = elapsed;
         emit elapsedChanged();
     }
+}
+
+bool TimerModel::resetNeedsConfirmation() const {
+    return gameUnderway(m_timer.state(), m_players.players());
 }
 
 void TimerModel::toggleStart() {

@@ -40,6 +40,12 @@ class TimerModel : public QObject {
     Q_PROPERTY(bool canNext READ canNext NOTIFY viewChanged)
     Q_PROPERTY(bool showGameActions READ showGameActions NOTIFY viewChanged)
     Q_PROPERTY(bool showIcm READ showIcm NOTIFY viewChanged)
+    Q_PROPERTY(bool paused READ paused NOTIFY viewChanged)
+    Q_PROPERTY(QString startText READ startText NOTIFY viewChanged)
+    Q_PROPERTY(QString playersText READ playersText NOTIFY viewChanged)
+    Q_PROPERTY(QString averageStackText READ averageStackText NOTIFY viewChanged)
+    Q_PROPERTY(QString prizePoolText READ prizePoolText NOTIFY viewChanged)
+    Q_PROPERTY(QString nextBreakText READ nextBreakText NOTIFY countdownChanged)
 public:
     TimerModel(TimerStore& timer, TournamentStore& tournament, PlayersStore& players,
                ClockController& clock, const StringLookup& strings, const TimeSource& time,
@@ -65,6 +71,19 @@ public:
     bool showGameActions() const { return m_view.showGameActions; }
     // ICM needs at least two players still in.
     bool showIcm() const { return m_view.showIcm; }
+    // Stopped part-way: the clock has run since its reset and is not running now.
+    bool paused() const { return m_view.paused; }
+    // The start button's action: start, pause or resume.
+    QString startText() const { return m_view.startText; }
+    // The figures under the clock: players still in / entries, average stack, prize pool, and
+    // the playing time to the next break ("--" when none follows).
+    QString playersText() const { return m_view.playersText; }
+    QString averageStackText() const { return m_view.averageStackText; }
+    QString prizePoolText() const { return m_view.prizePoolText; }
+    QString nextBreakText() const { return m_nextBreakText; }
+
+    // Resetting now would lose a game under way: the screen asks first.
+    Q_INVOKABLE bool resetNeedsConfirmation() const;
 
     Q_INVOKABLE void toggleStart();
     Q_INVOKABLE void next();
@@ -97,6 +116,11 @@ private:
         bool canNext = false;
         bool showGameActions = false;
         bool showIcm = false;
+        bool paused = false;
+        QString startText;
+        QString playersText;
+        QString averageStackText;
+        QString prizePoolText;
         bool operator==(const View& o) const;
     };
 
@@ -113,6 +137,7 @@ private:
     QString m_countdownText;
     CountdownTone m_countdownTone = CountdownTone::Normal;
     QString m_elapsedText;
+    QString m_nextBreakText;
 };
 
 // QML's `Clock` singleton.

@@ -19,6 +19,20 @@ FocusScope {
         anchors.fill: parent
     }
 
+    // A click on anything that takes no input of its own takes the keyboard away from a text
+    // field, so the shortcuts work again.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: (mouse) => {
+            keyboardRest.forceActiveFocus()
+            mouse.accepted = false
+        }
+    }
+    Item {
+        id: keyboardRest
+        objectName: "keyboardRest"
+    }
+
     Loader {
         id: rebuild
         objectName: "frameContent"

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tablemark
@@ -33,7 +35,9 @@ Rectangle {
                     font.pixelSize: 20
                 }
                 AppText {
-                    text: "Tournament Clock"
+                    objectName: "brandSubtitle"
+                    text: AppFrame.cashMode ? Strings.t("floor.subtitleCash")
+                                            : Strings.t("floor.subtitleTournament")
                     textStyle: AppText.SmallCaps
                     font.letterSpacing: 1
                 }
@@ -61,7 +65,7 @@ Rectangle {
                         color: active ? Theme.accent : Theme.transparent
                         Accessible.role: Accessible.Button
                         Accessible.name: Strings.t(modelData.titleKey)
-                        Accessible.onPressAction: AppFrame.setGameMode(modelData.mode)
+                        Accessible.onPressAction: sidebar.chooseMode(modelData.mode, modelData.titleKey)
                         AppText {
                             anchors.centerIn: parent
                             text: Strings.t(parent.modelData.titleKey)
@@ -71,7 +75,8 @@ Rectangle {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: AppFrame.setGameMode(parent.modelData.mode)
+                            onClicked: sidebar.chooseMode(parent.modelData.mode,
+                                                          parent.modelData.titleKey)
                         }
                     }
                 }
@@ -102,11 +107,35 @@ Rectangle {
                 font.pixelSize: 10
             }
             AppText {
+                visible: !AppFrame.cashMode
                 text: Strings.t("keyboard.arrowHint")
                 textStyle: AppText.SmallCaps
                 color: Theme.textFaint
                 font.pixelSize: 10
             }
         }
+    }
+
+    // Choosing the other mode resets the clock: once a game is under way, ask first.
+    function chooseMode(mode, titleKey) {
+        if (mode === AppFrame.gameMode)
+            return
+        if (AppFrame.switchNeedsConfirmation()) {
+            modeConfirm.mode = mode
+            modeConfirm.open()
+        } else {
+            AppFrame.setGameMode(mode)
+        }
+    }
+
+    ConfirmDialog {
+        id: modeConfirm
+        objectName: "modeConfirm"
+        property int mode: Kinds.Tournament
+        title: Strings.t("floor.confirmModeTitle")
+        message: Strings.t("floor.confirmBody").arg(AppFrame.cashMode ? CashClock.sessionText
+                                                                     : Clock.elapsedText)
+        confirmText: Strings.t("floor.confirmMode")
+        onConfirmed: AppFrame.setGameMode(mode)
     }
 }

@@ -1,6 +1,8 @@
 #include "ui/frame/framemodel.h"
 
+#include "engine/clock/clockview.h"
 #include "engine/clock/timerstore.h"
+#include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
 #include "ui/text/stringlookup.h"
@@ -8,11 +10,12 @@
 
 namespace tablemark {
 
-FrameModel::FrameModel(SettingsStore& settings, TimerStore& timer, LanguageStore& language,
-                       QObject* parent)
+FrameModel::FrameModel(SettingsStore& settings, TimerStore& timer, PlayersStore& players,
+                       LanguageStore& language, QObject* parent)
     : QObject(parent),
       m_settings(settings),
       m_timer(timer),
+      m_players(players),
       m_language(language),
       m_lastMode(settings.state().gameMode),
       m_lastAccent(settings.state().accentColor),
@@ -105,6 +108,10 @@ void FrameModel::setGameMode(GameMode mode) {
         m_activeTab = Tab::Timer;
         emit activeTabChanged();
     }
+}
+
+bool FrameModel::switchNeedsConfirmation() const {
+    return gameUnderway(m_timer.state(), m_players.players());
 }
 
 void FrameModel::setLang(const QString& lang) {

@@ -14,6 +14,7 @@ class QQmlEngine;
 namespace tablemark {
 
 class LanguageStore;
+class PlayersStore;
 class SettingsStore;
 class TimerStore;
 
@@ -32,8 +33,8 @@ class FrameModel : public QObject {
     Q_PROPERTY(QString accent READ accent NOTIFY accentChanged)
     Q_PROPERTY(QString lang READ lang NOTIFY langChanged)
 public:
-    FrameModel(SettingsStore& settings, TimerStore& timer, LanguageStore& language,
-               QObject* parent = nullptr);
+    FrameModel(SettingsStore& settings, TimerStore& timer, PlayersStore& players,
+               LanguageStore& language, QObject* parent = nullptr);
 
     Tab activeTab() const { return m_activeTab; }
     void setActiveTab(Tab tab);
@@ -52,6 +53,9 @@ public:
     // Switches between the tournament and the cash game: the clock starts afresh, and a tab that
     // the new mode does not offer gives way to the timer.
     Q_INVOKABLE void setGameMode(tablemark::Kinds::GameMode mode);
+    // Switching now would lose a game under way (the switch resets the clock): the sidebar asks
+    // first.
+    Q_INVOKABLE bool switchNeedsConfirmation() const;
     Q_INVOKABLE void setLang(const QString& lang);
 
 signals:
@@ -65,6 +69,7 @@ private:
 
     SettingsStore& m_settings;
     TimerStore& m_timer;
+    PlayersStore& m_players;
     LanguageStore& m_language;
     Tab m_activeTab = Tab::Timer;
     GameMode m_lastMode;

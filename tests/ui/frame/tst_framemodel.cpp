@@ -10,7 +10,7 @@ namespace {
 using FrameModelTest = StoreTest;
 
 TEST_F(FrameModelTest, SwitchingTheGameModeResetsTheClockAndTheTab) {
-    FrameModel frame(s().settings, s().timer, s().language);
+    FrameModel frame(s().settings, s().timer, s().players, s().language);
     s().clock.handleStart();
     time.advance(5000);
     frame.setActiveTab(Tab::Prizes);
@@ -41,7 +41,7 @@ TEST_F(FrameModelTest, EveryTabRowIsComplete) {
         EXPECT_TRUE(QFile::exists(
             QStringLiteral(TABLEMARK_SOURCE_DIR "/src/ui/icons/%1.svg").arg(row.icon)));
     }
-    FrameModel frame(s().settings, s().timer, s().language);
+    FrameModel frame(s().settings, s().timer, s().players, s().language);
     frame.setActiveTab(Tab::Staff);
     EXPECT_EQ(frame.activeTitleKey(), "nav.staff");
     EXPECT_EQ(frame.activeScreen().toString(), "qrc:/Tablemark/frame/PendingScreen.qml");
