@@ -39,7 +39,7 @@ Item {
         Item {
             id: blindsSlot
             width: parent.width
-            height: face.unit * 0.19
+            height: face.unit * 0.21
             AppText {
                 objectName: "blinds"
                 anchors.fill: parent
@@ -59,7 +59,7 @@ Item {
         Item {
             id: anteSlot
             width: parent.width
-            height: face.unit * 0.07
+            height: face.unit * 0.06
             AppText {
                 objectName: "ante"
                 anchors.fill: parent
@@ -78,7 +78,7 @@ Item {
         Item {
             id: countdownSlot
             width: parent.width
-            height: face.unit * 0.38
+            height: face.unit * 0.37
             AppText {
                 objectName: "countdown"
                 anchors.fill: parent

@@ -39,6 +39,9 @@ Item {
             Keys.onReturnPressed: quickAdd.add()
             Keys.onEnterPressed: quickAdd.add()
             Keys.onEscapePressed: quickAdd.close()
+            // Once the keyboard has left, the field is not handed it back when the screen
+            // takes focus again.
+            onActiveFocusChanged: if (!activeFocus) focus = false
         }
         AppButton {
             objectName: "quickAddSubmit"

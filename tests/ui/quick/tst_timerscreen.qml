@@ -153,4 +153,117 @@ TestCase {
         keyClick(Qt.Key_Space)
         verify(!hooks.running)
     }
+
+    // The shortcuts belong to the window: whichever way the ICM dialog closed, Space and the
+    // arrows drive the clock again at once.
+    function test_shortcutsAfterTheIcmDialogCloses_data() {
+        return [
+            { tag: "Escape", close: () => keyClick(Qt.Key_Escape) },
+            { tag: "Escape from a stack field", close: () => {
+                inDialog("stackField0").forceActiveFocus()
+                tryVerify(() => inDialog("stackField0").activeFocus)
+                keyClick(Qt.Key_Escape)
+            } },
+            { tag: "close button", close: () => mouseClick(inDialog("icmClose")) },
+            { tag: "×", close: () => mouseClick(inDialog("dialogClose")) },
+            { tag: "backdrop", close: () => mouseClick(frame, 10, 10) },
+        ]
+    }
+    function test_shortcutsAfterTheIcmDialogCloses(data) {
+        hooks.addPlayer("A")
+        hooks.addPlayer("B")
+        hooks.startClock()
+        tryVerify(() => child("icmButton").visible)
+        mouseClick(child("icmButton"))
+        const dialog = child("icmDialog")
+        tryVerify(() => dialog.opened)
+        data.close()
+        tryVerify(() => !dialog.opened)
+        verify(hooks.running)
+        keyClick(Qt.Key_Space)
+        verify(!hooks.running, "Space pauses")
+        keyClick(Qt.Key_Right)
+        compare(hooks.levelIndex, 1, "the right arrow moves a level")
+    }
+
+    // A used or abandoned quick-add field gives the keys back.
+    function test_shortcutsAfterQuickAdd_data() {
+        return [
+            { tag: "closed with Escape", leave: () => keyClick(Qt.Key_Escape) },
+            { tag: "clicked away from", leave: () => mouseClick(child("clockCard")) },
+        ]
+    }
+    function test_shortcutsAfterQuickAdd(data) {
+        hooks.startClock()
+        mouseClick(child("quickAddOpen"))
+        const field = child("quickAddField")
+        tryVerify(() => field.activeFocus)
+        field.text = "Анна"
+        keyClick(Qt.Key_Return)
+        compare(hooks.playerCount, 1)
+        data.leave()
+        tryVerify(() => !field.activeFocus)
+        keyClick(Qt.Key_Space)
+        verify(!hooks.running, "Space pauses instead of typing")
+        compare(field.text, "")
+    }
+
+    function inConfirm(dialogName, name) { return findChild(findChild(frame, dialogName).contentItem, name) }
+
+    // Reset and the mode switch wipe the clock: once a game is under way they ask first, and
+    // cancelling changes nothing. Before that they act at once.
+    function test_wipingAGameAsksFirst() {
+        hooks.addPlayer("A")
+        mouseClick(child("resetButton"))
+        verify(!child("resetConfirm").opened, "a clock that has not run resets at once")
+        mouseClick(findChild(frame, "mode_cash"))
+        verify(!findChild(frame, "modeConfirm").opened)
+        compare(AppFrame.gameMode, Kinds.Cash)
+        mouseClick(findChild(frame, "mode_tournament"))
+        compare(AppFrame.gameMode, Kinds.Tournament)
+
+        hooks.startClock()
+        tryVerify(() => Clock.showGameActions, 2000)
+        keyClick(Qt.Key_Right)
+
+        const reset = child("resetConfirm")
+        mouseClick(child("resetButton"))
+        tryVerify(() => reset.opened)
+        mouseClick(inConfirm("resetConfirm", "confirmCancel"))
+        tryVerify(() => !reset.opened)
+        verify(hooks.running)
+        compare(hooks.levelIndex, 1)
+
+        const mode = findChild(frame, "modeConfirm")
+        mouseClick(findChild(frame, "mode_cash"))
+        tryVerify(() => mode.opened)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !mode.opened)
+        compare(AppFrame.gameMode, Kinds.Tournament)
+        verify(hooks.running)
+
+        mouseClick(child("resetButton"))
+        tryVerify(() => reset.opened)
+        mouseClick(inConfirm("resetConfirm", "confirmAccept"))
+        tryVerify(() => !reset.opened)
+        verify(!hooks.running)
+        compare(hooks.levelIndex, 0)
+    }
+
+    // Paused reads as paused from across the room, and the button says what it will do.
+    function test_pausedLooksPaused() {
+        const banner = child("pausedBanner")
+        const start = child("startButton")
+        verify(!banner.visible)
+        compare(start.text, "Старт")
+        hooks.startClock()
+        tryCompare(start, "text", "Пауза")
+        wait(150)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => banner.visible)
+        compare(start.text, "Продолжить")
+        verify(child("countdown").opacity < 0.5)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => !banner.visible)
+    }
 }
