@@ -152,39 +152,25 @@ Item {
         anchors.bottom: parent.bottom
         height: face.unit * 0.15
         spacing: 12
-        Repeater {
-            model: [
-                { label: Strings.t("floor.playersIn"), value: Clock.playersText, name: "figurePlayers" },
-                { label: Strings.t("floor.averageStack"), value: Clock.averageStackText, name: "figureAverage" },
-                { label: Strings.t("floor.prizePool"), value: Clock.prizePoolText, name: "figurePool" },
-                { label: Strings.t("floor.nextBreak"), value: Clock.nextBreakText, name: "figureBreak" },
-            ]
-            delegate: Rectangle {
-                id: cell
-                required property var modelData
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                radius: Theme.radiusSmall
-                color: Theme.background
-                border.color: Theme.border
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 2
-                    AppText {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: cell.modelData.label
-                        textStyle: AppText.SmallCaps
-                        font.pixelSize: Math.max(16, figures.height * 0.2)
-                    }
-                    AppText {
-                        objectName: cell.modelData.name
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: cell.modelData.value
-                        textStyle: AppText.Figures
-                        font.pixelSize: Math.max(16, figures.height * 0.36)
-                    }
-                }
-            }
+        FigureCell {
+            label: Strings.t("floor.playersIn")
+            value: Clock.playersText
+            valueName: "figurePlayers"
+        }
+        FigureCell {
+            label: Strings.t("floor.averageStack")
+            value: Clock.averageStackText
+            valueName: "figureAverage"
+        }
+        FigureCell {
+            label: Strings.t("floor.prizePool")
+            value: Clock.prizePoolText
+            valueName: "figurePool"
+        }
+        FigureCell {
+            label: Strings.t("floor.nextBreak")
+            value: Clock.nextBreakText
+            valueName: "figureBreak"
         }
     }
 }
