@@ -30,6 +30,8 @@ Button {
     opacity: enabled ? 1.0 : 0.4
     hoverEnabled: true
     Accessible.name: text.length > 0 ? text : tooltip
+    // Screen readers and automation press it like a click.
+    Accessible.onPressAction: if (enabled) clicked()
 
     ToolTip {
         visible: control.tooltip.length > 0 && control.hovered

@@ -9,6 +9,10 @@ FocusScope {
     property url source: AppFrame.activeScreen
     signal failed(string message)
 
+    // Assistive technology sees the shown screen as a pane named after its tab.
+    Accessible.role: Accessible.Pane
+    Accessible.name: Strings.t(AppFrame.activeTitleKey)
+
     Loader {
         id: screen
         objectName: "screenLoader"

@@ -1,0 +1,126 @@
+"""Drives the running Tablemark window through its accessibility interface (AT-SPI), as a screen
+reader or an automation tool would: presses Start and checks that the stored clock runs, presses
+every tab and sees its screen, opens and closes the ICM dialog."""
+
+import sqlite3
+import sys
+import time
+import json
+
+import pyatspi
+
+DATA_DIR = sys.argv[1]
+TABS = ["Таймер", "Турнир", "Игроки", "Призы", "История", "База", "Персонал", "Отчёт", "Настройки"]
+
+failures = []
+passes = 0
+
+
+def check(condition, what):
+    global passes
+    if condition:
+        passes += 1
+        print(f"PASS {what}")
+    else:
+        failures.append(what)
+        print(f"FAIL {what}")
+
+
+def wait_for(predicate, seconds=10.0):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        try:
+            value = predicate()
+        except Exception:  # the tree changes under us while screens are rebuilt
+            value = None
+        if value:
+            return value
+        time.sleep(0.2)
+    return None
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Tablemark":
+            return app
+    return None
+
+
+def find(node, role, name, depth=0):
+    """The first showing node of that role and name under `node`."""
+    if node is None or depth > 40:
+        return None
+    try:
+        if node.getRoleName() == role and node.name == name and \
+                node.getState().contains(pyatspi.STATE_SHOWING):
+            return node
+        for child in node:
+            found = find(child, role, name, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click", "Toggle"):
+            return action.doAction(i)
+    return action.doAction(0)
+
+
+def stored_timer():
+    with sqlite3.connect(f"file:{DATA_DIR}/ui-state.sqlite?mode=ro", uri=True) as db:
+        row = db.execute("SELECT value FROM items WHERE key = 'poker-timer'").fetchone()
+    return json.loads(row[0])["state"] if row else {}
+
+
+app = wait_for(application, 20)
+check(app is not None, "the window is on the accessibility bus")
+if app is None:
+    print(f"{passes} passed, {len(failures)} failed")
+    sys.exit(1)
+
+# The seeded clock has run, so the start button offers to resume it.
+start = wait_for(lambda: find(app, "push button", "Продолжить"))
+check(start is not None, "a button named Продолжить")
+if start is not None:
+    before = stored_timer().get("timeRemainingMs", 0)
+    press(start)
+    ran = wait_for(lambda: stored_timer().get("timeRemainingMs", before) < before - 500, 8)
+    check(ran, "pressing Продолжить runs the stored clock")
+    pause = wait_for(lambda: find(app, "push button", "Пауза"))
+    check(pause is not None, "the button now reads Пауза")
+
+for tab in TABS:
+    node = wait_for(lambda: find(app, "page tab", tab))
+    if node is None:
+        check(False, f"tab {tab} is on the bus")
+        continue
+    press(node)
+    shown = wait_for(lambda: find(app, "panel", tab), 5)
+    check(shown is not None, f"pressing the tab {tab} shows its screen")
+    if tab == "Таймер":
+        check(wait_for(lambda: find(app, "push button", "Пауза"), 5) is not None,
+              "the timer screen is back with its running clock")
+
+timer_tab = wait_for(lambda: find(app, "page tab", "Таймер"))
+if timer_tab is not None:
+    press(timer_tab)
+icm = wait_for(lambda: find(app, "push button", "ICM"))
+check(icm is not None, "the ICM button is there with two players in")
+if icm is not None:
+    press(icm)
+    dialog = wait_for(lambda: find(app, "dialog", "ICM Калькулятор"))
+    check(dialog is not None, "the ICM dialog opens, named by its title")
+    close = wait_for(lambda: find(app, "push button", "Закрыть"))
+    check(close is not None, "its close button is named Закрыть")
+    if close is not None:
+        press(close)
+        gone = wait_for(lambda: find(app, "dialog", "ICM Калькулятор") is None, 5)
+        check(gone, "pressing Закрыть closes the dialog")
+
+print(f"{passes} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Starts the real binary under Xvfb with its accessibility bridge on a private D-Bus session and
+# drives it through AT-SPI (atspi_drive.py). The data directory is seeded with two players and a
+# clock that has run, so the ICM button is offered.
+set -euo pipefail
+binary=${1:?usage: run-atspi.sh <tablemark binary>}
+here=$(cd "$(dirname "$0")" && pwd)
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+/usr/bin/python3 - "$data" <<'PY'
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1] + "/ui-state.sqlite")
+db.execute("CREATE TABLE IF NOT EXISTS items (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)")
+players = [{"id": "p1", "name": "Анна"}, {"id": "p2", "name": "Борис"}]
+items = {
+    "poker-players": {"players": players},
+    "poker-timer": {"currentLevelIndex": 0, "timeRemainingMs": 890000,
+                    "totalElapsedMs": 10000, "totalElapsedBeforePause": 10000},
+}
+for key, state in items.items():
+    db.execute("INSERT INTO items VALUES (?, ?)", (key, json.dumps({"state": state, "version": 0})))
+db.commit()
+PY
+
+export TABLEMARK_DATA_DIR="$data"
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export NO_AT_BRIDGE=0
+log="$data/run.log"
+# Everything goes to a log that is shown at the end: helpers the session starts (the registry
+# daemon) may outlive it and must not hold the test's output open.
+set +e
+dbus-run-session -- bash -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    launcher=$!
+    sleep 1
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --quit-after 60000 &
+    app=$!
+    /usr/bin/python3 "$1" "$TABLEMARK_DATA_DIR"
+    result=$?
+    # The window goes first; xvfb-run then takes its X server down with it.
+    pkill -TERM -P "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    kill "$launcher" 2>/dev/null
+    exit $result
+' "$binary" "$here/atspi_drive.py" >"$log" 2>&1 </dev/null
+result=$?
+set -e
+grep -v "dbus-daemon\|XDG_RUNTIME_DIR\|SpiRegistry" "$log" || true
+exit $result
