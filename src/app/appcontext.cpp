@@ -66,9 +66,10 @@ struct AppContext::Parts {
           clock(timer, tournament, bridge, time),
           cashClock(timer, tournament, bridge, time),
           clockDriver([this] { return timer.state().isRunning && !settings.isCashMode(); },
-                      [this] { clock.frame(); }),
+                      [this] { clock.frame(); }, [this] { return clock.msToNextEvent(); }),
           cashClockDriver([this] { return timer.state().isRunning && settings.isCashMode(); },
-                          [this] { cashClock.frame(); }),
+                          [this] { cashClock.frame(); },
+                          [this] { return cashClock.msToNextEvent(); }),
           strings(language),
           frame(settings, timer, players, language),
           timerModel(timer, tournament, players, clock, strings, time),
@@ -149,7 +150,10 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     requestProjectorBackground();
 }
 
-AppContext::~AppContext() = default;
+AppContext::~AppContext() {
+    // A running clock is stored at most once a second: keep its last moment on the way out.
+    m->timer.saveNow();
+}
 
 void AppContext::requestProjectorBackground() {
     TournamentStore* tournament = &m->tournament;

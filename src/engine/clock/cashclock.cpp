@@ -1,5 +1,7 @@
 #include "engine/clock/cashclock.h"
 
+#include <algorithm>
+
 #include "bridge/events.h"
 #include "engine/structure/tournamentstore.h"
 
@@ -59,6 +61,23 @@ void CashClockController::handleStart() {
 
 void CashClockController::handleReset() {
     m_timer.resetTimer(0);
+}
+
+qint64 CashClockController::msToNextEvent() const {
+    const TimerState& s = m_timer.state();
+    if (!s.isRunning || !s.startedAt) {
+        return -1;
+    }
+    const CashClockView view =
+        computeCashClockView(s, m_tournament.state().cashConfig, m_time.now());
+    qint64 wait = 1000 - ((view.sessionElapsedMs % 1000) + 1000) % 1000;
+    if (view.timeToNextBreakMs > 0) {
+        wait = std::min(wait, view.timeToNextBreakMs);
+        if (!view.isOnBreak && view.timeToNextBreakMs > kWarningMs) {
+            wait = std::min(wait, view.timeToNextBreakMs - kWarningMs);
+        }
+    }
+    return wait;
 }
 
 void CashClockController::frame() {

@@ -50,6 +50,9 @@ public:
     void handleStart();
     void handleReset();
     void frame();
+    // The time until the session clock's next displayed second, the warning point or a break
+    // boundary; -1 while it does not run.
+    qint64 msToNextEvent() const;
 
 private:
     TimerStore& m_timer;

@@ -1,6 +1,8 @@
 #include "engine/clock/clockcontroller.h"
 
+#include <algorithm>
 #include "bridge/events.h"
+
 #include "engine/clock/clockview.h"
 #include "engine/clock/timerstore.h"
 #include "engine/structure/tournamentstore.h"
@@ -57,6 +59,28 @@ void ClockController::handleReset() {
     if (!levels.empty()) {
         m_timer.resetTimer(levels.front().durationMs());
     }
+}
+
+qint64 ClockController::msToNextEvent() const {
+    const TimerState& s = m_timer.state();
+    if (!s.isRunning || !s.startedAt) {
+        return -1;
+    }
+    const qint64 now = m_time.now();
+    const qint64 remaining = liveRemainingMs(s, now);
+    if (remaining <= 0) {
+        return 0;
+    }
+    // The countdown shows whole seconds rounded up: it changes when `remaining` crosses a
+    // multiple of a second.
+    qint64 wait = (remaining - 1) % 1000 + 1;
+    for (const qint64 mark : {qint64{60'000}, qint64{30'000}}) {
+        if (remaining > mark) {
+            wait = std::min(wait, remaining - mark);
+        }
+    }
+    const qint64 elapsed = s.totalElapsedBeforePause + (now - *s.startedAt);
+    return std::min(wait, 1000 - ((elapsed % 1000) + 1000) % 1000);
 }
 
 void ClockController::frame() {

@@ -23,8 +23,12 @@ public:
     void handlePrev();
     void handleReset();
 
-    // One frame of the running clock; the driver calls it 20 times a second or more.
+    // One frame of the running clock; the driver calls it at each event below.
     void frame();
+    // The time until the next moment the clock must act or show a change: the next displayed
+    // second of the countdown or the elapsed time, the 60 s and 30 s warning points, the end of
+    // the row. -1 while the clock does not run.
+    qint64 msToNextEvent() const;
 
 private:
     void clearWarnings();

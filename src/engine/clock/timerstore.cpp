@@ -72,8 +72,14 @@ void TimerStore::tick(qint64 now) {
         commit();  // the first elapsed time: the clock now counts as used
         return;
     }
-    writeItem();
+    if (!m_lastWriteAt || now - *m_lastWriteAt >= kTickWriteIntervalMs || now < *m_lastWriteAt) {
+        writeItem();
+    }
     emit ticked();
+}
+
+void TimerStore::written() {
+    m_lastWriteAt = m_time.now();
 }
 
 Json TimerStore::persistedState() const {

@@ -49,8 +49,14 @@ public:
     void skipToLevel(int index, qint64 durationMs);
     void resetTimer(qint64 durationMs);
     // Moves the elapsed time of a running clock on; signals `ticked`, and `changed` only for the
-    // first elapsed time after a reset (from then on the clock counts as used).
+    // first elapsed time after a reset (from then on the clock counts as used). The item is
+    // written at most once a second from here; every action writes at once.
     void tick(qint64 now);
+
+    static constexpr qint64 kTickWriteIntervalMs = 1000;
+
+    // Writes the live state now (the program is closing).
+    void saveNow() { writeItem(); }
 
 signals:
     // A running clock's frame: only the elapsed time moved.
@@ -60,9 +66,11 @@ signals:
 
 protected:
     Json persistedState() const override;
+    void written() override;
 
 private:
     const TimeSource& m_time;
+    std::optional<qint64> m_lastWriteAt;
 };
 
 }  // namespace tablemark

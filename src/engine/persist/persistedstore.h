@@ -33,6 +33,8 @@ protected:
     void commit();
     // Writes the item without notifying (a change that has its own signal).
     void writeItem();
+    // Called after each write of the item.
+    virtual void written() {}
 
 private:
     PersistedItem m_item;

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <algorithm>
 #include <functional>
 
 #include "bridge/events.h"
@@ -250,7 +251,7 @@ TEST_F(ClockTest, ARestartComesBackPausedWhereTheClockWas) {
 TEST_F(ClockTest, TheDriverRunsTheClockWhateverScreenIsShown) {
     // Nothing but the stores and the driver exist: no screen at all.
     ClockDriver driver([this] { return timer().isRunning && !s().settings.isCashMode(); },
-                       [this] { s().clock.frame(); }, 0);
+                       [this] { s().clock.frame(); }, [] { return qint64{0}; });
     QObject::connect(&s().timer, &TimerStore::changed, &driver, &ClockDriver::reevaluate);
     QObject::connect(&s().settings, &SettingsStore::changed, &driver, &ClockDriver::reevaluate);
     EXPECT_FALSE(driver.isTicking());
@@ -267,6 +268,61 @@ TEST_F(ClockTest, TheDriverRunsTheClockWhateverScreenIsShown) {
     s().settings.setGameMode(GameMode::Tournament);
     s().clock.handleStart();
     EXPECT_FALSE(driver.isTicking());
+}
+
+// The driver sleeps until the next moment that matters instead of waking 20 times a second:
+// about once a second for the displayed seconds, and exactly at the warning points and the end
+// of the row. The clock's item is written at most once a second while it runs, at once on every
+// state change, and never while it is paused.
+TEST_F(ClockTest, WakesOnlyWhenSomethingChangesAndWritesAtMostOnceASecond) {
+    // Plays the clock as the driver would: sleep the asked time, then one frame.
+    const auto play = [&](qint64 untilMs) {
+        int wakes = 0;
+        std::vector<qint64> remainingAtWake;
+        const qint64 end = time.now() + untilMs;
+        while (time.now() < end) {
+            const qint64 wait = s().clock.msToNextEvent();
+            EXPECT_GE(wait, 0);
+            time.advance(std::max<qint64>(wait, 1));
+            s().clock.frame();
+            ++wakes;
+            remainingAtWake.push_back(liveRemainingMs(timer(), time.now()));
+        }
+        return std::pair{wakes, remainingAtWake};
+    };
+
+    const int writesBeforeStart = storage.writes();
+    s().clock.handleStart();  // 20:00 on the first row
+    EXPECT_EQ(storage.writes(), writesBeforeStart + 1) << "a state change writes at once";
+
+    const int writesAtStart = storage.writes();
+    const auto [wakes, seen] = play(10'000);
+    EXPECT_GE(wakes, 10);
+    EXPECT_LE(wakes, 11) << "about one wake a second, not two hundred";
+    EXPECT_LE(storage.writes() - writesAtStart, 11) << "at most one write a second while running";
+
+    // Sixty-five seconds before the end of the row: wakes at 60 s, at 30 s and at the end.
+    s().clock.handleStart();  // pause
+    s().timer.skipToLevel(0, 65'000);
+    s().clock.handleStart();
+    const auto [lastWakes, lastSeen] = play(65'000);
+    for (const qint64 mark : {qint64{60'000}, qint64{30'000}}) {
+        EXPECT_NE(std::find(lastSeen.begin(), lastSeen.end(), mark), lastSeen.end()) << mark;
+    }
+    EXPECT_EQ(timer().currentLevelIndex, 1) << "the row ended on time";
+    EXPECT_EQ(liveRemainingMs(timer(), time.now()), 10 * kMinute);
+    EXPECT_LE(lastWakes, 68);
+
+    // Paused: nothing to wake for, nothing written.
+    s().clock.handleStart();
+    EXPECT_FALSE(timer().isRunning);
+    EXPECT_EQ(s().clock.msToNextEvent(), -1);
+    const int writesWhilePaused = storage.writes();
+    for (int i = 0; i < 20; ++i) {
+        time.advance(500);
+        s().clock.frame();
+    }
+    EXPECT_EQ(storage.writes(), writesWhilePaused);
 }
 
 }  // namespace
