@@ -25,6 +25,7 @@ void PersistedStore::commit() {
 
 void PersistedStore::writeItem() {
     m_item.save(persistedState());
+    written();
 }
 
 }  // namespace tablemark

@@ -227,6 +227,8 @@ TEST_F(ClockTest, AnIndexPastTheEndShowsTheLastRowAndEndsThere) {
     EXPECT_TRUE(levelChanges().empty());
 }
 
+// A restart without a clean close (a crash, a power cut) comes back paused within a second of
+// where the clock was: the running clock is stored once a second.
 TEST_F(ClockTest, ARestartComesBackPausedWhereTheClockWas) {
     s().clock.handleStart();
     runFor(12 * kMinute);
@@ -236,16 +238,21 @@ TEST_F(ClockTest, ARestartComesBackPausedWhereTheClockWas) {
     EXPECT_FALSE(state.isRunning);
     EXPECT_FALSE(state.startedAt.has_value());
     EXPECT_EQ(state.currentLevelIndex, 0);
-    EXPECT_EQ(state.timeRemainingMs, 8 * kMinute);
-    EXPECT_EQ(state.totalElapsedMs, 12 * kMinute);
+    EXPECT_GE(state.timeRemainingMs, 8 * kMinute);
+    EXPECT_LT(state.timeRemainingMs, 8 * kMinute + 1000);
+    EXPECT_EQ(state.timeRemainingMs + state.totalElapsedMs, 20 * kMinute);
+    const qint64 restoredRemaining = state.timeRemainingMs;
 
-    after.clock.handleStart();  // a resume: the row goes on from 8:00
+    after.clock.handleStart();  // a resume: the row goes on from where it was stored
     time.advance(kMinute);
     after.clock.frame();
     EXPECT_EQ(computeClockView(after.timer.state(), after.tournament.levels(), time.now())
                   .timeRemainingMs,
-              7 * kMinute);
-    EXPECT_EQ(after.timer.state().totalElapsedMs, 13 * kMinute);
+              restoredRemaining - kMinute);
+
+    // A clean close keeps the last moment exactly.
+    after.timer.saveNow();
+    EXPECT_EQ(restart().timer.state().timeRemainingMs, restoredRemaining - kMinute);
 }
 
 TEST_F(ClockTest, TheDriverRunsTheClockWhateverScreenIsShown) {
@@ -300,6 +307,9 @@ TEST_F(ClockTest, WakesOnlyWhenSomethingChangesAndWritesAtMostOnceASecond) {
     EXPECT_GE(wakes, 10);
     EXPECT_LE(wakes, 11) << "about one wake a second, not two hundred";
     EXPECT_LE(storage.writes() - writesAtStart, 11) << "at most one write a second while running";
+    const int writesBeforeFastFrames = storage.writes();
+    runFor(10'000);  // frames 20 times a second, as an extra waker (the projector feed) may ask
+    EXPECT_LE(storage.writes() - writesBeforeFastFrames, 11) << "still one write a second";
 
     // Sixty-five seconds before the end of the row: wakes at 60 s, at 30 s and at the end.
     s().clock.handleStart();  // pause
