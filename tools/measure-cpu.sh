@@ -1,29 +1,80 @@
 #!/usr/bin/env bash
-# Measures the CPU that Tablemark's main window uses while the tournament clock runs: starts the
-# real binary headless on a fresh data directory with the clock running, lets it settle, then
-# reads the process's CPU time over the measuring window. Fails above 3 % of one core.
+# Measures what the main window costs on a desktop: the real binary on Xvfb (xcb, as a club PC
+# runs it), on a fresh data directory, with the clock running and then paused. For each case and
+# each renderer (the one chosen at start, and OpenGL forced) it reports CPU of one core, wake-ups
+# a second of the GUI thread, frames drawn a second, bytes written a second and PSS, each the
+# median of three runs. Fails when the chosen renderer is over the limits.
 set -euo pipefail
 binary=${1:?usage: measure-cpu.sh <tablemark binary> [seconds]}
 seconds=${2:-30}
-limit_percent=3
-
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+runs=3
 settle=3
-TABLEMARK_DATA_DIR="$data" QT_QPA_PLATFORM=offscreen \
-    "$binary" --start-clock --quit-after $(( (settle + seconds + 2) * 1000 )) >/dev/null 2>&1 &
-pid=$!
-
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
 
-sleep "$settle"
-start=$(ticks)
-sleep "$seconds"
-end=$(ticks)
-wait "$pid"
+# One run; prints "cpu wakeups frames written pss" (percent, per second, per second, bytes per
+# second, MB).
+measure_once() {
+    local start_clock=$1 backend=$2
+    local data log pid
+    data=$(mktemp -d)
+    log="$data/log"
+    local total_ms=$(( (settle + seconds + 1) * 1000 ))
+    env TABLEMARK_DATA_DIR="$data" QT_QPA_PLATFORM=xcb TABLEMARK_FRAME_STATS=1 $backend \
+        xvfb-run -a -s "-screen 0 1280x800x24" "$binary" $start_clock \
+        --quit-after "$total_ms" >"$log" 2>&1 &
+    local runner=$!
+    sleep "$settle"
+    pid=$(pgrep -n -f "^$binary" || true)
+    if [ -z "$pid" ]; then
+        echo "tablemark did not start" >&2
+        cat "$log" >&2
+        return 1
+    fi
+    read -r cpu0 < <(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    read -r wake0 < <(awk '/ctxt_switches/ { s += $2 } END { print s }' "/proc/$pid/task/$pid/status")
+    read -r io0 < <(awk '/^wchar/ { print $2 }' "/proc/$pid/io")
+    sleep "$seconds"
+    read -r cpu1 < <(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    read -r wake1 < <(awk '/ctxt_switches/ { s += $2 } END { print s }' "/proc/$pid/task/$pid/status")
+    read -r io1 < <(awk '/^wchar/ { print $2 }' "/proc/$pid/io")
+    read -r pss < <(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup")
+    wait "$runner" || true
+    local frames
+    frames=$(sed -n 's/.*frames drawn: \([0-9]*\).*/\1/p' "$log")
+    awk -v c=$(( cpu1 - cpu0 )) -v w=$(( wake1 - wake0 )) -v b=$(( io1 - io0 )) \
+        -v f="${frames:-0}" -v p="$pss" -v hz="$hz" -v s="$seconds" -v all=$(( settle + seconds + 1 )) \
+        'BEGIN { printf "%.2f %.1f %.1f %.0f %.0f\n", 100 * c / hz / s, w / s, f / all, b / s, p / 1024 }'
+    rm -rf "$data"
+}
 
-used=$(( end - start ))
-percent=$(awk -v t="$used" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
-echo "main window CPU while the clock runs: ${percent}% of one core over ${seconds} s (limit ${limit_percent}%)"
-awk -v p="$percent" -v l="$limit_percent" 'BEGIN { exit (p <= l) ? 0 : 1 }'
+median_of_runs() {
+    local results
+    results=$(for _ in $(seq "$runs"); do measure_once "$@"; done)
+    local line=""
+    for column in 1 2 3 4 5; do
+        line+="$(cut -d' ' -f"$column" <<<"$results" | sort -g | sed -n "$(( (runs + 1) / 2 ))p") "
+    done
+    echo "${line% }"
+}
+
+report() {
+    local label=$1 line=$2
+    read -r cpu wake frames written pss <<<"$line"
+    printf "%-34s %5s %% CPU  %5s wake-ups/s  %5s frames/s  %6s B/s written  %4s MB PSS\n" \
+        "$label" "$cpu" "$wake" "$frames" "$written" "$pss"
+}
+
+running=$(median_of_runs --start-clock "")
+paused=$(median_of_runs "" "")
+opengl=$(median_of_runs --start-clock "QSG_RHI_BACKEND=opengl")
+report "running, renderer chosen at start" "$running"
+report "paused, renderer chosen at start" "$paused"
+report "running, OpenGL forced" "$opengl"
+
+read -r cpu wake _ written pss <<<"$running"
+read -r pcpu _ _ pwritten _ <<<"$paused"
+awk -v c="$cpu" -v w="$wake" -v b="$written" -v p="$pss" -v pc="$pcpu" -v pb="$pwritten" 'BEGIN {
+    ok = c < 1.5 && w <= 3 && b <= 4096 && p < 100 && pc < 0.2 && pb == 0
+    print ok ? "within the limits (running: 1.5 % CPU, 3 wake-ups/s, 4 KB/s, 100 MB; paused: 0.2 %, nothing written)" \
+             : "OVER the limits (running: 1.5 % CPU, 3 wake-ups/s, 4 KB/s, 100 MB; paused: 0.2 %, nothing written)"
+    exit ok ? 0 : 1 }'

@@ -1,0 +1,55 @@
+#include "host/renderchoice.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+namespace tablemark {
+
+namespace {
+
+// The OpenGL renderer's name, or "" when no context can be made.
+QString openGlRenderer() {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface)) {
+        return {};
+    }
+    const auto* name = context.functions()->glGetString(GL_RENDERER);
+    const QString renderer =
+        name ? QString::fromLatin1(reinterpret_cast<const char*>(name)) : QString();
+    context.doneCurrent();
+    return renderer;
+}
+
+bool isSoftwareRasteriser(const QString& renderer) {
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (renderer.contains(QLatin1String(software), Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return renderer.isEmpty();
+}
+
+}  // namespace
+
+QString chooseRenderer() {
+    for (const char* variable : {"QT_QUICK_BACKEND", "QSG_RHI_BACKEND"}) {
+        if (qEnvironmentVariableIsSet(variable)) {
+            return QStringLiteral("as set by %1=%2")
+                .arg(QLatin1String(variable), qEnvironmentVariable(variable));
+        }
+    }
+    const QString renderer = openGlRenderer();
+    if (isSoftwareRasteriser(renderer)) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return QStringLiteral("software adaptation (no hardware OpenGL%1)")
+            .arg(renderer.isEmpty() ? QString() : QStringLiteral(": ") + renderer);
+    }
+    return QStringLiteral("OpenGL on %1").arg(renderer);
+}
+
+}  // namespace tablemark
