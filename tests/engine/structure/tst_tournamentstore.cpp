@@ -1,3 +1,5 @@
+#include <QSignalSpy>
+
 #include "engine/structure/defaultstructure.h"
 #include "engine/structure/structuresummary.h"
 #include "support/storefixture.h"
@@ -180,9 +182,13 @@ TEST_F(TournamentStoreTest, SavingATemplateSendsItTrimmedAndCompact) {
     EXPECT_EQ(doc["levels"][0]["id"], "A");
     EXPECT_FALSE(doc["config"].contains("backgroundImage"));
 
-    // A failed save is only logged: the template stays.
+    // A failed save keeps the template and is reported, so the window can tell the operator.
+    QSignalSpy failed(&s().tournament, &TournamentStore::templateSaveFailed);
     s().bridge.fail(0, QStringLiteral("Template data too large"));
     EXPECT_EQ(s().tournament.state().customTemplates.size(), 1u);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed[0][0].toString(), "Friday");
+    EXPECT_EQ(failed[0][1].toString(), "Template data too large");
 }
 
 TEST_F(TournamentStoreTest, UpdatingAndDeletingTemplates) {
