@@ -3,7 +3,9 @@
 # runs it), on a fresh data directory, with the clock running and then paused. For each case and
 # each renderer (the one chosen at start, and OpenGL forced) it reports CPU of one core, wake-ups
 # a second of the GUI thread, frames drawn a second, bytes written a second and PSS, each the
-# median of three runs. Fails when the chosen renderer is over the limits.
+# median of three runs. A wake-up is a voluntary context switch of the GUI thread (it slept and
+# was woken); being preempted by another process is not one. Fails when the chosen renderer is
+# over the limits.
 set -euo pipefail
 binary=${1:?usage: measure-cpu.sh <tablemark binary> [seconds]}
 seconds=${2:-30}
@@ -31,11 +33,11 @@ measure_once() {
         return 1
     fi
     read -r cpu0 < <(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-    read -r wake0 < <(awk '/ctxt_switches/ { s += $2 } END { print s }' "/proc/$pid/task/$pid/status")
+    read -r wake0 < <(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/task/$pid/status")
     read -r io0 < <(awk '/^wchar/ { print $2 }' "/proc/$pid/io")
     sleep "$seconds"
     read -r cpu1 < <(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-    read -r wake1 < <(awk '/ctxt_switches/ { s += $2 } END { print s }' "/proc/$pid/task/$pid/status")
+    read -r wake1 < <(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/task/$pid/status")
     read -r io1 < <(awk '/^wchar/ { print $2 }' "/proc/$pid/io")
     read -r pss < <(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup")
     wait "$runner" || true

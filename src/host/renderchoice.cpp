@@ -46,6 +46,12 @@ QString chooseRenderer() {
     const QString renderer = openGlRenderer();
     if (isSoftwareRasteriser(renderer)) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // A changed frame is drawn at once rather than after the platform's 5 ms idle delay, so
+        // the clock's second costs one wake-up instead of two. Animations stay paced by their
+        // own 16 ms timer, since the software loop has no vsync to wait for.
+        if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) {
+            qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+        }
         return QStringLiteral("software adaptation (no hardware OpenGL%1)")
             .arg(renderer.isEmpty() ? QString() : QStringLiteral(": ") + renderer);
     }

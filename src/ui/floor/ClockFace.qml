@@ -79,6 +79,12 @@ Item {
             id: countdownSlot
             width: parent.width
             height: face.unit * 0.37
+            // An opaque plain backing: the software renderer then repaints the changing digits
+            // over one solid fill instead of blending the card's rounded picture each second.
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.surface
+            }
             AppText {
                 objectName: "countdown"
                 anchors.fill: parent
