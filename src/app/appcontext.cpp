@@ -12,12 +12,12 @@
 #include "engine/notices.h"
 #include "engine/persist/jsonvalues.h"
 #include "engine/persist/sqlitestorage.h"
+#include "engine/persist/writebehindstorage.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "host/commandregistry.h"
-#include "host/datadirectory.h"
 #include "host/eventbus.h"
 #include "host/hostbridge.h"
 #include "host/storagecommands.h"
@@ -27,6 +27,7 @@
 #include "ui/floor/cashtimermodel.h"
 #include "ui/floor/timermodel.h"
 #include "ui/frame/framemodel.h"
+#include "ui/frame/savingmodel.h"
 #include "ui/players/playerslistmodel.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
@@ -35,20 +36,30 @@ namespace tablemark {
 
 namespace {
 
-// The data directory made ready for use: "" when it can hold files, else the system's reason.
-QString prepareDataDirectory(const QString& dataDir) {
-    if (dataDir.isEmpty()) {
-        return QStringLiteral("no data directory is known for this user");
-    }
-    return createDirectories(dataDir);
+// The persisted stores' keys, in the order they are restored.
+const std::vector<std::string> kStoreKeys{LanguageStore::kKey, SettingsStore::kKey,
+                                          TimerStore::kKey, PlayersStore::kKey,
+                                          TournamentStore::kKey};
+
+// The words for the part of the state a store keeps.
+QString partName(const StringLookup& strings, const std::string& key) {
+    static const std::map<std::string, const char*> parts{
+        {LanguageStore::kKey, textKey("notice.partLanguage")},
+        {SettingsStore::kKey, textKey("notice.partSettings")},
+        {TimerStore::kKey, textKey("notice.partTimer")},
+        {PlayersStore::kKey, textKey("notice.partPlayers")},
+        {TournamentStore::kKey, textKey("notice.partTournament")}};
+    const auto it = parts.find(key);
+    return it != parts.end()
+               ? strings.t(QString::fromLatin1(it->second))
+               : strings.t(textKey("notice.partOther")).arg(QString::fromStdString(key));
 }
 
 }  // namespace
 
 // Members are declared in the order they are built; they are torn down in reverse.
 struct AppContext::Parts {
-    Parts(const QString& dataDir, const QString& dataDirError,
-          std::unique_ptr<TimeSource> clockSource)
+    Parts(const QString& dataDir, std::unique_ptr<TimeSource> clockSource)
         : storageWorker(
               std::make_shared<StorageCommands>(dataDir, &StorageCommands::openWithDesktop)),
           windows(engine),
@@ -56,8 +67,9 @@ struct AppContext::Parts {
           bridge(registry, bus),
           timeSource(std::move(clockSource)),
           time(*timeSource),
-          uiStorage(dataDirError.isEmpty() ? dataDir + QStringLiteral("/ui-state.sqlite")
-                                           : QString()),
+          uiFile(dataDir.isEmpty() ? QString() : dataDir + QStringLiteral("/ui-state.sqlite"),
+                 kStoreKeys),
+          uiStorage(uiFile),
           language(uiStorage),
           settings(uiStorage),
           timer(uiStorage, time),
@@ -71,12 +83,13 @@ struct AppContext::Parts {
                           [this] { cashClock.frame(); },
                           [this] { return cashClock.msToNextEvent(); }),
           strings(language),
+          saving(uiStorage, strings, dataDir),
           frame(settings, timer, players, language),
           timerModel(timer, tournament, players, clock, strings, time),
           cashModel(timer, tournament, players, cashClock, strings, time),
           playersList(players, tournament),
           ui{&frame,       &timerModel, &cashModel, &strings,
-             &playersList, &notices,    &players,   &tournament} {
+             &playersList, &notices,    &players,   &tournament, &saving} {
         UiContext::install(&ui);
     }
     ~Parts() {
@@ -94,7 +107,8 @@ struct AppContext::Parts {
     std::unique_ptr<TimeSource> timeSource;
     const TimeSource& time;
     UuidGenerator ids;
-    SqliteStorage uiStorage;
+    SqliteStorage uiFile;
+    WriteBehindStorage uiStorage;
     LanguageStore language;
     SettingsStore settings;
     TimerStore timer;
@@ -106,6 +120,7 @@ struct AppContext::Parts {
     ClockDriver cashClockDriver;
     Notices notices;
     StringLookup strings;
+    SavingModel saving;
     FrameModel frame;
     TimerModel timerModel;
     CashTimerModel cashModel;
@@ -114,20 +129,11 @@ struct AppContext::Parts {
 };
 
 AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time) {
-    const QString dataDirError = prepareDataDirectory(dataDir);
-    m = std::make_unique<Parts>(dataDir, dataDirError,
+    m = std::make_unique<Parts>(dataDir,
                                 time ? std::move(time) : std::make_unique<SystemTimeSource>());
     // The QML module is compiled in under qrc:/Tablemark.
     m->engine.addImportPath(QStringLiteral("qrc:/"));
     IconProvider::install(m->engine);
-    if (!m->uiStorage.isAvailable()) {
-        // The program still runs, in memory; the operator must know before the evening starts.
-        const QString reason = dataDirError.isEmpty() ? m->uiStorage.openError() : dataDirError;
-        const QString folder =
-            dataDir.isEmpty() ? m->strings.t(textKey("notice.noDataFolder")) : dataDir;
-        m->notices.post(m->strings.t(textKey("notice.nothingKept")).arg(folder, reason),
-                        Notices::Kind::Lasting);
-    }
     QObject::connect(
         &m->tournament, &TournamentStore::templateSaveFailed, &m->notices,
         [this](const QString& name, const QString& error) {
@@ -139,6 +145,8 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     m->timer.restore();
     m->players.restore();
     m->tournament.restore();
+    m->timer.fitToStructure(m->tournament.levels());
+    reportDamage();
 
     // The clock drivers live as long as the window and run whatever tab is shown.
     for (ClockDriver* driver : {&m->clockDriver, &m->cashClockDriver}) {
@@ -153,6 +161,28 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
 AppContext::~AppContext() {
     // A running clock is stored at most once a second: keep its last moment on the way out.
     m->timer.saveNow();
+    if (!m->uiStorage.flush(kShutdownFlushMs)) {
+        qCritical().noquote() << "[storage] not everything was written before closing";
+    }
+}
+
+void AppContext::reportDamage() {
+    const auto& damage = m->uiFile.damage();
+    if (!damage) {
+        return;
+    }
+    if (damage->unreadableKeys.empty()) {
+        m->notices.post(m->strings.t(textKey("notice.damagedNothingLost")).arg(damage->keptAs),
+                        Notices::Kind::Lasting);
+        return;
+    }
+    QStringList parts;
+    for (const std::string& key : damage->unreadableKeys) {
+        parts << partName(m->strings, key);
+    }
+    m->notices.post(m->strings.t(textKey("notice.damagedParts"))
+                        .arg(parts.join(QStringLiteral(", ")), damage->keptAs),
+                    Notices::Kind::Lasting);
 }
 
 void AppContext::requestProjectorBackground() {
@@ -228,6 +258,9 @@ StringLookup& AppContext::strings() {
 }
 PlayersStore& AppContext::players() {
     return m->players;
+}
+SavingModel& AppContext::saving() {
+    return m->saving;
 }
 
 }  // namespace tablemark

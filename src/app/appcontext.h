@@ -14,6 +14,7 @@ class Notices;
 class StringLookup;
 
 class PlayersStore;
+class SavingModel;
 class ClockDriver;
 class HostBridge;
 class LanguageStore;
@@ -49,9 +50,15 @@ public:
     Notices& notices();
     StringLookup& strings();
     PlayersStore& players();
+    SavingModel& saving();
+
+    // How long closing waits for the last changes to reach the disk.
+    static constexpr int kShutdownFlushMs = 3000;
 
 private:
     void requestProjectorBackground();
+    // Tells the operator what a damaged storage file lost, and where its copy is.
+    void reportDamage();
 
     struct Parts;
     std::unique_ptr<Parts> m;

@@ -2,15 +2,23 @@
 #include <QCommandLineParser>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "app/appcontext.h"
+#include "engine/text/stringtable.h"
 #include "host/appconfig.h"
 #include "host/datadirectory.h"
+#include "host/instancelock.h"
+#include "host/quitsignals.h"
 #include "host/renderchoice.h"
 #include "host/windowmanager.h"
+#include "ui/components/iconprovider.h"
 
 Q_IMPORT_QML_PLUGIN(TablemarkPlugin)
 
@@ -18,6 +26,39 @@ namespace {
 
 int fail(const QString& message) {
     std::fprintf(stderr, "tablemark: %s\n", qPrintable(message));
+    return 1;
+}
+
+// Another copy works on `dataDir`: says so on stderr and in a small window (in both languages,
+// since the chosen one is in the other copy's keeping), and ends without touching the folder.
+int refuseSecondCopy(const QString& dataDir, int quitAfterMs) {
+    const auto& ru = tablemark::StringTable::russian();
+    const auto& en = tablemark::StringTable::english();
+    const QString key = QStringLiteral("saving.alreadyRunning");
+    const QString english = en.text(key).arg(dataDir);
+    std::fprintf(stderr, "tablemark: %s\n", qPrintable(english));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    tablemark::IconProvider::install(engine);
+    QQmlComponent component(&engine,
+                            QUrl(QStringLiteral("qrc:/Tablemark/frame/AlreadyRunningWindow.qml")));
+    const QString close = QStringLiteral("saving.close");
+    const std::unique_ptr<QObject> window(component.createWithInitialProperties(
+        {{QStringLiteral("message"), ru.text(key).arg(dataDir) + QStringLiteral("\n\n") + english},
+         {QStringLiteral("closeText"), ru.text(close) + QStringLiteral(" · ") + en.text(close)}}));
+    if (auto* shown = qobject_cast<QQuickWindow*>(window.get())) {
+        if (const QScreen* screen = shown->screen()) {
+            QRect frame(QPoint(), shown->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            shown->setPosition(frame.topLeft());
+        }
+        shown->show();
+        if (quitAfterMs >= 0) {
+            QTimer::singleShot(quitAfterMs, shown, &QQuickWindow::close);
+        }
+        QGuiApplication::exec();
+    }
     return 1;
 }
 
@@ -44,9 +85,19 @@ int main(int argc, char* argv[]) {
     // Decided before the first window exists; the log says which renderer draws.
     qInfo().noquote() << "[render]" << tablemark::chooseRenderer();
 
-    // A data directory that cannot be made does not stop the start: the window says that
-    // nothing will be kept, and why.
-    tablemark::AppContext context(tablemark::resolveDataDirectory());
+    const int quitAfterMs = options.isSet(quitAfter) ? options.value(quitAfter).toInt() : -1;
+    const QString dataDir = tablemark::resolveDataDirectory();
+    if (!dataDir.isEmpty()) {
+        tablemark::createDirectories(dataDir);  // a failure shows in the window's banner
+    }
+    const tablemark::InstanceLock lock(dataDir);
+    if (lock.outcome() == tablemark::InstanceLock::Outcome::HeldElsewhere) {
+        return refuseSecondCopy(dataDir, quitAfterMs);
+    }
+
+    // A data directory that cannot be used does not stop the start: the window's banner says
+    // that nothing is being kept, and why.
+    tablemark::AppContext context(dataDir);
     if (const QString error = context.showMainWindow(); !error.isEmpty()) {
         return fail(QStringLiteral("the main window could not be loaded: %1")
                         .arg(QString(error).replace(QLatin1Char('\n'), QLatin1String("; "))));
@@ -63,10 +114,14 @@ int main(int argc, char* argv[]) {
     if (options.isSet(startClock)) {
         context.startClock();
     }
-    if (options.isSet(quitAfter)) {
-        QTimer::singleShot(options.value(quitAfter).toInt(), &app,
-                           [&context] { context.closeWindows(); });
+    if (quitAfterMs >= 0) {
+        QTimer::singleShot(quitAfterMs, &app, [&context] { context.closeWindows(); });
     }
+    // Logout, shutdown or a service manager: the windows close and the state is written.
+    tablemark::quitCleanlyOnSignals(&app, [&context] {
+        context.closeWindows();
+        QCoreApplication::quit();
+    });
     const int result = QGuiApplication::exec();
     if (countFrames) {
         std::fprintf(stderr, "tablemark: frames drawn: %d\n", framesDrawn);

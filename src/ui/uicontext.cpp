@@ -6,6 +6,7 @@
 #include "ui/floor/cashtimermodel.h"
 #include "ui/floor/timermodel.h"
 #include "ui/frame/framemodel.h"
+#include "ui/frame/savingmodel.h"
 #include "ui/players/playerslistmodel.h"
 #include "ui/text/stringlookup.h"
 
@@ -40,5 +41,6 @@ template CashTimerModel* singletonFor(CashTimerModel* UiContext::*, QJSEngine*);
 template StringLookup* singletonFor(StringLookup* UiContext::*, QJSEngine*);
 template PlayersListModel* singletonFor(PlayersListModel* UiContext::*, QJSEngine*);
 template Notices* singletonFor(Notices* UiContext::*, QJSEngine*);
+template SavingModel* singletonFor(SavingModel* UiContext::*, QJSEngine*);
 
 }  // namespace tablemark

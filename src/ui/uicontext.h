@@ -10,6 +10,7 @@ class FrameModel;
 class Notices;
 class PlayersListModel;
 class PlayersStore;
+class SavingModel;
 class StringLookup;
 class TimerModel;
 class TournamentStore;
@@ -26,6 +27,7 @@ struct UiContext {
     Notices* notices = nullptr;
     PlayersStore* playersStore = nullptr;
     TournamentStore* tournamentStore = nullptr;
+    SavingModel* saving = nullptr;
 
     static void install(UiContext* context);
     static UiContext& current();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
 
 #include "bridge/bridge.h"
 #include "engine/persist/sqlitestorage.h"
@@ -81,8 +85,100 @@ TEST(AppTest, AnUnusableDataDirectoryStillStartsAndSaysWhy) {
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
     const QString log = QString::fromUtf8(run.stderrText);
-    EXPECT_TRUE(log.contains("[notice]") && log.contains(dataDir)) << log.toStdString();
+    EXPECT_TRUE(log.contains("[storage] changes are not being saved") && log.contains(dataDir))
+        << log.toStdString();
     EXPECT_FALSE(QFile::exists(dataDir));
+}
+
+// Every file of a folder with its bytes.
+std::map<QString, QByteArray> snapshot(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly)) {
+            files[info.fileName()] = file.readAll();
+        }
+    }
+    return files;
+}
+
+// Two copies on one folder would overwrite each other's changes: the second one says the first
+// is running and leaves without touching anything.
+TEST(AppTest, ASecondCopyOnTheSameFolderLeavesWithoutTouchingIt) {
+    QTemporaryDir temp;
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TABLEMARK_DATA_DIR", temp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(TABLEMARK_BINARY), {"--quit-after", "20000"});
+    ASSERT_TRUE(first.waitForStarted());
+    // Started once its lock is taken and its stores are written.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(QFile::exists(temp.path() + "/tablemark.lock") &&
+             QFile::exists(temp.path() + "/ui-state.sqlite")) &&
+           waited.elapsed() < 15'000) {
+        QThread::msleep(50);
+    }
+    QThread::msleep(1000);
+    const auto before = snapshot(temp.path());
+    ASSERT_FALSE(before.empty());
+
+    const ProcessRun second = runTablemark(temp.path(), {"--quit-after", "300"});
+    EXPECT_EQ(second.status, QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_TRUE(second.stderrText.contains("already running on the data folder"))
+        << second.stderrText.toStdString();
+    EXPECT_EQ(snapshot(temp.path()), before) << "the folder is byte-identical";
+
+    first.terminate();
+    EXPECT_TRUE(first.waitForFinished(10'000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+
+    // The lock goes with the first copy: a new start takes the folder.
+    EXPECT_EQ(runTablemark(temp.path(), {"--quit-after", "300"}).exitCode, 0);
+}
+
+// Logout, shutdown or a service manager sends SIGTERM: the program closes cleanly and the
+// running clock's live moment is stored, not the last once-a-second write.
+TEST(AppTest, SigtermWhileRunningClosesCleanlyAndKeepsTheLiveClock) {
+    QTemporaryDir temp;
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TABLEMARK_DATA_DIR", temp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(TABLEMARK_BINARY), {"--start-clock"});
+    ASSERT_TRUE(app.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    const auto elapsedStored = [&] {
+        if (!QFile::exists(temp.path() + "/ui-state.sqlite")) {
+            return qint64{0};
+        }
+        const Json timer = storedTimer(temp.path());
+        return timer.is_object() ? timer.value("totalElapsedMs", qint64{0}) : 0;
+    };
+    while (elapsedStored() < 1000 && waited.elapsed() < 15'000) {
+        QThread::msleep(100);
+    }
+    QThread::msleep(1500);
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished(10'000));
+    const QString log = QString::fromUtf8(app.readAllStandardError());
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_TRUE(log.contains("[signals]")) << log.toStdString();
+
+    // Stored at the moment of closing: a once-a-second write would sit on a whole second of
+    // the clock's first write plus 1.5 s; the closing write lies past it.
+    const Json timer = storedTimer(temp.path());
+    EXPECT_GE(timer.value("totalElapsedMs", qint64{0}), 2500);
+    EXPECT_EQ(timer.value("totalElapsedMs", qint64{0}) + timer.value("timeRemainingMs", qint64{0}),
+              15 * 60 * 1000)
+        << "remaining and elapsed are the same moment";
 }
 
 }  // namespace

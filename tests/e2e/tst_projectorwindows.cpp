@@ -8,7 +8,7 @@
 #include "host/commandregistry.h"
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
-#include "host/waitfor.h"
+#include "support/waitfor.h"
 #include "host/windowmanager.h"
 
 QT_BEGIN_NAMESPACE

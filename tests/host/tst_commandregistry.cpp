@@ -9,7 +9,7 @@
 #include "host/commandregistry.h"
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
-#include "host/waitfor.h"
+#include "support/waitfor.h"
 
 namespace tablemark {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/eventbus.h"
-#include "host/waitfor.h"
+#include "support/waitfor.h"
 
 namespace tablemark {
 namespace {

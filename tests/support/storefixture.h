@@ -17,8 +17,9 @@
 
 namespace tablemark::test {
 
-// The stores of one main window over an in-memory storage, with a hand-moved clock. `restart()`
-// builds them anew over the same storage, as a new start of the program would.
+// The stores of one main window over an in-memory storage, with a hand-moved clock, restored as
+// the program starts them. `restart()` builds them anew over the same storage, as a new start of
+// the program would.
 struct Stores {
     explicit Stores(MemoryStorage& storage, ManualTimeSource& time) : storage(storage), time(time) {
         language.restore();
@@ -26,6 +27,7 @@ struct Stores {
         timer.restore();
         players.restore();
         tournament.restore();
+        timer.fitToStructure(tournament.levels());
     }
 
     MemoryStorage& storage;

@@ -69,7 +69,7 @@ qint64 CashClockController::msToNextEvent() const {
         return -1;
     }
     const CashClockView view =
-        computeCashClockView(s, m_tournament.state().cashConfig, m_time.now());
+        computeCashClockView(s, m_tournament.state().cashConfig, m_time.steadyNow());
     qint64 wait = 1000 - ((view.sessionElapsedMs % 1000) + 1000) % 1000;
     if (view.timeToNextBreakMs > 0) {
         wait = std::min(wait, view.timeToNextBreakMs);
@@ -85,7 +85,7 @@ void CashClockController::frame() {
     if (!s.isRunning) {
         return;
     }
-    const qint64 now = m_time.now();
+    const qint64 now = m_time.steadyNow();
     m_timer.tick(now);
     const CashClockView view =
         computeCashClockView(m_timer.state(), m_tournament.state().cashConfig, now);

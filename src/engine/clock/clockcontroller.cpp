@@ -66,7 +66,7 @@ qint64 ClockController::msToNextEvent() const {
     if (!s.isRunning || !s.startedAt) {
         return -1;
     }
-    const qint64 now = m_time.now();
+    const qint64 now = m_time.steadyNow();
     const qint64 remaining = liveRemainingMs(s, now);
     if (remaining <= 0) {
         return 0;
@@ -88,7 +88,7 @@ void ClockController::frame() {
     if (!s.isRunning) {
         return;
     }
-    const qint64 now = m_time.now();
+    const qint64 now = m_time.steadyNow();
     const qint64 remaining = liveRemainingMs(s, now);
     if (remaining <= 0) {
         const int next = s.currentLevelIndex + 1;

@@ -8,13 +8,14 @@ TimerStore::TimerStore(KeyValueStorage& storage, const TimeSource& time, QObject
     : RecordStore(storage, kKey, parent), m_time(time) {}
 
 void TimerStore::startTimer(qint64 durationMs) {
-    const qint64 now = m_time.now();
+    const qint64 now = m_time.steadyNow();
+    const qint64 wallNow = m_time.now();
     update([&](TimerState& s) {
         s.isRunning = true;
         s.timeRemainingMs = durationMs;
         s.startedAt = now;
         if (!s.tournamentStartedAt) {
-            s.tournamentStartedAt = now;
+            s.tournamentStartedAt = wallNow;
         }
     });
     emit rowStarted();
@@ -24,7 +25,7 @@ void TimerStore::pauseTimer() {
     if (!m_state.startedAt) {
         return;
     }
-    const qint64 run = m_time.now() - *m_state.startedAt;
+    const qint64 run = m_time.steadyNow() - *m_state.startedAt;
     update([&](TimerState& s) {
         s.isRunning = false;
         s.timeRemainingMs = std::max<qint64>(0, s.timeRemainingMs - run);
@@ -34,7 +35,7 @@ void TimerStore::pauseTimer() {
 }
 
 void TimerStore::resumeTimer() {
-    const qint64 now = m_time.now();
+    const qint64 now = m_time.steadyNow();
     update([&](TimerState& s) {
         s.isRunning = true;
         s.startedAt = now;
@@ -42,7 +43,7 @@ void TimerStore::resumeTimer() {
 }
 
 void TimerStore::skipToLevel(int index, qint64 durationMs) {
-    const qint64 now = m_time.now();
+    const qint64 now = m_time.steadyNow();
     update([&](TimerState& s) {
         if (s.isRunning && s.startedAt) {
             s.totalElapsedBeforePause += now - *s.startedAt;
@@ -78,8 +79,37 @@ void TimerStore::tick(qint64 now) {
     emit ticked();
 }
 
+bool TimerStore::repair() {
+    // Stored numbers are outside input: an absurd one must not become an absurd clock, an
+    // overflow or an allocation.
+    const TimerState before = m_state;
+    m_state.currentLevelIndex = std::max(0, m_state.currentLevelIndex);
+    m_state.timeRemainingMs = std::clamp<qint64>(m_state.timeRemainingMs, 0, kMaxRowMs);
+    m_state.totalElapsedMs = std::clamp<qint64>(m_state.totalElapsedMs, 0, kMaxElapsedMs);
+    m_state.totalElapsedBeforePause =
+        std::clamp<qint64>(m_state.totalElapsedBeforePause, 0, kMaxElapsedMs);
+    return !fieldio::same(before, m_state);
+}
+
+void TimerStore::fitToStructure(const std::vector<Level>& levels) {
+    const auto rows = static_cast<int>(levels.size());
+    if (m_state.currentLevelIndex <= rows &&
+        (m_state.currentLevelIndex == rows ||
+         m_state.timeRemainingMs <=
+             levels[static_cast<std::size_t>(m_state.currentLevelIndex)].durationMs())) {
+        return;
+    }
+    update([&](TimerState& s) {
+        s.currentLevelIndex = std::min(s.currentLevelIndex, rows);
+        if (s.currentLevelIndex < rows) {
+            s.timeRemainingMs = std::min(
+                s.timeRemainingMs, levels[static_cast<std::size_t>(s.currentLevelIndex)].durationMs());
+        }
+    });
+}
+
 void TimerStore::written() {
-    m_lastWriteAt = m_time.now();
+    m_lastWriteAt = m_time.steadyNow();
 }
 
 Json TimerStore::persistedState() const {
@@ -87,7 +117,7 @@ Json TimerStore::persistedState() const {
     if (m_state.startedAt) {
         // A restart resumes from a paused clock, so the running segment is stored as if it had
         // just been paused.
-        const qint64 run = m_time.now() - *m_state.startedAt;
+        const qint64 run = m_time.steadyNow() - *m_state.startedAt;
         stored.timeRemainingMs = std::max<qint64>(0, stored.timeRemainingMs - run);
         stored.totalElapsedBeforePause += run;
         stored.totalElapsedMs = stored.totalElapsedBeforePause;

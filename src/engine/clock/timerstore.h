@@ -2,12 +2,17 @@
 
 #include <optional>
 
+#include <vector>
+
 #include "engine/persist/persistedstore.h"
+#include "engine/structure/level.h"
 #include "engine/timesource.h"
 
 namespace tablemark {
 
-// Times in ms; time points in ms since the Unix epoch.
+// Times in ms. `startedAt` is a point on the steady clock (running time is measured with it, so a
+// correction of the computer's clock neither stretches nor cuts a row); `tournamentStartedAt` is
+// a wall-clock time stamp.
 struct TimerState {
     bool isRunning = false;
     int currentLevelIndex = 0;   // may point past the end after rows were removed
@@ -54,6 +59,14 @@ public:
     void tick(qint64 now);
 
     static constexpr qint64 kTickWriteIntervalMs = 1000;
+    // The longest row a clock runs, and the longest total it counts; restored values are held
+    // within them.
+    static constexpr qint64 kMaxRowMs = 24LL * 60 * 60 * 1000;
+    static constexpr qint64 kMaxElapsedMs = 366LL * 24 * 60 * 60 * 1000;
+
+    // Holds the restored position to the structure: the row index within it or just past its
+    // end, the remaining time within the row's length. Writes the item when it changed anything.
+    void fitToStructure(const std::vector<Level>& levels);
 
     // Writes the live state now (the program is closing).
     void saveNow() { writeItem(); }
@@ -65,6 +78,7 @@ signals:
     void rowStarted();
 
 protected:
+    bool repair() override;
     Json persistedState() const override;
     void written() override;
 

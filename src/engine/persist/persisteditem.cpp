@@ -36,14 +36,16 @@ PersistedItem::Loaded PersistedItem::load() const {
     return {Status::Found, *state};
 }
 
-void PersistedItem::save(const Json& state) const {
+void PersistedItem::save(Json state) const {
     if (!m_storage.isAvailable()) {
         qWarning().noquote() << "[storage] cannot update item" << QString::fromStdString(m_key)
                              << "because the storage is unavailable";
         return;
     }
-    const Json envelope{{"state", state}, {"version", 0}};
-    m_storage.write(m_key, envelope.dump());
+    Json envelope = Json::object();
+    envelope["state"] = std::move(state);
+    envelope["version"] = 0;
+    m_storage.put(m_key, std::move(envelope));
 }
 
 }  // namespace tablemark

@@ -24,8 +24,9 @@ public:
     PersistedItem(KeyValueStorage& storage, std::string key);
 
     Loaded load() const;
-    // Writes the envelope at once; without storage it warns that the item cannot be updated.
-    void save(const Json& state) const;
+    // Hands the envelope to the storage; without storage it warns that the item cannot be
+    // updated.
+    void save(Json state) const;
 
     const std::string& key() const { return m_key; }
 

@@ -8,6 +8,9 @@
 
 namespace tablemark {
 
+// The longest row, in seconds.
+constexpr qint64 kMaxLevelSeconds = 24 * 60 * 60;
+
 // One row of a blind structure: a playing level, a break or the registration-close marker.
 struct Level {
     QString id;

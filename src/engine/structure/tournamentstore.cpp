@@ -160,14 +160,36 @@ void TournamentStore::unfinalizePrizes() {
     });
 }
 
+namespace {
+
+// A row's length held within a day; returns whether it changed.
+bool fitDuration(Level& level) {
+    const qint64 fitted = std::clamp<qint64>(level.duration, 0, kMaxLevelSeconds);
+    const bool changed = fitted != level.duration;
+    level.duration = fitted;
+    return changed;
+}
+
+}  // namespace
+
 bool TournamentStore::repair() {
     // Stored records are read over the defaults, so missing config fields already have their
-    // defaults; only an emptied structure needs mending: it comes back as the built-in one.
-    if (!m_state.levels.empty()) {
-        return false;
+    // defaults. An emptied structure comes back as the built-in one, and absurd row lengths
+    // (stored numbers are outside input) are held within a day.
+    bool changed = false;
+    for (Level& level : m_state.levels) {
+        changed = fitDuration(level) || changed;
     }
-    m_state.levels = m_defaultStructure;
-    return true;
+    for (CustomTemplate& saved : m_state.customTemplates) {
+        for (Level& level : saved.levels) {
+            changed = fitDuration(level) || changed;
+        }
+    }
+    if (m_state.levels.empty()) {
+        m_state.levels = m_defaultStructure;
+        changed = true;
+    }
+    return changed;
 }
 
 Json TournamentStore::persistedState() const {

@@ -7,7 +7,7 @@
 
 namespace tablemark {
 
-// One language's texts of the main window: 21 sections of keyed texts, addressed by dotted keys
+// One language's texts of the main window: sections of keyed texts, addressed by dotted keys
 // ("nav.timer"). The Russian and the English table hold the same keys in the same order.
 class StringTable {
 public:

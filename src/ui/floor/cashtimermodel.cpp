@@ -43,7 +43,7 @@ CashTimerModel::CashTimerModel(TimerStore& timer, TournamentStore& tournament,
 
 void CashTimerModel::refresh() {
     const CashConfig& config = m_tournament.state().cashConfig;
-    const CashClockView clock = computeCashClockView(m_timer.state(), config, m_time.now());
+    const CashClockView clock = computeCashClockView(m_timer.state(), config, m_time.steadyNow());
     View view;
     view.running = clock.isRunning;
     view.sessionText = format::elapsedText(clock.sessionElapsedMs);

@@ -60,7 +60,7 @@ void TimerModel::setActive(bool active) {
 void TimerModel::refresh() {
     const TimerState& timer = m_timer.state();
     const auto& levels = m_tournament.levels();
-    const ClockView clock = computeClockView(timer, levels, m_time.now());
+    const ClockView clock = computeClockView(timer, levels, m_time.steadyNow());
 
     View view;
     view.running = clock.isRunning;
@@ -117,7 +117,7 @@ void TimerModel::refresh() {
 
 void TimerModel::refreshClockTexts() {
     const TimerState& timer = m_timer.state();
-    const qint64 now = m_time.now();
+    const qint64 now = m_time.steadyNow();
     const qint64 remaining = liveRemainingMs(timer, now);
     const QString countdown = format::remainingText(remaining);
     const CountdownTone tone = tablemark::countdownTone(remaining);

@@ -1,17 +1,28 @@
 import QtQuick
 import Tablemark
 
-// The operator's window. Size, title and placement are set by the host. When any part of the view
-// fails to draw, the error screen takes the whole window until the operator reloads it.
+// The operator's window. Size, title and placement are set by the host. While changes are not
+// being saved a banner runs across the top. When any part of the view fails to draw, the error
+// screen takes the window until the operator reloads it.
 Window {
     id: root
     color: Theme.background
     property string errorMessage: ""
 
+    SavingBanner {
+        id: savingBanner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+    }
+
     Loader {
         id: frame
         objectName: "frameLoader"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: savingBanner.bottom
+        anchors.bottom: parent.bottom
         active: root.errorMessage.length === 0
         source: "qrc:/Tablemark/frame/MainFrame.qml"
         focus: true
@@ -27,7 +38,7 @@ Window {
     }
 
     ErrorView {
-        anchors.fill: parent
+        anchors.fill: frame
         visible: root.errorMessage.length > 0
         message: root.errorMessage
         onReload: root.errorMessage = ""

@@ -24,7 +24,9 @@ protected:
         s().clock.handleReset();
     }
     const TimerState& timer() { return s().timer.state(); }
-    ClockView view() { return computeClockView(timer(), s().tournament.levels(), time.now()); }
+    ClockView view() {
+        return computeClockView(timer(), s().tournament.levels(), time.steadyNow());
+    }
     std::vector<int> warnings() {
         std::vector<int> out;
         for (const auto& e : s().bridge.emissionsNamed(events::kTimerWarning)) {
@@ -253,6 +255,82 @@ TEST_F(ClockTest, ARestartComesBackPausedWhereTheClockWas) {
     // A clean close keeps the last moment exactly.
     after.timer.saveNow();
     EXPECT_EQ(restart().timer.state().timeRemainingMs, restoredRemaining - kMinute);
+}
+
+// Stored numbers are outside input: whatever they say, the clock comes back sane, runs without
+// overflow, and writes back nothing absurd.
+TEST_F(ClockTest, AbsurdStoredValuesComeBackAsASaneClock) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        int index;
+        qint64 remaining;
+        qint64 elapsed;
+    };
+    const Case cases[] = {
+        {"an index below the rows",
+         R"({"currentLevelIndex":-5,"timeRemainingMs":140345571018032000,"totalElapsedMs":1000,
+             "totalElapsedBeforePause":1000})",
+         0, 20 * kMinute, 1000},
+        {"the largest index",
+         R"({"currentLevelIndex":2147483647,"timeRemainingMs":5000,"totalElapsedMs":0,
+             "totalElapsedBeforePause":0})",
+         4, 5000, 0},
+        {"a negative remaining time",
+         R"({"currentLevelIndex":1,"timeRemainingMs":-90000,"totalElapsedMs":-5,
+             "totalElapsedBeforePause":-5})",
+         1, 0, 0},
+        {"an elapsed time beyond any number",
+         R"({"currentLevelIndex":2,"timeRemainingMs":60000,"totalElapsedMs":1e300,
+             "totalElapsedBeforePause":-9223372036854775807})",
+         2, 60000, 0},
+        {"more time left than the row has",
+         R"({"currentLevelIndex":2,"timeRemainingMs":36000000,"totalElapsedMs":9e15,
+             "totalElapsedBeforePause":9e15})",
+         2, 20 * kMinute, TimerStore::kMaxElapsedMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage.items()["poker-timer"] = std::string(R"({"version":0,"state":)") + c.stored + "}";
+        restart();
+        EXPECT_EQ(timer().currentLevelIndex, c.index);
+        EXPECT_EQ(timer().timeRemainingMs, c.remaining);
+        EXPECT_EQ(timer().totalElapsedMs, c.elapsed);
+        EXPECT_EQ(timer().totalElapsedBeforePause, c.elapsed);
+
+        s().clock.handleStart();
+        runFor(6000);
+        s().timer.saveNow();
+        const Json stored = storedState("poker-timer");
+        EXPECT_GE(stored["currentLevelIndex"].get<int>(), 0);
+        EXPECT_LE(stored["currentLevelIndex"].get<int>(), 4);
+        EXPECT_GE(stored["timeRemainingMs"].get<qint64>(), 0);
+        EXPECT_LE(stored["timeRemainingMs"].get<qint64>(), 20 * kMinute);
+        EXPECT_GE(stored["totalElapsedMs"].get<qint64>(), 0);
+        EXPECT_LE(stored["totalElapsedMs"].get<qint64>(), TimerStore::kMaxElapsedMs + 6000);
+    }
+}
+
+// Running time is measured on the steady clock: a correction of the computer's clock while a
+// row runs changes neither what is left of it nor the time played.
+TEST_F(ClockTest, AStepOfTheComputersClockNeitherStretchesNorCutsARow) {
+    s().clock.handleStart();
+    runFor(10'000);
+    time.stepWall(-10 * kMinute);
+    runFor(5'000);
+    EXPECT_EQ(view().timeRemainingMs, 20 * kMinute - 15'000);
+    EXPECT_EQ(timer().totalElapsedMs, 15'000);
+
+    time.stepWall(50 * kMinute);
+    runFor(5'000);
+    EXPECT_EQ(view().timeRemainingMs, 20 * kMinute - 20'000);
+    EXPECT_EQ(timer().totalElapsedMs, 20'000);
+    EXPECT_TRUE(levelChanges().empty());
+
+    // What is stored for a restart is the same moment.
+    s().timer.saveNow();
+    EXPECT_EQ(storedState("poker-timer")["timeRemainingMs"], 20 * kMinute - 20'000);
+    EXPECT_EQ(storedState("poker-timer")["totalElapsedMs"], 20'000);
 }
 
 TEST_F(ClockTest, TheDriverRunsTheClockWhateverScreenIsShown) {

@@ -271,6 +271,25 @@ TEST_F(TournamentStoreTest, RestoreRepairsAnEmptiedStructure) {
     EXPECT_EQ(storedState("poker-tournament")["levels"].size(), 20u);
 }
 
+TEST_F(TournamentStoreTest, AbsurdStoredRowLengthsAreHeldWithinADay) {
+    storage.items()["poker-tournament"] = R"({"state":{"levels":[
+        {"id":"a","type":"level","smallBlind":25,"bigBlind":50,"ante":0,"duration":1e17},
+        {"id":"b","type":"level","smallBlind":50,"bigBlind":100,"ante":0,"duration":-30},
+        {"id":"c","type":"level","smallBlind":75,"bigBlind":150,"ante":0,"duration":0},
+        {"id":"d","type":"level","smallBlind":100,"bigBlind":200,"ante":0,"duration":900}],
+        "customTemplates":[{"id":"t","name":"T","levels":[
+        {"id":"e","type":"level","smallBlind":1,"bigBlind":2,"ante":0,"duration":9000000}]}]},
+        "version":0})";
+    const TournamentState& state = restart().tournament.state();
+    std::vector<qint64> lengths;
+    for (const Level& level : state.levels) {
+        lengths.push_back(level.duration);
+    }
+    EXPECT_EQ(lengths, (std::vector<qint64>{kMaxLevelSeconds, 0, 0, 900}));
+    EXPECT_EQ(state.customTemplates.at(0).levels.at(0).duration, kMaxLevelSeconds);
+    EXPECT_EQ(storedState("poker-tournament")["levels"][0]["duration"], kMaxLevelSeconds);
+}
+
 TEST_F(TournamentStoreTest, AnOldStoredConfigGetsTheDefaultsOfItsMissingFields) {
     storage.items()["poker-tournament"] =
         R"({"state":{"config":{"name":"Old","buyIn":100}},"version":0})";
