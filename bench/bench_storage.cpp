@@ -3,6 +3,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "engine/persist/persistedstore.h"
+#include "engine/persist/sqlitestorage.h"
+#include "engine/persist/writebehindstorage.h"
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
 
@@ -65,3 +68,45 @@ static void BM_SubmitTenMegabyteHistory(benchmark::State& state) {
     state.SetLabel("the caller's share of a save; the write runs on the worker");
 }
 BENCHMARK(BM_SubmitTenMegabyteHistory)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+namespace {
+
+// A store whose one item is about 10 MB.
+struct LargeState {
+    QString document;
+    qint64 revision = 0;
+};
+template <class V>
+void fields(V& v, LargeState& s) {
+    v("document", s.document);
+    v("revision", s.revision);
+}
+class LargeStore : public RecordStore<LargeState> {
+public:
+    explicit LargeStore(KeyValueStorage& storage) : RecordStore(storage, "large") {
+        m_state.document = QString::fromStdString(tenMegabyteDocument());
+    }
+    void bump() {
+        update([](LargeState& s) { ++s.revision; });
+    }
+};
+
+}  // namespace
+
+// A change of a 10 MB store as the window's thread sees it: the item is handed to the
+// write-behind storage, which serialises and writes it on its own thread. Must stay under a
+// median of 50 ms.
+static void BM_ChangeOfATenMegabyteStore(benchmark::State& state) {
+    QTemporaryDir dir;
+    SqliteStorage file(dir.path() + "/ui-state.sqlite");
+    WriteBehindStorage storage(file);
+    LargeStore store(storage);
+    for (auto _ : state) {
+        store.bump();
+        state.PauseTiming();
+        storage.flush(10'000);
+        state.ResumeTiming();
+    }
+    state.SetLabel("limit: median < 50 ms");
+}
+BENCHMARK(BM_ChangeOfATenMegabyteStore)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -88,8 +88,8 @@ struct AppContext::Parts {
           timerModel(timer, tournament, players, clock, strings, time),
           cashModel(timer, tournament, players, cashClock, strings, time),
           playersList(players, tournament),
-          ui{&frame,       &timerModel, &cashModel, &strings,
-             &playersList, &notices,    &players,   &tournament, &saving} {
+          ui{&frame,   &timerModel, &cashModel,  &strings, &playersList,
+             &notices, &players,    &tournament, &saving} {
         UiContext::install(&ui);
     }
     ~Parts() {

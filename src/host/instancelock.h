@@ -11,9 +11,9 @@ namespace tablemark {
 class InstanceLock {
 public:
     enum class Outcome {
-        Taken,         // this copy owns the folder
-        HeldElsewhere, // another running copy owns it
-        Unusable,      // the lock file cannot be made (the storage reports the folder's fault)
+        Taken,          // this copy owns the folder
+        HeldElsewhere,  // another running copy owns it
+        Unusable,       // the lock file cannot be made (the storage reports the folder's fault)
     };
 
     explicit InstanceLock(const QString& dataDir);

@@ -1,10 +1,10 @@
 #include "host/quitsignals.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QDebug>
 #include <QSocketNotifier>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace tablemark {
 

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <map>
 
 #include "bridge/bridge.h"
@@ -139,6 +139,30 @@ TEST(AppTest, ASecondCopyOnTheSameFolderLeavesWithoutTouchingIt) {
 
     // The lock goes with the first copy: a new start takes the folder.
     EXPECT_EQ(runTablemark(temp.path(), {"--quit-after", "300"}).exitCode, 0);
+}
+
+// A copy that crashed leaves its lock behind; the next start takes it over.
+TEST(AppTest, ALockLeftByACrashedCopyIsTakenOver) {
+    QTemporaryDir temp;
+    QProcess crashed;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TABLEMARK_DATA_DIR", temp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    crashed.setProcessEnvironment(env);
+    crashed.start(QStringLiteral(TABLEMARK_BINARY), {"--quit-after", "20000"});
+    ASSERT_TRUE(crashed.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(temp.path() + "/ui-state.sqlite") && waited.elapsed() < 15'000) {
+        QThread::msleep(50);
+    }
+    crashed.kill();
+    crashed.waitForFinished();
+    ASSERT_TRUE(QFile::exists(temp.path() + "/tablemark.lock"));
+
+    const ProcessRun next = runTablemark(temp.path(), {"--quit-after", "300"});
+    EXPECT_EQ(next.exitCode, 0) << next.stderrText.toStdString();
+    EXPECT_FALSE(next.stderrText.contains("already running"));
 }
 
 // Logout, shutdown or a service manager sends SIGTERM: the program closes cleanly and the

@@ -8,8 +8,8 @@
 #include "host/commandregistry.h"
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
-#include "support/waitfor.h"
 #include "host/windowmanager.h"
+#include "support/waitfor.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QRect& r, std::ostream* os) {

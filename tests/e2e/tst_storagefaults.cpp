@@ -10,9 +10,9 @@
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
-#include "ui/frame/savingmodel.h"
 #include "support/scratchvolume.h"
 #include "support/waitfor.h"
+#include "ui/frame/savingmodel.h"
 
 namespace tablemark::test {
 namespace {
@@ -51,10 +51,10 @@ TEST(StorageFaultsTest, AnUnusableDataFolderStartsInMemoryAndTheBannerSaysWhy) {
     app.players().addPlayer("Alice");
     EXPECT_EQ(app.players().players().size(), 1u) << "the game runs in memory";
     EXPECT_TRUE(app.saving().failing());
-    EXPECT_EQ(app.saving().problem().toStdString(),
-              ("Changes are not being saved: the data folder cannot be made or found (" + dataDir +
-               ")")
-                  .toStdString());
+    EXPECT_EQ(
+        app.saving().problem().toStdString(),
+        ("Changes are not being saved: the data folder cannot be made or found (" + dataDir + ")")
+            .toStdString());
     EXPECT_TRUE(app.saving().advice().contains("TABLEMARK_DATA_DIR"));
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <sys/mount.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/mount.h>
 
 namespace tablemark::test {
 
@@ -12,9 +12,8 @@ namespace tablemark::test {
 class ScratchVolume {
 public:
     explicit ScratchVolume(int sizeKb) : m_options("size=" + std::to_string(sizeKb) + "k") {
-        m_mounted = m_base.isValid() &&
-                    ::mount("tmpfs", path().toLocal8Bit().constData(), "tmpfs", 0,
-                            m_options.c_str()) == 0;
+        m_mounted = m_base.isValid() && ::mount("tmpfs", path().toLocal8Bit().constData(), "tmpfs",
+                                                0, m_options.c_str()) == 0;
     }
     ~ScratchVolume() {
         if (m_mounted) {

@@ -102,8 +102,9 @@ void TimerStore::fitToStructure(const std::vector<Level>& levels) {
     update([&](TimerState& s) {
         s.currentLevelIndex = std::min(s.currentLevelIndex, rows);
         if (s.currentLevelIndex < rows) {
-            s.timeRemainingMs = std::min(
-                s.timeRemainingMs, levels[static_cast<std::size_t>(s.currentLevelIndex)].durationMs());
+            s.timeRemainingMs =
+                std::min(s.timeRemainingMs,
+                         levels[static_cast<std::size_t>(s.currentLevelIndex)].durationMs());
         }
     });
 }

@@ -1,13 +1,13 @@
 #include "engine/persist/sqlitestorage.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-#include <unistd.h>
 #include <cerrno>
 #include <set>
 
@@ -41,9 +41,8 @@ StorageFault::Kind kindOfErrno(int error) {
 
 // A free name beside `path` for the copy of a damaged file.
 QString damagedCopyName(const QString& path) {
-    const QString base =
-        path + QStringLiteral(".damaged-") +
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = path + QStringLiteral(".damaged-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = base;
     for (int n = 2; QFileInfo::exists(name); ++n) {
         name = base + QLatin1Char('-') + QString::number(n);
@@ -83,8 +82,8 @@ void SqliteStorage::close() {
 void SqliteStorage::setFault(int code) {
     const int extended = m_db ? sqlite3_extended_errcode(m_db) : code;
     const int error = m_db ? sqlite3_system_errno(m_db) : 0;
-    m_fault.detail = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                          : QString::fromUtf8(sqlite3_errstr(code));
+    m_fault.detail =
+        m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(code));
     switch (extended & 0xff) {
         case SQLITE_FULL:
             m_fault.kind = StorageFault::Kind::DiskFull;
@@ -126,8 +125,8 @@ bool SqliteStorage::openReadWrite() {
         return false;
     }
     const QByteArray name = m_path.toUtf8();
-    const int opened =
-        sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(name.constData(), &m_db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {
         setFault(opened);
         close();
@@ -170,8 +169,7 @@ bool SqliteStorage::openReadOnly() {
     }
     // `immutable` reads a file whose folder does not let SQLite make its shared-memory file.
     for (const char* mode : {"?mode=ro", "?immutable=1"}) {
-        const QByteArray uri =
-            QUrl::fromLocalFile(m_path).toEncoded() + QByteArray(mode);
+        const QByteArray uri = QUrl::fromLocalFile(m_path).toEncoded() + QByteArray(mode);
         if (sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                             nullptr) == SQLITE_OK &&
             (prepareStatements() || sqlite3_errcode(m_db) == SQLITE_ERROR)) {
@@ -262,7 +260,8 @@ bool SqliteStorage::replaceDamagedFile() {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(m_db, "SELECT key FROM items", -1, &statement, nullptr) == SQLITE_OK) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            if (const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) {
+            if (const auto* key =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) {
                 keys.insert(key);
             }
         }

@@ -88,17 +88,16 @@ void WriteBehindStorage::queue(const std::string& key, Item item) {
 
 bool WriteBehindStorage::flush(int timeoutMs) {
     std::unique_lock lock(m_mutex);
-    m_idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
-        return !m_busy && (m_dirty.empty() || m_fault.isFault());
-    });
+    m_idle.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                    [this] { return !m_busy && (m_dirty.empty() || m_fault.isFault()); });
     return !m_busy && m_dirty.empty() && !m_fault.isFault();
 }
 
 int WriteBehindStorage::retryPauseMs(int failures) const {
     const int doublings = std::min(failures, 16);
-    return static_cast<int>(std::min<qint64>(
-        static_cast<qint64>(m_pacing.firstRetryMs) << std::max(0, doublings - 1),
-        m_pacing.longestRetryMs));
+    return static_cast<int>(
+        std::min<qint64>(static_cast<qint64>(m_pacing.firstRetryMs) << std::max(0, doublings - 1),
+                         m_pacing.longestRetryMs));
 }
 
 void WriteBehindStorage::run() {

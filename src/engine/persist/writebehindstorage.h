@@ -59,8 +59,9 @@ private:
     void queue(const std::string& key, Item item);
     void run();
     // Writes the items in order; returns the fault and the keys left unwritten.
-    StorageFault writeBatch(const std::vector<std::pair<std::string, std::shared_ptr<const Item>>>& batch,
-                            bool recoverFirst, std::vector<std::string>& unwritten);
+    StorageFault writeBatch(
+        const std::vector<std::pair<std::string, std::shared_ptr<const Item>>>& batch,
+        bool recoverFirst, std::vector<std::string>& unwritten);
     void report(const StorageFault& fault);
     int retryPauseMs(int failures) const;
 

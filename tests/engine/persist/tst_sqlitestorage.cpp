@@ -84,8 +84,9 @@ TEST(SqliteStorageTest, ADamagedFileIsCopiedAsideAndWhatStillReadsIsKept) {
             SqliteStorage storage(path, kKeys);
             ASSERT_TRUE(storage.damage().has_value()) << storage.fault().detail.toStdString();
             EXPECT_EQ(contents(storage.damage()->keptAs), damaged) << "copied before any write";
-            EXPECT_TRUE(QFileInfo(storage.damage()->keptAs).fileName().startsWith(
-                "ui-state.sqlite.damaged-"));
+            EXPECT_TRUE(QFileInfo(storage.damage()->keptAs)
+                            .fileName()
+                            .startsWith("ui-state.sqlite.damaged-"));
             EXPECT_TRUE(storage.isWritable());
             EXPECT_FALSE(storage.fault().isFault());
 

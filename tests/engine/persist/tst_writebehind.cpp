@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QSignalSpy>
-#include <QTest>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <condition_variable>
 #include <mutex>
 
