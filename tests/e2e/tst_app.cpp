@@ -6,13 +6,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <map>
+#include <functional>
+#include <memory>
 
 #include "bridge/bridge.h"
 #include "engine/persist/sqlitestorage.h"
+#include "support/foldersnapshot.h"
 
 namespace tablemark {
 namespace {
+
+using test::snapshot;
 
 struct ProcessRun {
     int exitCode = -1;
@@ -20,18 +24,34 @@ struct ProcessRun {
     QByteArray stderrText;
 };
 
-ProcessRun runTablemark(const QString& dataDir, const QStringList& args) {
-    QProcess process;
+// Starts the program on `dataDir`, headless, without waiting for it to end.
+std::unique_ptr<QProcess> startTablemark(const QString& dataDir, const QStringList& args) {
+    auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TABLEMARK_DATA_DIR", dataDir);
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TABLEMARK_BINARY), args);
-    if (!process.waitForFinished(30'000)) {
-        process.kill();
-        process.waitForFinished();
+    process->setProcessEnvironment(env);
+    process->start(QStringLiteral(TABLEMARK_BINARY), args);
+    return process;
+}
+
+ProcessRun runTablemark(const QString& dataDir, const QStringList& args) {
+    const auto process = startTablemark(dataDir, args);
+    if (!process->waitForFinished(30'000)) {
+        process->kill();
+        process->waitForFinished();
     }
-    return {process.exitCode(), process.exitStatus(), process.readAllStandardError()};
+    return {process->exitCode(), process->exitStatus(), process->readAllStandardError()};
+}
+
+// Polls `done` every 50 ms for up to 15 s; returns whether it came true.
+bool pollUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 15'000) {
+        QThread::msleep(50);
+    }
+    return done();
 }
 
 // The running clock's stored item, as the program last wrote it.
@@ -90,37 +110,16 @@ TEST(AppTest, AnUnusableDataDirectoryStillStartsAndSaysWhy) {
     EXPECT_FALSE(QFile::exists(dataDir));
 }
 
-// Every file of a folder with its bytes.
-std::map<QString, QByteArray> snapshot(const QString& folder) {
-    std::map<QString, QByteArray> files;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly)) {
-            files[info.fileName()] = file.readAll();
-        }
-    }
-    return files;
-}
-
 // Two copies on one folder would overwrite each other's changes: the second one says the first
 // is running and leaves without touching anything.
 TEST(AppTest, ASecondCopyOnTheSameFolderLeavesWithoutTouchingIt) {
     QTemporaryDir temp;
-    QProcess first;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TABLEMARK_DATA_DIR", temp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    first.setProcessEnvironment(env);
-    first.start(QStringLiteral(TABLEMARK_BINARY), {"--quit-after", "20000"});
-    ASSERT_TRUE(first.waitForStarted());
+    const auto first = startTablemark(temp.path(), {"--quit-after", "20000"});
     // Started once its lock is taken and its stores are written.
-    QElapsedTimer waited;
-    waited.start();
-    while (!(QFile::exists(temp.path() + "/tablemark.lock") &&
-             QFile::exists(temp.path() + "/ui-state.sqlite")) &&
-           waited.elapsed() < 15'000) {
-        QThread::msleep(50);
-    }
+    ASSERT_TRUE(pollUntil([&] {
+        return QFile::exists(temp.path() + "/tablemark.lock") &&
+               QFile::exists(temp.path() + "/ui-state.sqlite");
+    }));
     QThread::msleep(1000);
     const auto before = snapshot(temp.path());
     ASSERT_FALSE(before.empty());
@@ -132,10 +131,10 @@ TEST(AppTest, ASecondCopyOnTheSameFolderLeavesWithoutTouchingIt) {
         << second.stderrText.toStdString();
     EXPECT_EQ(snapshot(temp.path()), before) << "the folder is byte-identical";
 
-    first.terminate();
-    EXPECT_TRUE(first.waitForFinished(10'000));
-    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(first.exitCode(), 0);
+    first->terminate();
+    EXPECT_TRUE(first->waitForFinished(10'000));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
 
     // The lock goes with the first copy: a new start takes the folder.
     EXPECT_EQ(runTablemark(temp.path(), {"--quit-after", "300"}).exitCode, 0);
@@ -144,20 +143,10 @@ TEST(AppTest, ASecondCopyOnTheSameFolderLeavesWithoutTouchingIt) {
 // A copy that crashed leaves its lock behind; the next start takes it over.
 TEST(AppTest, ALockLeftByACrashedCopyIsTakenOver) {
     QTemporaryDir temp;
-    QProcess crashed;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TABLEMARK_DATA_DIR", temp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    crashed.setProcessEnvironment(env);
-    crashed.start(QStringLiteral(TABLEMARK_BINARY), {"--quit-after", "20000"});
-    ASSERT_TRUE(crashed.waitForStarted());
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(temp.path() + "/ui-state.sqlite") && waited.elapsed() < 15'000) {
-        QThread::msleep(50);
-    }
-    crashed.kill();
-    crashed.waitForFinished();
+    const auto crashed = startTablemark(temp.path(), {"--quit-after", "20000"});
+    ASSERT_TRUE(pollUntil([&] { return QFile::exists(temp.path() + "/ui-state.sqlite"); }));
+    crashed->kill();
+    crashed->waitForFinished();
     ASSERT_TRUE(QFile::exists(temp.path() + "/tablemark.lock"));
 
     const ProcessRun next = runTablemark(temp.path(), {"--quit-after", "300"});
@@ -169,31 +158,20 @@ TEST(AppTest, ALockLeftByACrashedCopyIsTakenOver) {
 // running clock's live moment is stored, not the last once-a-second write.
 TEST(AppTest, SigtermWhileRunningClosesCleanlyAndKeepsTheLiveClock) {
     QTemporaryDir temp;
-    QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TABLEMARK_DATA_DIR", temp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    app.setProcessEnvironment(env);
-    app.start(QStringLiteral(TABLEMARK_BINARY), {"--start-clock"});
-    ASSERT_TRUE(app.waitForStarted());
-    QElapsedTimer waited;
-    waited.start();
-    const auto elapsedStored = [&] {
+    const auto app = startTablemark(temp.path(), {"--start-clock"});
+    ASSERT_TRUE(pollUntil([&] {
         if (!QFile::exists(temp.path() + "/ui-state.sqlite")) {
-            return qint64{0};
+            return false;
         }
         const Json timer = storedTimer(temp.path());
-        return timer.is_object() ? timer.value("totalElapsedMs", qint64{0}) : 0;
-    };
-    while (elapsedStored() < 1000 && waited.elapsed() < 15'000) {
-        QThread::msleep(100);
-    }
+        return timer.is_object() && timer.value("totalElapsedMs", qint64{0}) >= 1000;
+    }));
     QThread::msleep(1500);
-    app.terminate();
-    ASSERT_TRUE(app.waitForFinished(10'000));
-    const QString log = QString::fromUtf8(app.readAllStandardError());
-    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << log.toStdString();
-    EXPECT_EQ(app.exitCode(), 0);
+    app->terminate();
+    ASSERT_TRUE(app->waitForFinished(10'000));
+    const QString log = QString::fromUtf8(app->readAllStandardError());
+    EXPECT_EQ(app->exitStatus(), QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(app->exitCode(), 0);
     EXPECT_TRUE(log.contains("[signals]")) << log.toStdString();
 
     // Stored at the moment of closing: a once-a-second write would sit on a whole second of

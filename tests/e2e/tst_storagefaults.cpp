@@ -10,24 +10,13 @@
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
+#include "support/foldersnapshot.h"
 #include "support/scratchvolume.h"
 #include "support/waitfor.h"
 #include "ui/frame/savingmodel.h"
 
 namespace tablemark::test {
 namespace {
-
-// Every file of a folder with its bytes.
-std::map<QString, QByteArray> snapshot(const QString& folder) {
-    std::map<QString, QByteArray> files;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly)) {
-            files[info.fileName()] = file.readAll();
-        }
-    }
-    return files;
-}
 
 // A club evening so far: English, blue, and `players` registered.
 void playAnEvening(const QString& dataDir, int players) {

@@ -54,15 +54,18 @@ QString damagedCopyName(const QString& path) {
 
 SqliteStorage::SqliteStorage(const QString& path, std::vector<std::string> expectedKeys)
     : m_path(path), m_expectedKeys(std::move(expectedKeys)) {
-    if (openReadWrite()) {
-        return;
+    if (!openReadWrite()) {
+        fallBackToReadOnly();
+        qWarning().noquote() << "[storage]" << m_path << "cannot be written:" << m_fault.detail
+                             << (isAvailable() ? "(opened read-only)" : "");
     }
+}
+
+void SqliteStorage::fallBackToReadOnly() {
     // What the file holds is still restored; the fault stays the reason writes fail.
     const StorageFault why = m_fault;
     openReadOnly();
     m_fault = why;
-    qWarning().noquote() << "[storage]" << m_path << "cannot be written:" << m_fault.detail
-                         << (isAvailable() ? "(opened read-only)" : "");
 }
 
 SqliteStorage::~SqliteStorage() {
@@ -316,9 +319,7 @@ bool SqliteStorage::recover() {
     if (openReadWrite()) {
         return true;
     }
-    const StorageFault why = m_fault;
-    openReadOnly();
-    m_fault = why;
+    fallBackToReadOnly();
     return false;
 }
 

@@ -52,6 +52,7 @@ private:
 
     bool openReadWrite();
     bool openReadOnly();
+    void fallBackToReadOnly();
     Integrity checkIntegrity();
     // SQLITE_OK when every stored item reads to its end as JSON.
     int readEveryItem();
