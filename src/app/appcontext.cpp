@@ -13,6 +13,7 @@
 #include "engine/persist/jsonvalues.h"
 #include "engine/persist/sqlitestorage.h"
 #include "engine/persist/writebehindstorage.h"
+#include "engine/players/playerdirectory.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
@@ -29,6 +30,8 @@
 #include "ui/frame/framemodel.h"
 #include "ui/frame/savingmodel.h"
 #include "ui/players/playerslistmodel.h"
+#include "ui/players/playersscreenmodel.h"
+#include "ui/prizes/prizesscreenmodel.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 
@@ -88,8 +91,10 @@ struct AppContext::Parts {
           timerModel(timer, tournament, players, clock, strings, time),
           cashModel(timer, tournament, players, cashClock, strings, time),
           playersList(players, tournament),
-          ui{&frame,   &timerModel, &cashModel,  &strings, &playersList,
-             &notices, &players,    &tournament, &saving} {
+          playersScreen(players, playersList, tournament, timer, playerDirectory, notices, strings),
+          prizesScreen(tournament, players, strings),
+          ui{&frame,   &timerModel, &cashModel, &strings,       &playersList, &notices,
+             &players, &tournament, &saving,    &playersScreen, &prizesScreen} {
         UiContext::install(&ui);
     }
     ~Parts() {
@@ -125,6 +130,10 @@ struct AppContext::Parts {
     TimerModel timerModel;
     CashTimerModel cashModel;
     PlayersListModel playersList;
+    // The club's player database is not kept yet: registration finds nobody in it.
+    EmptyPlayerDirectory playerDirectory;
+    PlayersScreenModel playersScreen;
+    PrizesScreenModel prizesScreen;
     UiContext ui;
 };
 
@@ -261,6 +270,10 @@ PlayersStore& AppContext::players() {
 }
 SavingModel& AppContext::saving() {
     return m->saving;
+}
+
+PrizesScreenModel& AppContext::prizesScreen() {
+    return m->prizesScreen;
 }
 
 }  // namespace tablemark

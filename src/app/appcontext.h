@@ -15,6 +15,7 @@ class StringLookup;
 
 class PlayersStore;
 class SavingModel;
+class PrizesScreenModel;
 class ClockDriver;
 class HostBridge;
 class LanguageStore;
@@ -51,6 +52,7 @@ public:
     StringLookup& strings();
     PlayersStore& players();
     SavingModel& saving();
+    PrizesScreenModel& prizesScreen();
 
     // How long closing waits for the last changes to reach the disk.
     static constexpr int kShutdownFlushMs = 3000;

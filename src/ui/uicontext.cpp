@@ -8,6 +8,8 @@
 #include "ui/frame/framemodel.h"
 #include "ui/frame/savingmodel.h"
 #include "ui/players/playerslistmodel.h"
+#include "ui/players/playersscreenmodel.h"
+#include "ui/prizes/prizesscreenmodel.h"
 #include "ui/text/stringlookup.h"
 
 namespace tablemark {
@@ -42,5 +44,7 @@ template StringLookup* singletonFor(StringLookup* UiContext::*, QJSEngine*);
 template PlayersListModel* singletonFor(PlayersListModel* UiContext::*, QJSEngine*);
 template Notices* singletonFor(Notices* UiContext::*, QJSEngine*);
 template SavingModel* singletonFor(SavingModel* UiContext::*, QJSEngine*);
+template PlayersScreenModel* singletonFor(PlayersScreenModel* UiContext::*, QJSEngine*);
+template PrizesScreenModel* singletonFor(PrizesScreenModel* UiContext::*, QJSEngine*);
 
 }  // namespace tablemark

@@ -10,6 +10,8 @@ class FrameModel;
 class Notices;
 class PlayersListModel;
 class PlayersStore;
+class PlayersScreenModel;
+class PrizesScreenModel;
 class SavingModel;
 class StringLookup;
 class TimerModel;
@@ -28,6 +30,8 @@ struct UiContext {
     PlayersStore* playersStore = nullptr;
     TournamentStore* tournamentStore = nullptr;
     SavingModel* saving = nullptr;
+    PlayersScreenModel* playersScreen = nullptr;
+    PrizesScreenModel* prizesScreen = nullptr;
 
     static void install(UiContext* context);
     static UiContext& current();

@@ -2,6 +2,7 @@
 // look can be checked without a display.
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,7 +18,9 @@
 #include "engine/clock/timerstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "host/windowmanager.h"
+#include "engine/prizes/prizepool.h"
 #include "ui/frame/framemodel.h"
+#include "ui/prizes/prizesscreenmodel.h"
 
 Q_IMPORT_QML_PLUGIN(TablemarkPlugin)
 
@@ -30,6 +33,68 @@ constexpr qint64 kMinute = 60'000;
 void settle() {
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+// An item by object name among the visible items under `root` (list rows and popups included).
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name && root->isVisible()) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Presses a button of a row, as a click would.
+void pressInRow(QQuickWindow* window, const QString& row, const char* button) {
+    if (QQuickItem* item = findItem(window->contentItem(), row)) {
+        if (QQuickItem* found = findItem(item, QString::fromLatin1(button))) {
+            QMetaObject::invokeMethod(found, "clicked");
+        }
+    }
+}
+
+void closeRowPopup(QQuickWindow* window, const QString& row, const char* popup) {
+    if (QQuickItem* item = findItem(window->contentItem(), row)) {
+        if (QObject* editor = item->findChild<QObject*>(QString::fromLatin1(popup))) {
+            QMetaObject::invokeMethod(editor, "close");
+        }
+    }
+}
+
+// An evening's field of twelve: paid by cash and card, some owing, rebuys, add-ons, a bonus, a
+// side sale, a comment, knockouts, and three out with their places.
+void seatTwelvePlayers(PlayersStore& players) {
+    players.resetPlayers();
+    const char* names[] = {"Анна Коваленко", "Борис", "Виктор Олександрович Шевченко-Мельник",
+                           "Галина", "Дмитрий", "Елена", "Жанна", "Захар", "Ирина", "Кирилл",
+                           "Лариса", "Максим"};
+    for (const char* name : names) {
+        players.addPlayer(QString::fromUtf8(name));
+    }
+    const auto id = [&](int i) { return players.players()[static_cast<std::size_t>(i)].id; };
+    players.addRebuy(id(0));
+    players.addRebuy(id(0));
+    players.addAddon(id(0));
+    players.markPaid(id(0), 600, QStringLiteral("card"));
+    players.markPaid(id(1), 200, QStringLiteral("cash"));
+    players.setBonusChips(id(1), 5000);
+    players.addRebuy(id(2));
+    players.markPaid(id(2), 200, QStringLiteral("cash"));
+    players.addExtra(id(3), Extra{QStringLiteral("drinks"), 85});
+    players.markPaid(id(3), 200, QStringLiteral("card"));
+    players.setComment(id(4), QStringLiteral("Сидит у окна, просил позвать в 23:00"));
+    players.addBountyWin(id(5));
+    players.addBountyWin(id(5));
+    players.markPaid(id(6), 200, QStringLiteral("cash"));
+    players.addAddon(id(7));
+    for (int i : {9, 10, 11}) {
+        players.markPaid(id(i), 200, QStringLiteral("cash"));
+        players.eliminatePlayer(id(i));
     }
 }
 
@@ -142,6 +207,56 @@ int main(int argc, char* argv[]) {
         // No structure at all.
         tournament.setLevels({});
         ok &= shoot(window, file("timer-empty"));
+
+        // The players screen: the list, registration closed, the menu and each row editor.
+        tournament.setLevels(levels);
+        context.timer().skipToLevel(0, 20 * kMinute);
+        tournament.updateConfig([](TournamentConfig& c) {
+            c.bountyEnabled = true;
+            c.rebuyTypes = {RebuyType{QStringLiteral("r1"), QStringLiteral("Ребай"), 200, 15000, false},
+                            RebuyType{QStringLiteral("r2"), QStringLiteral("Двойной ребай"), 400, 30000, false},
+                            RebuyType{QStringLiteral("a1"), QStringLiteral("Адд-он"), 300, 20000, true}};
+        });
+        seatTwelvePlayers(context.players());
+        context.frame().setActiveTab(Tab::Players);
+        ok &= shoot(window, file("players"));
+        const QString anna = QStringLiteral("playerRow_Анна Коваленко");
+        pressInRow(window, anna, "purchaseButton");
+        ok &= shoot(window, file("players-purchase-menu"));
+        closeRowPopup(window, anna, "purchaseMenu");
+        pressInRow(window, anna, "bonusButton");
+        ok &= shoot(window, file("players-bonus-editor"));
+        closeRowPopup(window, anna, "bonusEditor");
+        pressInRow(window, anna, "extraButton");
+        ok &= shoot(window, file("players-extra-editor"));
+        closeRowPopup(window, anna, "extraEditor");
+        pressInRow(window, QStringLiteral("playerRow_Дмитрий"), "commentButton");
+        ok &= shoot(window, file("players-comment-editor"));
+        closeRowPopup(window, QStringLiteral("playerRow_Дмитрий"), "commentEditor");
+        popup("bulkDialog", "open");
+        ok &= shoot(window, file("players-bulk-dialog"));
+        popup("bulkDialog", "close");
+        popup("clearAllConfirm", "open");
+        ok &= shoot(window, file("players-clear-all"));
+        popup("clearAllConfirm", "close");
+        context.timer().skipToLevel(7, 20 * kMinute);
+        ok &= shoot(window, file("players-registration-closed"));
+        context.players().resetPlayers();
+        ok &= shoot(window, file("players-empty"));
+
+        // The prizes screen with a guarantee not yet covered, before and after finalising.
+        seatTwelvePlayers(context.players());
+        tournament.updateConfig([](TournamentConfig& c) {
+            c.clubPercent = 10;
+            c.guarantee = 5000;
+        });
+        tournament.setPayoutStructure(*payoutRowFor(5));
+        context.frame().setActiveTab(Tab::Prizes);
+        ok &= shoot(window, file("prizes"));
+        context.prizesScreen().finalize();
+        ok &= shoot(window, file("prizes-finalized"));
+        context.prizesScreen().editPayouts();
+        context.frame().setActiveTab(Tab::Timer);
 
         // Cash game, playing and then on a break.
         tournament.setLevels(levels);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ public:
     virtual bool write(const std::string& key, const std::string& value) = 0;
     // Hands over an item to be written; a storage that writes later serialises it then.
     virtual void put(const std::string& key, Json item) { write(key, item.dump()); }
+    // Hands over an item made when it is written: a storage that writes on another thread builds
+    // it there, so a large store's change costs its own thread only a copy of the state.
+    using ItemMaker = std::function<Json()>;
+    virtual void putMade(const std::string& key, ItemMaker make) { put(key, make()); }
 
     // What keeps writes from working, as last seen.
     virtual StorageFault fault() const { return {}; }

@@ -37,15 +37,21 @@ PersistedItem::Loaded PersistedItem::load() const {
 }
 
 void PersistedItem::save(Json state) const {
+    saveMade([state = std::move(state)] { return state; });
+}
+
+void PersistedItem::saveMade(KeyValueStorage::ItemMaker state) const {
     if (!m_storage.isAvailable()) {
         qWarning().noquote() << "[storage] cannot update item" << QString::fromStdString(m_key)
                              << "because the storage is unavailable";
         return;
     }
-    Json envelope = Json::object();
-    envelope["state"] = std::move(state);
-    envelope["version"] = 0;
-    m_storage.put(m_key, std::move(envelope));
+    m_storage.putMade(m_key, [state = std::move(state)] {
+        Json envelope = Json::object();
+        envelope["state"] = state();
+        envelope["version"] = 0;
+        return envelope;
+    });
 }
 
 }  // namespace tablemark

@@ -27,6 +27,8 @@ public:
     // Hands the envelope to the storage; without storage it warns that the item cannot be
     // updated.
     void save(Json state) const;
+    // The same with the state made when the storage writes it (see `putMade`).
+    void saveMade(KeyValueStorage::ItemMaker state) const;
 
     const std::string& key() const { return m_key; }
 

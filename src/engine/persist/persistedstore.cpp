@@ -24,7 +24,7 @@ void PersistedStore::commit() {
 }
 
 void PersistedStore::writeItem() {
-    m_item.save(persistedState());
+    m_item.saveMade(persistedStateMaker());
     written();
 }
 

@@ -28,6 +28,11 @@ protected:
     virtual bool repair() { return false; }
     // The persisted selection of the current state.
     virtual Json persistedState() const = 0;
+    // What makes that selection when the storage writes it; by default it is made at once. A
+    // large store hands over a copy of its state instead, to be serialised off this thread.
+    virtual KeyValueStorage::ItemMaker persistedStateMaker() const {
+        return [state = persistedState()] { return state; };
+    }
 
     // Writes the item and notifies; every action ends with it.
     void commit();

@@ -8,11 +8,14 @@ namespace tablemark {
 
 namespace {
 
-std::string textOf(const std::variant<std::string, Json>& item) {
+std::string textOf(const std::variant<std::string, Json, KeyValueStorage::ItemMaker>& item) {
     if (const auto* text = std::get_if<std::string>(&item)) {
         return *text;
     }
-    return std::get<Json>(item).dump();
+    if (const auto* json = std::get_if<Json>(&item)) {
+        return json->dump();
+    }
+    return std::get<KeyValueStorage::ItemMaker>(item)().dump();
 }
 
 }  // namespace
@@ -75,6 +78,10 @@ bool WriteBehindStorage::write(const std::string& key, const std::string& value)
 
 void WriteBehindStorage::put(const std::string& key, Json item) {
     queue(key, std::move(item));
+}
+
+void WriteBehindStorage::putMade(const std::string& key, ItemMaker make) {
+    queue(key, std::move(make));
 }
 
 void WriteBehindStorage::queue(const std::string& key, Item item) {

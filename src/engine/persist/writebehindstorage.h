@@ -40,6 +40,7 @@ public:
     ReadResult read(const std::string& key) override;
     bool write(const std::string& key, const std::string& value) override;
     void put(const std::string& key, Json item) override;
+    void putMade(const std::string& key, ItemMaker make) override;
 
     // The fault as last reported to the owning thread; None while writes work.
     StorageFault fault() const override { return m_shownFault; }
@@ -54,7 +55,7 @@ signals:
     void faultChanged();
 
 private:
-    using Item = std::variant<std::string, Json>;
+    using Item = std::variant<std::string, Json, ItemMaker>;
 
     void queue(const std::string& key, Item item);
     void run();

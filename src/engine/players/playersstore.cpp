@@ -49,6 +49,17 @@ void PlayersStore::removePlayer(const QString& playerId) {
     commit();
 }
 
+void PlayersStore::reinstatePlayer(int row, const Player& player) {
+    if (indexOf(player.id) >= 0) {
+        return;
+    }
+    row = std::clamp(row, 0, static_cast<int>(m_state.players.size()));
+    emit playerAboutToBeAdded(row);
+    m_state.players.insert(m_state.players.begin() + row, player);
+    emit playerAdded(row);
+    commit();
+}
+
 void PlayersStore::addRebuy(const QString& playerId) {
     changePlayer(playerId, [](Player& p) { ++p.rebuys; });
 }

@@ -33,6 +33,8 @@ public:
 
     void addPlayer(const QString& name, const std::optional<QString>& dbPlayerId = std::nullopt);
     void removePlayer(const QString& playerId);
+    // Puts a removed entry back whole at `row` (clamped to the list), unless its id is in use.
+    void reinstatePlayer(int row, const Player& player);
     void addRebuy(const QString& playerId);
     void addAddon(const QString& playerId);
     void addRebuyTyped(const QString& playerId, const RebuyEntry& entry);
@@ -59,6 +61,11 @@ signals:
 
 protected:
     void applyStored(const Json& state) override;
+    // A long evening's field serialises in about a millisecond: the storage's thread does it
+    // from a copy (the names are shared, not copied).
+    KeyValueStorage::ItemMaker persistedStateMaker() const override {
+        return [state = m_state] { return fieldio::toJson(state); };
+    }
 
 private:
     template <typename Change>

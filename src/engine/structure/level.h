@@ -27,6 +27,17 @@ struct Level {
     bool operator==(const Level& o) const { return fieldio::same(*this, o); }
 };
 
+// Registration is closed once the clock's row index is past the first registration-close row;
+// during that row it is still open, and without such a row it never closes.
+inline bool registrationClosed(const std::vector<Level>& levels, int currentLevelIndex) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i].type == LevelType::RegistrationClose) {
+            return currentLevelIndex > static_cast<int>(i);
+        }
+    }
+    return false;
+}
+
 template <class V>
 void fields(V& v, Level& l) {
     v("id", l.id);

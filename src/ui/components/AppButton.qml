@@ -17,7 +17,8 @@ Button {
     readonly property int heightForSize: size === AppButton.Small ? 30
                                        : size === AppButton.Large ? 56
                                        : size === AppButton.IconOnly ? 44 : 38
-    readonly property color foreground: variant === AppButton.Primary ? Theme.textOnAccent
+    // The text and icon colour; a caller may tint a button of its own.
+    property color foreground: variant === AppButton.Primary ? Theme.textOnAccent
                                       : variant === AppButton.Danger ? Theme.red
                                       : variant === AppButton.Ghost ? Theme.textMuted : Theme.text
 
@@ -33,20 +34,9 @@ Button {
     // Screen readers and automation press it like a click.
     Accessible.onPressAction: if (enabled) clicked()
 
-    ToolTip {
+    AppToolTip {
         visible: control.tooltip.length > 0 && control.hovered
-        delay: 400
         text: control.tooltip
-        contentItem: AppText {
-            text: control.tooltip
-            textStyle: AppText.Label
-            color: Theme.text
-        }
-        background: Rectangle {
-            color: Theme.surfaceRaised
-            radius: Theme.radiusSmall
-            border.color: Theme.border
-        }
     }
 
     contentItem: ButtonContent {

@@ -6,6 +6,8 @@ import Tablemark
 Column {
     id: field
     property string label
+    // The label names the list for assistive technology even when it is not shown.
+    property bool showLabel: true
     property alias model: box.model
     property alias currentIndex: box.currentIndex
     property alias textRole: box.textRole
@@ -15,6 +17,7 @@ Column {
 
     spacing: 6
     AppText {
+        visible: field.showLabel
         text: field.label
         textStyle: AppText.Caption
     }
@@ -23,6 +26,7 @@ Column {
         width: field.width
         font.family: Theme.textFont
         font.pixelSize: Theme.labelSize + 1
+        objectName: field.objectName + "List"
         Accessible.name: field.label
         onActivated: (index) => field.activated(index)
         contentItem: Text {

@@ -36,6 +36,11 @@ QtObject {
     readonly property color blue: "#3b82f6"
     readonly property color blue15: "#263b82f6"
     readonly property color gold: "#facc15"
+    readonly property color green: "#22c55e"
+    readonly property color green15: "#2622c55e"
+    readonly property color pink: "#ec4899"
+    readonly property color pink15: "#26ec4899"
+    readonly property color gold15: "#26facc15"
     readonly property color white: "#ffffff"
     // Text on an accent fill: dark, so it reads at 4.5 : 1 or better on every accent.
     readonly property color textOnAccent: "#04140d"

@@ -7,6 +7,7 @@
 #include "engine/prizes/prizepool.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
+#include "engine/text/typednumber.h"
 #include "ui/uicontext.h"
 
 namespace tablemark {
@@ -58,17 +59,6 @@ QHash<int, QByteArray> IcmCalculator::roleNames() const {
             {PercentRole, "percent"}};
 }
 
-qint64 IcmCalculator::parseStack(const QString& text) {
-    const QString t = text.trimmed();
-    int digits = 0;
-    while (digits < t.size() && t[digits].isDigit() && t[digits].unicode() < 128) {
-        ++digits;
-    }
-    bool ok = false;
-    const qint64 value = t.left(digits).toLongLong(&ok);
-    return ok ? value : 0;
-}
-
 void IcmCalculator::open() {
     beginResetModel();
     m_rows.clear();
@@ -107,7 +97,8 @@ void IcmCalculator::recompute() {
     std::vector<qint64> stacks;
     qint64 totalChips = 0;
     for (const QString& id : m_rows) {
-        stacks.push_back(parseStack(m_stacks.value(id)));
+        // Text that is no number, and negatives, count as 0.
+        stacks.push_back(typed::wholeNumber(m_stacks.value(id)));
         totalChips += stacks.back();
     }
     const IcmResult result = m_prizes.empty() ? IcmResult{} : computeIcm(stacks, m_prizes);

@@ -46,9 +46,6 @@ public:
     Q_INVOKABLE void open();
     Q_INVOKABLE void setStack(int row, const QString& text);
 
-    // A typed stack as a whole number: text that is no number, and negatives, count as 0.
-    static qint64 parseStack(const QString& text);
-
 signals:
     void resultChanged();
 

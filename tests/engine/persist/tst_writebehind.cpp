@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "engine/persist/sqlitestorage.h"
 #include "engine/persist/writebehindstorage.h"
@@ -132,13 +134,26 @@ TEST(WriteBehindTest, WritesOffTheCallersThreadKeepingOnlyTheLatestValuePerKey) 
     for (int i = 1; i <= 100; ++i) {
         writer.put("poker-timer", Json(i));
     }
-    writer.put("poker-players", Json::object());
+    // An item handed over as a maker is built on the writer's thread, and only the latest one.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> made{0};
+    std::atomic<bool> madeHere{false};
+    for (int i = 0; i < 3; ++i) {
+        writer.putMade("poker-players", [&, i] {
+            ++made;
+            madeHere = madeHere || std::this_thread::get_id() == caller;
+            return Json{{"players", i}};
+        });
+    }
     storage.release();
 
     ASSERT_TRUE(writer.flush(5000));
     EXPECT_EQ(storage.items().at("poker-timer"), "100");
     EXPECT_EQ(storage.writesOf("poker-timer"), 2);
     EXPECT_EQ(storage.writesOf("poker-players"), 1);
+    EXPECT_EQ(storage.items().at("poker-players"), R"({"players":2})");
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(madeHere);
     EXPECT_EQ(writer.read("poker-timer").value, "100");
 }
 

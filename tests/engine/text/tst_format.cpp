@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/format.h"
+#include "engine/text/typednumber.h"
 
 namespace tablemark {
 namespace {
@@ -31,6 +32,21 @@ TEST(FormatTest, MoneyAndBlindsUseUkrainianGrouping) {
     EXPECT_EQ(format::blinds(100, 200), "100/200");
     EXPECT_EQ(format::blinds(5000, 10000, 1000),
               "5" + nbsp + "000/10" + nbsp + "000 (1" + nbsp + "000)");
+}
+
+TEST(TypedNumberTest, WholeAndDecimalNumbers) {
+    const std::pair<const char*, qint64> whole[] = {
+        {"15000", 15000}, {" 700 ", 700}, {"12abc", 12}, {"12.7", 12},
+        {"abc", 0},       {"-300", 0},    {"", 0},       {"99999999999999999999", 0}};
+    for (const auto& [text, value] : whole) {
+        EXPECT_EQ(typed::wholeNumber(text), value) << text;
+    }
+    const std::pair<const char*, std::optional<double>> decimal[] = {
+        {"2.5", 2.5},       {" 2,5 ", 2.5},         {"0", 0.0},           {"abc", std::nullopt},
+        {"", std::nullopt}, {"2.5x", std::nullopt}, {"inf", std::nullopt}};
+    for (const auto& [text, value] : decimal) {
+        EXPECT_EQ(typed::decimalNumber(text), value) << text;
+    }
 }
 
 }  // namespace

@@ -115,11 +115,6 @@ TEST_F(ViewModelTest, IcmStacksDefaultAndParse) {
     EXPECT_EQ(icm.data(icm.index(1), IcmCalculator::StackRole).toString(), "15000");
     EXPECT_TRUE(icm.hasResult());
 
-    const std::pair<const char*, qint64> parsed[] = {
-        {"15000", 15000}, {" 700 ", 700}, {"12abc", 12}, {"abc", 0}, {"-300", 0}, {"", 0}};
-    for (const auto& [text, value] : parsed) {
-        EXPECT_EQ(IcmCalculator::parseStack(text), value) << text;
-    }
     icm.setStack(0, "0");
     icm.setStack(1, "x");
     EXPECT_FALSE(icm.hasResult()) << "all stacks 0";

@@ -31,7 +31,7 @@ TestCase {
         mouseClick(findChild(frame, "tab_players"))
         compare(AppFrame.activeTab, Tabs.Players)
         tryVerify(() => findChild(frame, "timerScreen") === null)
-        compare(findChild(frame, "screenTitle").text, "Игроки")
+        verify(findChild(frame, "playersScreen") !== null)
     }
 
     function test_cashModeHidesTournamentTabs_data() {

@@ -41,7 +41,44 @@ public:
         m_app.tournament().setLevels(m_app.tournament().defaultStructure());
         m_app.tournament().unfinalizePrizes();
         m_app.tournament().setFinalPayouts({});
+        m_app.tournament().updateConfig([](TournamentConfig& c) { c = TournamentConfig{}; });
+        m_app.tournament().setPayoutStructure(PayoutStructure{});
         m_app.clock().handleReset();
+    }
+    Q_INVOKABLE void openTab(int tab) { m_app.frame().setActiveTab(static_cast<Tab>(tab)); }
+    // Settings for one test: buyIn, clubPercent, guarantee, bountyEnabled, and purchase types
+    // ("rebuy", "addon" or "both": a type of each kind, rebuy first).
+    Q_INVOKABLE void configure(const QVariantMap& settings) {
+        m_app.tournament().updateConfig([&](TournamentConfig& c) {
+            c.buyIn = settings.value(QStringLiteral("buyIn"), qint64{c.buyIn}).toLongLong();
+            c.clubPercent = settings.value(QStringLiteral("clubPercent"), c.clubPercent).toInt();
+            c.guarantee =
+                settings.value(QStringLiteral("guarantee"), qint64{c.guarantee}).toLongLong();
+            c.bountyEnabled =
+                settings.value(QStringLiteral("bountyEnabled"), c.bountyEnabled).toBool();
+            const QString types = settings.value(QStringLiteral("types")).toString();
+            if (types == QLatin1String("rebuy") || types == QLatin1String("both")) {
+                c.rebuyTypes.push_back(
+                    {QStringLiteral("r1"), QStringLiteral("Двойной ребай"), 400, 30000, false});
+            }
+            if (types == QLatin1String("addon") || types == QLatin1String("both")) {
+                c.rebuyTypes.push_back(
+                    {QStringLiteral("a1"), QStringLiteral("Адд-он"), 300, 20000, true});
+            }
+        });
+    }
+    // Puts a registration-close row at `position` of the structure.
+    Q_INVOKABLE void addRegistrationClose(int position) {
+        std::vector<Level> levels = m_app.tournament().levels();
+        Level marker;
+        marker.id = QStringLiteral("reg-close");
+        marker.type = LevelType::RegistrationClose;
+        levels.insert(levels.begin() + position, marker);
+        m_app.tournament().setLevels(levels);
+    }
+    Q_INVOKABLE void goToLevel(int index) {
+        m_app.timer().skipToLevel(
+            index, m_app.tournament().levels().at(static_cast<std::size_t>(index)).durationMs());
     }
     Q_INVOKABLE void clearLevels() { m_app.tournament().setLevels({}); }
     // Pauses on the current row with exactly `ms` left.
@@ -71,6 +108,37 @@ public:
     Q_INVOKABLE int noticeActions() const { return m_noticeActions; }
     Q_INVOKABLE QString playerName(int index) const {
         return m_app.players().players().at(index).name;
+    }
+    Q_INVOKABLE QVariantMap player(int index) const {
+        const Player& p = m_app.players().players().at(static_cast<std::size_t>(index));
+        return {{QStringLiteral("name"), p.name},
+                {QStringLiteral("rebuys"), p.rebuys},
+                {QStringLiteral("addons"), p.addons},
+                {QStringLiteral("paidAmount"), static_cast<double>(p.paidAmount)},
+                {QStringLiteral("paymentMethod"), p.paymentMethod},
+                {QStringLiteral("extrasCount"), static_cast<int>(p.extras.size())},
+                {QStringLiteral("extrasTotal"), p.extrasTotal()},
+                {QStringLiteral("comment"), p.comment},
+                {QStringLiteral("bonusChips"), static_cast<double>(p.bonusChips)},
+                {QStringLiteral("isEliminated"), p.isEliminated},
+                {QStringLiteral("typedEntries"), static_cast<int>(p.rebuyEntries.size())}};
+    }
+    Q_INVOKABLE QStringList playerNames() const {
+        QStringList names;
+        for (const Player& p : m_app.players().players()) {
+            names.append(p.name);
+        }
+        return names;
+    }
+    Q_INVOKABLE bool finalized() const {
+        return m_app.tournament().state().payoutFinalization.isFinalized;
+    }
+    Q_INVOKABLE QVariantList finalPayouts() const {
+        QVariantList amounts;
+        for (const FinalPayout& p : m_app.tournament().state().payoutFinalization.finalPayouts) {
+            amounts.append(static_cast<double>(p.amount));
+        }
+        return amounts;
     }
     Q_INVOKABLE void finalizePayouts(const QVariantList& amounts) {
         std::vector<FinalPayout> payouts;

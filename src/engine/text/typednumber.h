@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Numbers typed by the operator into the screens' fields.
+namespace tablemark::typed {
+
+// The whole number the text starts with after blanks ("12.7" gives 12, "12 abc" gives 12), or
+// 0 when it starts with anything else, a sign included, or the number is too large.
+qint64 wholeNumber(const QString& text);
+// A decimal number, with a point or a comma ("2.5", "2,5"); nothing for anything else.
+std::optional<double> decimalNumber(const QString& text);
+
+}  // namespace tablemark::typed

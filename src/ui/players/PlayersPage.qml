@@ -1,0 +1,226 @@
+import QtQuick
+import QtQuick.Layouts
+import Tablemark
+
+// The players tab: counters, registration, the list of entries with their purchases and
+// payments, eliminations and restores.
+FocusScope {
+    id: page
+    objectName: "playersScreen"
+    focus: true
+    // The bulk dialog's count, kept while the screen is shown.
+    property int bulkCount: 5
+
+    function addTyped() {
+        PlayersScreen.addPlayer(nameField.text)
+        nameField.text = ""
+        suggestions.close()
+        nameField.forceActiveFocus()
+    }
+    function refreshSuggestions() {
+        const results = nameField.activeFocus ? PlayersScreen.suggestions(nameField.text) : []
+        suggestions.results = results
+        if (results.length > 0)
+            suggestions.open()
+        else
+            suggestions.close()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 14
+
+        // Header with the counters.
+        Card {
+            Layout.fillWidth: true
+            implicitHeight: 76
+            padding: 18
+            RowLayout {
+                anchors.fill: parent
+                spacing: 28
+                AppText {
+                    Layout.fillWidth: true
+                    text: Strings.t("players.title")
+                    textStyle: AppText.Heading
+                }
+                ColumnLayout {
+                    spacing: 0
+                    AppText {
+                        text: Strings.t("players.total")
+                        textStyle: AppText.Caption
+                    }
+                    AppText {
+                        objectName: "totalCount"
+                        text: PlayersScreen.total
+                        textStyle: AppText.Title
+                        font.family: Theme.clockFont
+                    }
+                }
+                ColumnLayout {
+                    spacing: 0
+                    AppText {
+                        text: Strings.t("players.remaining")
+                        textStyle: AppText.Caption
+                    }
+                    AppText {
+                        objectName: "remainingCount"
+                        text: PlayersScreen.remaining
+                        textStyle: AppText.Title
+                        font.family: Theme.clockFont
+                        color: Theme.accent
+                    }
+                }
+            }
+        }
+
+        // Registration closed.
+        Rectangle {
+            objectName: "registrationClosedBanner"
+            Layout.fillWidth: true
+            visible: PlayersScreen.registrationClosed
+            implicitHeight: 44
+            radius: Theme.radiusSmall
+            color: Theme.blue15
+            border.color: Theme.blue
+            Accessible.role: Accessible.StaticText
+            Accessible.name: Strings.t("prizes.regClosed")
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 14
+                spacing: 10
+                Icon {
+                    name: "ban"
+                    color: Theme.blue
+                    size: 18
+                }
+                AppText {
+                    text: Strings.t("prizes.regClosed")
+                    color: Theme.blue
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+
+        // Registration.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            AppTextField {
+                id: nameField
+                objectName: "nameField"
+                Layout.fillWidth: true
+                enabled: !PlayersScreen.registrationClosed
+                placeholderText: Strings.t("players.namePlaceholder")
+                onAccepted: page.addTyped()
+                onTextChanged: page.refreshSuggestions()
+                onActiveFocusChanged: page.refreshSuggestions()
+                Keys.onEscapePressed: (event) => {
+                    event.accepted = suggestions.opened
+                    suggestions.close()
+                }
+
+                SuggestionList {
+                    id: suggestions
+                    y: nameField.height + 4
+                    width: nameField.width
+                    onPicked: (name, dbPlayerId) => {
+                        PlayersScreen.addFromDatabase(name, dbPlayerId)
+                        nameField.text = ""
+                        close()
+                        nameField.forceActiveFocus()
+                    }
+                }
+            }
+            AppButton {
+                objectName: "addPlayerButton"
+                enabled: !PlayersScreen.registrationClosed && nameField.text.trim().length > 0
+                iconName: "plus"
+                text: Strings.t("players.addPlayer")
+                onClicked: page.addTyped()
+            }
+            AppButton {
+                objectName: "quickAddButton"
+                enabled: !PlayersScreen.registrationClosed
+                variant: AppButton.Secondary
+                text: Strings.t("players.quickAdd")
+                onClicked: PlayersScreen.quickAdd()
+            }
+            AppButton {
+                objectName: "bulkAddButton"
+                enabled: !PlayersScreen.registrationClosed
+                variant: AppButton.Secondary
+                iconName: "users-group"
+                text: Strings.t("players.bulkAdd")
+                onClicked: bulkDialog.open()
+            }
+            AppButton {
+                objectName: "clearAllButton"
+                visible: PlayersScreen.total > 0
+                variant: AppButton.Danger
+                text: Strings.t("players.clearAll")
+                onClicked: clearConfirm.open()
+            }
+        }
+
+        // The entries.
+        ListView {
+            id: list
+            objectName: "playersList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: PlayersScreen.total > 0
+            clip: true
+            spacing: 6
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: PlayersScreen.roster
+            delegate: PlayerRow {
+                width: ListView.view.width
+            }
+        }
+
+        // No players yet.
+        Card {
+            objectName: "noPlayersCard"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: PlayersScreen.total === 0
+            ColumnLayout {
+                anchors.centerIn: parent
+                spacing: 10
+                Icon {
+                    Layout.alignment: Qt.AlignHCenter
+                    name: "users"
+                    color: Theme.textFaint
+                    size: 48
+                }
+                AppText {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: Strings.t("players.noPlayers")
+                    textStyle: AppText.Title
+                    color: Theme.textMuted
+                }
+                AppText {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: Strings.t("players.noPlayersHint")
+                    color: Theme.textFaint
+                }
+            }
+        }
+    }
+
+    BulkAddDialog {
+        id: bulkDialog
+        objectName: "bulkDialog"
+        count: page.bulkCount
+        onCountChanged: page.bulkCount = count
+    }
+    ConfirmDialog {
+        id: clearConfirm
+        objectName: "clearAllConfirm"
+        title: Strings.t("players.clearAllTitle")
+        message: Strings.t("players.clearAllText").arg(PlayersScreen.total)
+        confirmText: Strings.t("players.clearAllConfirm")
+        onConfirmed: PlayersScreen.clearAll()
+    }
+}

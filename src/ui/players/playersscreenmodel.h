@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QtQml/qqml.h>
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QVariantList>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace tablemark {
+
+class Notices;
+class PlayerDirectory;
+class PlayersListModel;
+class PlayersStore;
+class RosterModel;
+class StringLookup;
+class TimerStore;
+class TournamentStore;
+
+// The players screen's backend: the roster, its counters, whether registration is closed, what
+// can be bought, and every action of the screen with its input rules (trimmed names, numbers
+// typed as text). Removing one entry can be undone from the notice that follows.
+class PlayersScreenModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* roster READ roster CONSTANT)
+    Q_PROPERTY(int total READ total NOTIFY countsChanged)
+    Q_PROPERTY(int remaining READ remaining NOTIFY countsChanged)
+    Q_PROPERTY(int eliminatedCount READ eliminatedCount NOTIFY countsChanged)
+    Q_PROPERTY(bool registrationClosed READ registrationClosed NOTIFY purchasesChanged)
+    Q_PROPERTY(bool bountyEnabled READ bountyEnabled NOTIFY purchasesChanged)
+    Q_PROPERTY(bool hasPurchaseTypes READ hasPurchaseTypes NOTIFY purchasesChanged)
+    Q_PROPERTY(QVariantList purchaseTypes READ purchaseTypes NOTIFY purchasesChanged)
+    Q_PROPERTY(bool purchaseMenuEnabled READ purchaseMenuEnabled NOTIFY purchasesChanged)
+public:
+    PlayersScreenModel(PlayersStore& players, PlayersListModel& list, TournamentStore& tournament,
+                       TimerStore& timer, const PlayerDirectory& directory, Notices& notices,
+                       const StringLookup& strings, QObject* parent = nullptr);
+    ~PlayersScreenModel() override;
+
+    QAbstractItemModel* roster() const;
+    int total() const;
+    int remaining() const;
+    int eliminatedCount() const { return total() - remaining(); }
+    bool registrationClosed() const;
+    bool bountyEnabled() const;
+    bool hasPurchaseTypes() const;
+    // The rebuy and add-on types in their order: {key, name, isAddon, priceText, enabled} each;
+    // rebuy types are not enabled once registration is closed.
+    QVariantList purchaseTypes() const;
+    // The menu opens unless registration is closed and only rebuy types exist.
+    bool purchaseMenuEnabled() const;
+
+    // The database players matching the trimmed text, without those already registered:
+    // {id, name, nickname, initial} each.
+    Q_INVOKABLE QVariantList suggestions(const QString& text) const;
+
+    Q_INVOKABLE void addPlayer(const QString& name);
+    Q_INVOKABLE void addFromDatabase(const QString& name, const QString& dbPlayerId);
+    Q_INVOKABLE void quickAdd();
+    // Adds `count` (held to 1…100) players named by number after the entries so far.
+    Q_INVOKABLE void bulkAdd(int count);
+    Q_INVOKABLE void clearAll();
+    // Removes the entry at once; the notice that follows offers to bring it back.
+    Q_INVOKABLE void removePlayer(const QString& playerId);
+
+    Q_INVOKABLE void pay(const QString& playerId, const QString& method);
+    Q_INVOKABLE void rebuy(const QString& playerId);
+    Q_INVOKABLE void addon(const QString& playerId);
+    // Buys the type with `key` ("rebuy_<id>" or "addon_<id>") at its current price and chips.
+    Q_INVOKABLE void buy(const QString& playerId, const QString& key);
+    Q_INVOKABLE void bounty(const QString& playerId);
+    // The whole number typed, or 0 when it is not a number.
+    Q_INVOKABLE void setBonus(const QString& playerId, const QString& text);
+    // Adds a side sale when the amount typed is a number above 0; returns whether it did.
+    Q_INVOKABLE bool addExtra(const QString& playerId, const QString& category,
+                              const QString& text);
+    Q_INVOKABLE void setComment(const QString& playerId, const QString& comment);
+    Q_INVOKABLE void eliminate(const QString& playerId);
+    Q_INVOKABLE void restore(const QString& playerId);
+
+    // Money in the tournament's currency, and chips with digit grouping.
+    Q_INVOKABLE QString money(double amount) const;
+    Q_INVOKABLE QString chips(double amount) const;
+
+signals:
+    void countsChanged();
+    void purchasesChanged();
+
+private:
+    PlayersStore& m_players;
+    PlayersListModel& m_list;
+    TournamentStore& m_tournament;
+    TimerStore& m_timer;
+    const PlayerDirectory& m_directory;
+    Notices& m_notices;
+    const StringLookup& m_strings;
+    RosterModel* m_roster;
+};
+
+// QML's `PlayersScreen` singleton.
+struct PlayersScreenForeign {
+    Q_GADGET
+    QML_FOREIGN(tablemark::PlayersScreenModel)
+    QML_NAMED_ELEMENT(PlayersScreen)
+    QML_SINGLETON
+public:
+    static PlayersScreenModel* create(QQmlEngine*, QJSEngine* engine);
+};
+
+}  // namespace tablemark

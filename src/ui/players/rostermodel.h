@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+namespace tablemark {
+
+class PlayersListModel;
+
+// The players list as the players screen shows it: the players still in, in order of
+// registration, then the eliminated ones, the most recently eliminated first. A change to one
+// player reaches the view as a change of that one row (or its move between the sections). The
+// extra role `startsEliminated` marks the first eliminated row, which carries the divider.
+class RosterModel : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit RosterModel(PlayersListModel& players, QObject* parent = nullptr);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    // The row of the first eliminated player (the number of players still in).
+    int firstEliminatedRow() const;
+    // Tells the view when the divider moves to another row.
+    void followDivider();
+
+    int m_eliminatedRole;
+    int m_eliminatedAtRole;
+    int m_startsEliminatedRole;
+    int m_dividerRow = -1;
+};
+
+}  // namespace tablemark

@@ -1,0 +1,216 @@
+#include "ui/prizes/prizesscreenmodel.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/players/playersstore.h"
+#include "engine/structure/tournamentstore.h"
+#include "engine/text/format.h"
+#include "engine/text/typednumber.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+PrizesScreenModel::PrizesScreenModel(TournamentStore& tournament, const PlayersStore& players,
+                                     const StringLookup& strings, QObject* parent)
+    : QObject(parent), m_tournament(tournament), m_players(players), m_strings(strings) {
+    connect(&strings, &StringLookup::langChanged, this, &PrizesScreenModel::placeChoicesChanged);
+    connect(&tournament, &TournamentStore::changed, this, &PrizesScreenModel::refresh);
+    connect(&players, &PlayersStore::changed, this, &PrizesScreenModel::refresh);
+    refresh();
+}
+
+PrizesScreenModel::~PrizesScreenModel() = default;
+
+void PrizesScreenModel::refresh() {
+    const TournamentState& state = m_tournament.state();
+    m_pool = computePrizePool(state.config, m_players.players(), state.payoutStructure);
+    const PayoutFinalization& final = state.payoutFinalization;
+    const bool flagChanged = final.isFinalized != m_basisFinalized;
+    if (final.isFinalized) {
+        if (!final.finalPayouts.empty() && (flagChanged || final.finalPayouts != m_basisFinals)) {
+            takeFinal();
+        }
+    } else if (flagChanged || m_pool.mainPool != m_basisMainPool ||
+               state.payoutStructure.places != m_basisPlaces) {
+        takeSuggested();
+    }
+    m_basisMainPool = m_pool.mainPool;
+    m_basisPlaces = state.payoutStructure.places;
+    m_basisFinalized = final.isFinalized;
+    m_basisFinals = final.finalPayouts;
+    emit poolChanged();
+}
+
+void PrizesScreenModel::takeSuggested() {
+    m_working.clear();
+    for (const PayoutRow& row : m_pool.payouts) {
+        m_working.push_back(row.amount);
+    }
+    emit workingChanged();
+}
+
+void PrizesScreenModel::takeFinal() {
+    std::vector<FinalPayout> byPlace = m_tournament.state().payoutFinalization.finalPayouts;
+    std::stable_sort(byPlace.begin(), byPlace.end(),
+                     [](const FinalPayout& a, const FinalPayout& b) { return a.place < b.place; });
+    m_working.clear();
+    for (const FinalPayout& payout : byPlace) {
+        m_working.push_back(payout.amount);
+    }
+    emit workingChanged();
+}
+
+void PrizesScreenModel::showing() {
+    const PayoutFinalization& final = m_tournament.state().payoutFinalization;
+    if (!final.isFinalized) {
+        takeSuggested();
+    } else if (!final.finalPayouts.empty()) {
+        takeFinal();
+    }
+}
+
+QString PrizesScreenModel::money(double amount) const {
+    return format::money(amount, m_tournament.state().config.currency);
+}
+
+QString PrizesScreenModel::grossPool() const {
+    return money(static_cast<double>(m_pool.grossPool));
+}
+
+int PrizesScreenModel::clubPercent() const {
+    return m_tournament.state().config.clubPercent;
+}
+
+QString PrizesScreenModel::clubFee() const {
+    return QStringLiteral("-") + money(static_cast<double>(m_pool.clubFee));
+}
+
+QString PrizesScreenModel::netPool() const {
+    return money(static_cast<double>(m_pool.netPool));
+}
+
+bool PrizesScreenModel::bountyEnabled() const {
+    return m_tournament.state().config.bountyEnabled;
+}
+
+QString PrizesScreenModel::bountyPool() const {
+    return money(static_cast<double>(m_pool.bountyPool));
+}
+
+QString PrizesScreenModel::mainPool() const {
+    return money(static_cast<double>(m_pool.mainPool));
+}
+
+QString PrizesScreenModel::guarantee() const {
+    return money(static_cast<double>(m_pool.guarantee));
+}
+
+QString PrizesScreenModel::overlay() const {
+    return money(static_cast<double>(m_pool.overlay));
+}
+
+bool PrizesScreenModel::finalized() const {
+    return m_tournament.state().payoutFinalization.isFinalized;
+}
+
+int PrizesScreenModel::places() const {
+    return m_tournament.state().payoutStructure.places;
+}
+
+QVariantList PrizesScreenModel::placeChoices() const {
+    const QString places = m_strings.t(textKey("prizes.places"));
+    QVariantList choices;
+    for (const PayoutStructure& row : payoutPercentages()) {
+        choices.append(QVariantMap{
+            {QStringLiteral("value"), row.places},
+            {QStringLiteral("text"), QString::number(row.places) + QLatin1Char(' ') + places}});
+    }
+    return choices;
+}
+
+int PrizesScreenModel::placesIndex() const {
+    const auto& rows = payoutPercentages();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].places == places()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+QVariantList PrizesScreenModel::rows() const {
+    QVariantList rows;
+    for (const PayoutRow& row : m_pool.payouts) {
+        rows.append(
+            QVariantMap{{QStringLiteral("place"), row.place},
+                        {QStringLiteral("percent"), row.percent},
+                        {QStringLiteral("suggested"), money(static_cast<double>(row.amount))}});
+    }
+    return rows;
+}
+
+QVariantList PrizesScreenModel::workingAmounts() const {
+    QVariantList amounts;
+    for (qint64 amount : m_working) {
+        amounts.append(static_cast<double>(amount));
+    }
+    return amounts;
+}
+
+QString PrizesScreenModel::workingSum() const {
+    return money(
+        static_cast<double>(std::accumulate(m_working.begin(), m_working.end(), qint64{0})));
+}
+
+double PrizesScreenModel::remainder() const {
+    return static_cast<double>(m_pool.mainPool -
+                               std::accumulate(m_working.begin(), m_working.end(), qint64{0}));
+}
+
+QString PrizesScreenModel::remainderText() const {
+    const qint64 difference = static_cast<qint64>(remainder());
+    return (difference > 0 ? QStringLiteral("+") : QString()) +
+           money(static_cast<double>(difference));
+}
+
+void PrizesScreenModel::choosePlaces(int index) {
+    const auto& rows = payoutPercentages();
+    if (!finalized() && index >= 0 && index < static_cast<int>(rows.size())) {
+        m_tournament.setPayoutStructure(rows[static_cast<std::size_t>(index)]);
+    }
+}
+
+void PrizesScreenModel::setWorkingAmount(int index, const QString& text) {
+    if (finalized() || index < 0 || index >= static_cast<int>(m_working.size())) {
+        return;
+    }
+    const qint64 amount = typed::wholeNumber(text);
+    if (m_working[static_cast<std::size_t>(index)] != amount) {
+        m_working[static_cast<std::size_t>(index)] = amount;
+        emit workingChanged();
+    }
+}
+
+void PrizesScreenModel::finalize() {
+    if (finalized()) {
+        return;
+    }
+    std::vector<FinalPayout> payouts;
+    for (std::size_t i = 0; i < m_working.size(); ++i) {
+        payouts.push_back({static_cast<int>(i) + 1, m_working[i]});
+    }
+    m_tournament.setFinalPayouts(std::move(payouts));
+    m_tournament.finalizePrizes();
+}
+
+void PrizesScreenModel::editPayouts() {
+    m_tournament.unfinalizePrizes();
+}
+
+PrizesScreenModel* PrizesScreenForeign::create(QQmlEngine*, QJSEngine* engine) {
+    return singletonFor(&UiContext::prizesScreen, engine);
+}
+
+}  // namespace tablemark

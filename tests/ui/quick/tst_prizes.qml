@@ -1,0 +1,132 @@
+import QtQuick
+import QtTest
+import Tablemark
+
+TestCase {
+    id: testCase
+    name: "PrizesScreen"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    MainFrame {
+        id: frame
+        anchors.fill: parent
+    }
+
+    function init() {
+        hooks.reset()
+        hooks.openTab(Tabs.Prizes)
+        tryVerify(() => child("prizesScreen") !== null)
+        waitForRendering(frame)
+    }
+    function child(name) { return findChild(frame, name) }
+    function addPlayers(count) {
+        for (let i = 0; i < count; ++i)
+            hooks.addPlayer("Игрок " + (i + 1))
+    }
+    function field(index) { return child("finalAmount_" + index) }
+    function type(index, text) {
+        const f = field(index)
+        mouseClick(f)
+        tryVerify(() => f.activeFocus, 1000, "field " + index + " takes the keys")
+        f.selectAll()
+        for (const c of text)
+            keyClick(c)
+    }
+    function choosePlaces(places) {
+        const list = child("placesBoxList")
+        list.forceActiveFocus()
+        while (PrizesScreen.placeChoices[PrizesScreen.placesIndex].value < places)
+            keyClick(Qt.Key_Down)
+        compare(PrizesScreen.places, places)
+    }
+
+    function test_fivePlacesTakeTheirShares() {
+        addPlayers(10)  // 2000$
+        choosePlaces(5)
+        const shares = [[40, "800"], [25, "500"], [18, "360"], [10, "200"], [7, "140"]]
+        for (let i = 0; i < shares.length; ++i) {
+            const row = child("payoutRow_" + i)
+            verify(row !== null, "row " + i)
+            compare(row.line.percent, shares[i][0])
+            compare(row.line.suggested, shares[i][1] + "$")
+            compare(field(i).text, shares[i][1])
+        }
+        compare(child("payoutRow_5"), null)
+        verify(!child("remainder").visible, "the shares add up")
+    }
+
+    function test_anEditIsReplacedWhenAPlayerRegisters() {
+        addPlayers(5)  // 1000$: 500 / 300 / 200
+        type(0, "450")
+        compare(PrizesScreen.workingAmounts[0], 450)
+        compare(child("remainder").text, "(Остаток: +50$)")
+        hooks.addPlayer("Поздний")
+        tryCompare(field(0), "text", "600")
+        compare(field(1).text, "360")
+        verify(!child("remainder").visible)
+    }
+
+    function test_overpayingShowsANegativeRemainderInRed() {
+        addPlayers(5)
+        type(0, "600")
+        compare(child("workingSum").text, "1" + "\u00a0" + "100$")
+        const remainder = child("remainder")
+        verify(remainder.visible)
+        compare(remainder.text, "(Остаток: -100$)")
+        verify(Qt.colorEqual(remainder.color, Theme.red))
+    }
+
+    function test_finalisingStoresTheWorkingAmounts() {
+        addPlayers(5)
+        type(2, "0")
+        mouseClick(child("finalizeButton"))
+        verify(hooks.finalized())
+        compare(hooks.finalPayouts(), [500, 300, 0])
+        verify(!child("placesBoxList").enabled)
+        tryVerify(() => child("finalizedPill").visible)
+        compare(child("finalText_2").text, "0$")
+        verify(!field(0).visible)
+
+        hooks.addPlayer("Поздний")  // the pool grows; the final amounts stay
+        tryCompare(child("payoutRow_0").line, "suggested", "600$")
+        compare(child("finalText_0").text, "500$")
+
+        mouseClick(child("editPayoutsButton"))
+        verify(!hooks.finalized())
+        tryVerify(() => field(0).visible)
+        compare(field(0).text, "600", "the suggested amounts come back")
+        compare(hooks.finalPayouts(), [500, 300, 0], "the stored payouts stay until the next finalisation")
+    }
+
+    function test_poolCardLines_data() {
+        return [
+            { tag: "gross only", settings: {}, lines: [] },
+            { tag: "club fee", settings: { clubPercent: 10 },
+              lines: ["clubFeeLine", "netPoolLine", "prizePoolLine"] },
+            { tag: "bounties", settings: { bountyEnabled: true },
+              lines: ["bountyPoolLine", "mainPoolLine", "prizePoolLine"] },
+            { tag: "guarantee", settings: { guarantee: 5000 }, lines: ["guaranteeLine"] },
+        ]
+    }
+    function test_poolCardLines(data) {
+        hooks.configure(data.settings)
+        addPlayers(4)
+        const optional = ["clubFeeLine", "netPoolLine", "bountyPoolLine", "mainPoolLine",
+                          "prizePoolLine", "guaranteeLine"]
+        for (const name of optional)
+            compare(child(name).visible, data.lines.indexOf(name) >= 0, name)
+        compare(child("grossPool").text, "800$")
+    }
+
+    function test_guaranteePill() {
+        hooks.configure({ guarantee: 1000 })
+        addPlayers(4)
+        const pill = child("guaranteePill")
+        compare(pill.text, "Оверлей: 200$")
+        addPlayers(2)
+        tryCompare(pill, "text", "Гарант перебит")
+    }
+}
