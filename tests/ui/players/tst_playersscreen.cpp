@@ -1,0 +1,111 @@
+#include "engine/notices.h"
+#include "engine/players/playerdirectory.h"
+#include "support/storefixture.h"
+#include "ui/players/playerslistmodel.h"
+#include "ui/players/playersscreenmodel.h"
+#include "ui/text/stringlookup.h"
+
+namespace tablemark::test {
+namespace {
+
+// A club database of two regulars, found by any part of the name without regard to case.
+class TwoRegulars : public PlayerDirectory {
+public:
+    std::vector<DirectoryPlayer> searchPlayers(const QString& query) const override {
+        std::vector<DirectoryPlayer> found;
+        for (const DirectoryPlayer& p : m_players) {
+            if (p.name.contains(query, Qt::CaseInsensitive)) {
+                found.push_back(p);
+            }
+        }
+        return found;
+    }
+
+private:
+    std::vector<DirectoryPlayer> m_players{{"db1", "Анна Коваленко", QStringLiteral("Ас")},
+                                           {"db2", "Анатолий", std::nullopt}};
+};
+
+class PlayersScreenTest : public StoreTest {
+protected:
+    PlayersScreenModel& screen() {
+        if (!m_screen) {
+            m_list = std::make_unique<PlayersListModel>(s().players, s().tournament);
+            m_strings = std::make_unique<StringLookup>(s().language);
+            m_screen =
+                std::make_unique<PlayersScreenModel>(s().players, *m_list, s().tournament,
+                                                     s().timer, m_directory, m_notices, *m_strings);
+        }
+        return *m_screen;
+    }
+    QStringList suggested(const QString& text) {
+        QStringList ids;
+        for (const QVariant& line : screen().suggestions(text)) {
+            ids.append(line.toMap().value("id").toString());
+        }
+        return ids;
+    }
+    void closeRegistration() {
+        std::vector<Level> levels = s().tournament.levels();
+        levels.insert(levels.begin(), Level{"reg", LevelType::RegistrationClose, 0, 0, 0, 60, {}});
+        s().tournament.setLevels(levels);
+        s().timer.skipToLevel(1, levels[1].durationMs());
+    }
+
+    TwoRegulars m_directory;
+    Notices m_notices;
+    std::unique_ptr<PlayersListModel> m_list;
+    std::unique_ptr<StringLookup> m_strings;
+    std::unique_ptr<PlayersScreenModel> m_screen;
+};
+
+TEST_F(PlayersScreenTest, SuggestionsLeaveOutRegisteredDatabasePlayers) {
+    EXPECT_EQ(suggested("  ан "), QStringList({"db1", "db2"}));
+    EXPECT_TRUE(suggested("   ").isEmpty());
+    const QVariantMap first = screen().suggestions("анна").at(0).toMap();
+    EXPECT_EQ(first.value("initial").toString(), "А");
+    EXPECT_EQ(first.value("nickname").toString(), "Ас");
+
+    screen().addFromDatabase("Анна Коваленко", "db1");
+    EXPECT_EQ(s().players.players().back().dbPlayerId, QString("db1"));
+    EXPECT_EQ(suggested("ан"), QStringList({"db2"}));
+
+    // The same database player cannot come twice; a name typed by hand is never linked.
+    screen().addFromDatabase("Анна Коваленко", "db1");
+    EXPECT_EQ(s().players.players().size(), 1u);
+    screen().addPlayer("  Анна Коваленко ");
+    ASSERT_EQ(s().players.players().size(), 2u);
+    EXPECT_EQ(s().players.players().back().name, "Анна Коваленко");
+    EXPECT_FALSE(s().players.players().back().dbPlayerId.has_value());
+}
+
+TEST_F(PlayersScreenTest, ClosedRegistrationRefusesNewEntriesAndRebuysButNotAddOns) {
+    screen().addPlayer("Борис");
+    const QString id = s().players.players().back().id;
+    closeRegistration();
+    ASSERT_TRUE(screen().registrationClosed());
+
+    EXPECT_TRUE(suggested("ан").isEmpty());
+    screen().addPlayer("Вера");
+    screen().quickAdd();
+    screen().bulkAdd(3);
+    screen().addFromDatabase("Анатолий", "db2");
+    screen().rebuy(id);
+    screen().addon(id);
+    EXPECT_EQ(s().players.players().size(), 1u);
+    EXPECT_EQ(s().players.players()[0].rebuys, 0);
+    EXPECT_EQ(s().players.players()[0].addons, 1);
+}
+
+TEST_F(PlayersScreenTest, BulkAddIsHeldBetweenOneAndAHundred) {
+    const std::pair<int, std::size_t> counts[] = {{0, 1}, {-5, 1}, {250, 100}};
+    for (const auto& [asked, added] : counts) {
+        s().players.resetPlayers();
+        screen().bulkAdd(asked);
+        EXPECT_EQ(s().players.players().size(), added) << asked;
+    }
+    EXPECT_EQ(s().players.players().back().name, "Игрок 100");
+}
+
+}  // namespace
+}  // namespace tablemark::test
