@@ -94,6 +94,7 @@ FocusScope {
                     size: 18
                 }
                 AppText {
+                    Layout.fillWidth: true
                     text: Strings.t("prizes.regClosed")
                     color: Theme.blue
                     font.weight: Font.DemiBold
