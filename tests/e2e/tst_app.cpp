@@ -97,10 +97,7 @@ TEST(AppTest, RestoresWhatItStoredOnTheNextStart) {
 // tells the operator why nothing is kept, and writes nothing anywhere else.
 TEST(AppTest, AnUnusableDataDirectoryStillStartsAndSaysWhy) {
     QTemporaryDir temp;
-    QFile blocker(temp.path() + "/file");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString dataDir = temp.path() + "/file/data";
+    const QString dataDir = test::unmakeableFolder(temp.path());
     const ProcessRun run = runTablemark(dataDir, {"--start-clock", "--quit-after", "1000"});
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();

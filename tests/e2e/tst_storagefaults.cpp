@@ -30,10 +30,7 @@ void playAnEvening(const QString& dataDir, int players) {
 
 TEST(StorageFaultsTest, AnUnusableDataFolderStartsInMemoryAndTheBannerSaysWhy) {
     QTemporaryDir temp;
-    QFile blocker(temp.path() + "/file");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString dataDir = temp.path() + "/file/data";
+    const QString dataDir = unmakeableFolder(temp.path());
 
     AppContext app(dataDir);
     app.language().setLang("en");

@@ -18,4 +18,13 @@ inline std::map<QString, QByteArray> snapshot(const QString& folder) {
     return files;
 }
 
+// A data folder that cannot be made: its parent inside `temp` is a plain file.
+inline QString unmakeableFolder(const QString& temp) {
+    QFile blocker(temp + "/file");
+    if (blocker.open(QIODevice::WriteOnly)) {
+        blocker.close();
+    }
+    return temp + "/file/data";
+}
+
 }  // namespace tablemark::test
