@@ -49,23 +49,6 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
-// Presses a button of a row, as a click would.
-void pressInRow(QQuickWindow* window, const QString& row, const char* button) {
-    if (QQuickItem* item = findItem(window->contentItem(), row)) {
-        if (QQuickItem* found = findItem(item, QString::fromLatin1(button))) {
-            QMetaObject::invokeMethod(found, "clicked");
-        }
-    }
-}
-
-void closeRowPopup(QQuickWindow* window, const QString& row, const char* popup) {
-    if (QQuickItem* item = findItem(window->contentItem(), row)) {
-        if (QObject* editor = item->findChild<QObject*>(QString::fromLatin1(popup))) {
-            QMetaObject::invokeMethod(editor, "close");
-        }
-    }
-}
-
 // An evening's field of twelve: paid by cash and card, some owing, rebuys, add-ons, a bonus, a
 // side sale, a comment, knockouts, and three out with their places.
 void seatTwelvePlayers(PlayersStore& players) {
@@ -142,6 +125,27 @@ int main(int argc, char* argv[]) {
                 QMetaObject::invokeMethod(dialog, method);
             }
         };
+        // A dialog opened over the screen as it stands.
+        const auto shootDialog = [&](const char* dialog, const char* name) {
+            popup(dialog, "open");
+            ok &= shoot(window, file(name));
+            popup(dialog, "close");
+        };
+        // A row's editor or menu, opened by pressing its button as a click would.
+        const auto shootRowPopup = [&](const QString& row, const char* button, const char* editor,
+                                       const char* name) {
+            QQuickItem* item = findItem(window->contentItem(), row);
+            QQuickItem* pressed = item ? findItem(item, QString::fromLatin1(button)) : nullptr;
+            QObject* opened = item ? item->findChild<QObject*>(QString::fromLatin1(editor)) : nullptr;
+            if (!pressed || !opened) {
+                std::fprintf(stderr, "no %s in %s\n", button, qPrintable(row));
+                ok = false;
+                return;
+            }
+            QMetaObject::invokeMethod(pressed, "clicked");
+            ok &= shoot(window, file(name));
+            QMetaObject::invokeMethod(opened, "close");
+        };
 
         for (const char* name : {"Анна", "Борис", "Виктор", "Галина", "Дмитрий", "Елена"}) {
             context.players().addPlayer(QString::fromUtf8(name));
@@ -164,12 +168,8 @@ int main(int argc, char* argv[]) {
         // Paused there, with the reset confirmation over it.
         context.clock().handleStart();
         ok &= shoot(window, file("timer-paused"));
-        popup("resetConfirm", "open");
-        ok &= shoot(window, file("confirm-reset"));
-        popup("resetConfirm", "close");
-        popup("modeConfirm", "open");
-        ok &= shoot(window, file("confirm-mode"));
-        popup("modeConfirm", "close");
+        shootDialog("resetConfirm", "confirm-reset");
+        shootDialog("modeConfirm", "confirm-mode");
         context.clock().handleStart();
 
         // The last minute, then the last half minute.
@@ -221,24 +221,13 @@ int main(int argc, char* argv[]) {
         context.frame().setActiveTab(Tab::Players);
         ok &= shoot(window, file("players"));
         const QString anna = QStringLiteral("playerRow_Анна Коваленко");
-        pressInRow(window, anna, "purchaseButton");
-        ok &= shoot(window, file("players-purchase-menu"));
-        closeRowPopup(window, anna, "purchaseMenu");
-        pressInRow(window, anna, "bonusButton");
-        ok &= shoot(window, file("players-bonus-editor"));
-        closeRowPopup(window, anna, "bonusEditor");
-        pressInRow(window, anna, "extraButton");
-        ok &= shoot(window, file("players-extra-editor"));
-        closeRowPopup(window, anna, "extraEditor");
-        pressInRow(window, QStringLiteral("playerRow_Дмитрий"), "commentButton");
-        ok &= shoot(window, file("players-comment-editor"));
-        closeRowPopup(window, QStringLiteral("playerRow_Дмитрий"), "commentEditor");
-        popup("bulkDialog", "open");
-        ok &= shoot(window, file("players-bulk-dialog"));
-        popup("bulkDialog", "close");
-        popup("clearAllConfirm", "open");
-        ok &= shoot(window, file("players-clear-all"));
-        popup("clearAllConfirm", "close");
+        shootRowPopup(anna, "purchaseButton", "purchaseMenu", "players-purchase-menu");
+        shootRowPopup(anna, "bonusButton", "bonusEditor", "players-bonus-editor");
+        shootRowPopup(anna, "extraButton", "extraEditor", "players-extra-editor");
+        shootRowPopup(QStringLiteral("playerRow_Дмитрий"), "commentButton", "commentEditor",
+                      "players-comment-editor");
+        shootDialog("bulkDialog", "players-bulk-dialog");
+        shootDialog("clearAllConfirm", "players-clear-all");
         context.timer().skipToLevel(7, 20 * kMinute);
         ok &= shoot(window, file("players-registration-closed"));
         context.players().resetPlayers();

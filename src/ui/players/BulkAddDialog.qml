@@ -43,7 +43,9 @@ ModalDialog {
             objectName: "bulkCount"
             Layout.fillWidth: true
             figures: true
-            validator: IntValidator { bottom: 0; top: 100 }
+            // Any text is taken: what is not a number, or below 1, adds one player.
+            inputMethodHints: Qt.ImhDigitsOnly
+            maximumLength: 3
             Accessible.name: Strings.t("players.playerCount")
             onAccepted: dialog.add()
         }

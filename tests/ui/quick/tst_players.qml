@@ -143,7 +143,8 @@ TestCase {
         compare(field.text, "3", "the count is kept")
         field.text = "abc"
         compare(accept.text, "Добавить 1")
-        keyClick(Qt.Key_Escape)
+        keyClick(Qt.Key_Return)
+        compare(hooks.playerNames().slice(7), ["Игрок 8"], "text that is no number adds one")
         tryVerify(() => !dialog.visible)
     }
 
