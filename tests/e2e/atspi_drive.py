@@ -1,6 +1,7 @@
 """Drives the running Tablemark window through its accessibility interface (AT-SPI), as a screen
 reader or an automation tool would: presses Start and checks that the stored clock runs, presses
-every tab and sees its screen, opens and closes the ICM dialog."""
+every tab and sees its screen, adds a player and cancels clearing the list, finalises the payouts,
+opens and closes the ICM dialog."""
 
 import sqlite3
 import sys
@@ -71,10 +72,25 @@ def press(node):
     return action.doAction(0)
 
 
-def stored_timer():
+def stored(key):
     with sqlite3.connect(f"file:{DATA_DIR}/ui-state.sqlite?mode=ro", uri=True) as db:
-        row = db.execute("SELECT value FROM items WHERE key = 'poker-timer'").fetchone()
+        row = db.execute("SELECT value FROM items WHERE key = ?", (key,)).fetchone()
     return json.loads(row[0])["state"] if row else {}
+
+
+def stored_timer():
+    return stored("poker-timer")
+
+
+def stored_names():
+    return [p["name"] for p in stored("poker-players").get("players", [])]
+
+
+def press_tab(name):
+    node = wait_for(lambda: find(app, "page tab", name))
+    if node is not None:
+        press(node)
+    return node is not None and wait_for(lambda: find(app, "panel", name), 5) is not None
 
 
 app = wait_for(application, 20)
@@ -105,6 +121,39 @@ for tab in TABS:
     if tab == "Таймер":
         check(wait_for(lambda: find(app, "push button", "Пауза"), 5) is not None,
               "the timer screen is back with its running clock")
+
+# The players screen: quick add, then clear all asks first and a cancel keeps everyone.
+check(press_tab("Игроки"), "the players screen opens")
+quick = wait_for(lambda: find(app, "push button", "Быстро добавить"))
+check(quick is not None, "a button named Быстро добавить")
+if quick is not None:
+    press(quick)
+    check(wait_for(lambda: stored_names() == ["Анна", "Борис", "Игрок 3"], 8),
+          "pressing Быстро добавить registers Игрок 3")
+clear = wait_for(lambda: find(app, "push button", "Очистить всё"))
+check(clear is not None, "a button named Очистить всё")
+if clear is not None:
+    press(clear)
+    asked = wait_for(lambda: find(app, "dialog", "Очистить список игроков?"), 5)
+    check(asked is not None, "clearing all asks first in a dialog")
+    cancel = wait_for(lambda: find(app, "push button", "Отмена"))
+    if cancel is not None:
+        press(cancel)
+    check(wait_for(lambda: find(app, "dialog", "Очистить список игроков?") is None, 5),
+          "Отмена closes the question")
+    time.sleep(1)
+    check(len(stored_names()) == 3, "and nobody was removed")
+
+# The prizes screen: finalising stores the payouts.
+check(press_tab("Призы"), "the prizes screen opens")
+finalize = wait_for(lambda: find(app, "push button", "Утвердить выплаты"))
+check(finalize is not None, "a button named Утвердить выплаты")
+if finalize is not None:
+    press(finalize)
+    check(wait_for(lambda: stored("poker-tournament").get("payoutFinalization", {})
+                   .get("isFinalized"), 8), "pressing it finalises the payouts")
+    edit = wait_for(lambda: find(app, "push button", "Редактировать"))
+    check(edit is not None, "and offers Редактировать")
 
 timer_tab = wait_for(lambda: find(app, "page tab", "Таймер"))
 if timer_tab is not None:
