@@ -21,6 +21,7 @@
 #include "host/commandregistry.h"
 #include "host/eventbus.h"
 #include "host/hostbridge.h"
+#include "host/hostuserfiles.h"
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
 #include "host/windowmanager.h"
@@ -95,6 +96,10 @@ struct AppContext::Parts {
           prizesScreen(tournament, players, strings),
           ui{&frame,   &timerModel, &cashModel, &strings,       &playersList, &notices,
              &players, &tournament, &saving,    &playersScreen, &prizesScreen} {
+        ui.timerStore = &timer;
+        ui.bridge = &bridge;
+        ui.ids = &ids;
+        ui.userFiles = &userFiles;
         UiContext::install(&ui);
     }
     ~Parts() {
@@ -112,6 +117,7 @@ struct AppContext::Parts {
     std::unique_ptr<TimeSource> timeSource;
     const TimeSource& time;
     UuidGenerator ids;
+    HostUserFiles userFiles;
     SqliteStorage uiFile;
     WriteBehindStorage uiStorage;
     LanguageStore language;

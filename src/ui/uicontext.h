@@ -5,7 +5,11 @@ class QQmlEngine;
 
 namespace tablemark {
 
+class Bridge;
 class CashTimerModel;
+class IdGenerator;
+class TimerStore;
+class UserFiles;
 class FrameModel;
 class Notices;
 class PlayersListModel;
@@ -32,6 +36,10 @@ struct UiContext {
     SavingModel* saving = nullptr;
     PlayersScreenModel* playersScreen = nullptr;
     PrizesScreenModel* prizesScreen = nullptr;
+    TimerStore* timerStore = nullptr;
+    Bridge* bridge = nullptr;
+    IdGenerator* ids = nullptr;
+    UserFiles* userFiles = nullptr;
 
     static void install(UiContext* context);
     static UiContext& current();

@@ -1,6 +1,8 @@
 // Renders the main window in its typical states, in Russian and in English, to PNG files, so the
 // look can be checked without a display.
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -92,11 +94,102 @@ bool shoot(QQuickWindow* window, const QString& path) {
     return true;
 }
 
+
+// A picture for the projector background card: a dark gradient as a PNG data URL.
+QString samplePicture() {
+    QImage image(480, 270, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, qRgb(20 + x / 6, 60 + y / 4, 90 + (x + y) / 8));
+        }
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+template <class FileName>
+void shootBlinds(AppContext& context, TournamentStore& tournament, QQuickWindow* window,
+                 const FileName& file, bool& ok) {
+    tournament.setLevels(tournament.defaultStructure());
+    tournament.updateConfig([](TournamentConfig& c) {
+        c.rebuyTypes = {{QStringLiteral("t1"), QStringLiteral("Ребай"), 200, 15000, false},
+                        {QStringLiteral("t2"), QStringLiteral("Двойной ребай"), 400, 30000, false},
+                        {QStringLiteral("t3"), QStringLiteral("Адд-он"), 300, 20000, true}};
+        c.backgroundImage = samplePicture();
+        c.bountyEnabled = true;
+    });
+    for (const char* name : {"Пятничный турбо", "Воскресный Main Event с гарантией", "Deepstack"}) {
+        tournament.saveCustomTemplate(QString::fromUtf8(name));
+    }
+    context.frame().setActiveTab(Tab::Blinds);
+    ok &= shoot(window, file("blinds-settings"));
+
+    QQuickItem* scroller = findItem(window->contentItem(), QStringLiteral("blindsScroller"));
+    QQuickItem* card = findItem(window->contentItem(), QStringLiteral("structureCard"));
+    if (!scroller || !card) {
+        std::fprintf(stderr, "no structure card\n");
+        ok = false;
+        return;
+    }
+    const auto scrollTo = [&](QQuickItem* item) {
+        scroller->setProperty("contentY",
+                              item->mapToItem(scroller->childItems().first(), {0, 0}).y());
+    };
+    if (QQuickItem* types = findItem(window->contentItem(), QStringLiteral("rebuyTypesCard"))) {
+        scrollTo(types);
+        ok &= shoot(window, file("blinds-types-background"));
+    }
+    scrollTo(card);
+    ok &= shoot(window, file("blinds-structure"));
+
+    auto* editor = card->property("structure").value<QObject*>();
+    if (QQuickItem* row = findItem(card, QStringLiteral("levelRow3"))) {
+        row->setProperty("editing", 1);
+        ok &= shoot(window, file("blinds-row-edit"));
+        row->setProperty("editing", -1);
+    }
+    QMetaObject::invokeMethod(editor, "pickUp", Q_ARG(int, 2));
+    QMetaObject::invokeMethod(editor, "hover", Q_ARG(double, 2.4));
+    ok &= shoot(window, file("blinds-drag"));
+    QMetaObject::invokeMethod(editor, "cancelDrag");
+
+    if (QObject* save = window->findChild<QObject*>(QStringLiteral("saveTemplateDialog"))) {
+        QMetaObject::invokeMethod(save, "open");
+        settle();
+        if (QObject* field = window->findChild<QObject*>(QStringLiteral("templateNameField"))) {
+            field->setProperty("text", QStringLiteral("Турбо на 30 игроков"));
+        }
+        ok &= shoot(window, file("blinds-save-template"));
+        QMetaObject::invokeMethod(save, "close");
+    }
+    tournament.updateCustomTemplate(tournament.state().customTemplates[1].id);
+    if (QObject* load = window->findChild<QObject*>(QStringLiteral("loadTemplateDialog"))) {
+        QMetaObject::invokeMethod(load, "ask",
+                                  Q_ARG(QVariant, tournament.state().customTemplates[1].id));
+        ok &= shoot(window, file("blinds-load-template"));
+        QMetaObject::invokeMethod(load, "close");
+    }
+
+    context.frame().setGameMode(GameMode::Cash);
+    ok &= shoot(window, file("blinds-cash"));
+    context.frame().setGameMode(GameMode::Tournament);
+    tournament.updateConfig([](TournamentConfig& c) {
+        c.rebuyTypes.clear();
+        c.backgroundImage.clear();
+        c.bountyEnabled = false;
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
+    // Digit grouping as on a club's machine.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(outDir);
 
@@ -245,6 +338,11 @@ int main(int argc, char* argv[]) {
         context.prizesScreen().finalize();
         ok &= shoot(window, file("prizes-finalized"));
         context.prizesScreen().editPayouts();
+        context.frame().setActiveTab(Tab::Timer);
+
+        // The tournament tab: settings, three rebuy types, a background, three templates and
+        // the structure with a row in edit, a drag, and the two template dialogs.
+        shootBlinds(context, tournament, window, file, ok);
         context.frame().setActiveTab(Tab::Timer);
 
         // Cash game, playing and then on a break.

@@ -29,4 +29,18 @@ StructureSummary summarize(const CustomTemplate& tpl) {
     return s;
 }
 
+QString durationText(qint64 minutes, const QString& hoursUnit, const QString& minutesUnit) {
+    const qint64 hours = minutes / 60;
+    const qint64 rest = minutes % 60;
+    const QString tilde = QStringLiteral("~");
+    if (hours <= 0) {
+        return tilde + QString::number(rest) + minutesUnit;
+    }
+    QString text = tilde + QString::number(hours) + hoursUnit;
+    if (rest > 0) {
+        text += QLatin1Char(' ') + QString::number(rest) + minutesUnit;
+    }
+    return text;
+}
+
 }  // namespace tablemark

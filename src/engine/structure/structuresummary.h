@@ -15,4 +15,7 @@ struct StructureSummary {
 
 StructureSummary summarize(const CustomTemplate& tpl);
 
+// "~5ч 30мин", "~5ч" or "~45мин" for a length in whole minutes, with the language's units.
+QString durationText(qint64 minutes, const QString& hoursUnit, const QString& minutesUnit);
+
 }  // namespace tablemark

@@ -9,6 +9,9 @@ namespace tablemark::typed {
 // The whole number the text starts with after blanks ("12.7" gives 12, "12 abc" gives 12), or
 // 0 when it starts with anything else, a sign included, or the number is too large.
 qint64 wholeNumber(const QString& text);
+// The whole number the text starts with after blanks, a sign allowed ("-50" gives -50, "12.7"
+// gives 12); nothing when it starts with anything else or the number is too large.
+std::optional<qint64> signedWholeNumber(const QString& text);
 // A decimal number, with a point or a comma ("2.5", "2,5"); nothing for anything else.
 std::optional<double> decimalNumber(const QString& text);
 

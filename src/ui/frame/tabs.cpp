@@ -12,7 +12,8 @@ const std::vector<TabRow>& tabTable() {
     static const std::vector<TabRow> rows = {
         {Tab::Timer, "timer", textKey("nav.timer"), "clock", "qrc:/Tablemark/floor/TimerScreen.qml",
          false},
-        {Tab::Blinds, "blinds", textKey("nav.blinds"), "stack-2", kPending, false},
+        {Tab::Blinds, "blinds", textKey("nav.blinds"), "stack-2",
+         "qrc:/Tablemark/setup/BlindsScreen.qml", false},
         {Tab::Players, "players", textKey("nav.players"), "users",
          "qrc:/Tablemark/players/PlayersPage.qml", false},
         {Tab::Prizes, "prizes", textKey("nav.prizes"), "trophy",

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tablemark
+
+// An on/off switch with its label on the left, across the width it is given.
+Switch {
+    id: control
+    focusPolicy: Qt.NoFocus
+    spacing: 12
+    Accessible.name: text
+    Accessible.onPressAction: {
+        toggle()
+        toggled()
+    }
+
+    indicator: Rectangle {
+        x: control.width - width - control.rightPadding
+        y: (control.height - height) / 2
+        implicitWidth: 44
+        implicitHeight: 24
+        radius: 12
+        color: control.checked ? Theme.accent : Theme.surfaceRaised
+        border.color: control.checked ? Theme.accent : Theme.border
+        Rectangle {
+            x: control.checked ? parent.width - width - 3 : 3
+            y: 3
+            width: 18
+            height: 18
+            radius: 9
+            color: control.checked ? Theme.textOnAccent : Theme.textMuted
+        }
+    }
+    contentItem: AppText {
+        text: control.text
+        textStyle: AppText.Label
+        verticalAlignment: Text.AlignVCenter
+        rightPadding: control.indicator.width + control.spacing
+    }
+}

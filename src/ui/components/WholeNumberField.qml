@@ -1,0 +1,32 @@
+import QtQuick
+import Tablemark
+
+// A number field that always shows what is stored: each keystroke is handed on as `typed`, and
+// the field then shows the stored number again ("12abc" shows 12, an emptied field shows 0). A
+// lone minus sign stays while a negative number is being typed.
+AppTextField {
+    id: field
+    // The stored value as text.
+    property string shownText: ""
+    signal typed(string text)
+
+    property bool typing: false
+    figures: true
+    inputMethodHints: Qt.ImhFormattedNumbersOnly
+    text: shownText
+    onShownTextChanged: {
+        if (!typing && text !== shownText)
+            text = shownText
+    }
+    onTextEdited: {
+        typing = true
+        field.typed(text)
+        typing = false
+        if (text !== shownText && text !== "-")
+            text = shownText
+    }
+    onEditingFinished: {
+        if (text !== shownText)
+            text = shownText
+    }
+}

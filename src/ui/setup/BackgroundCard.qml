@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tablemark
+
+// The picture behind the projector's clock: chosen from a file, kept by the host.
+Card {
+    id: card
+    objectName: "backgroundCard"
+    implicitHeight: content.implicitHeight + 2 * padding
+
+    BackgroundPicker { id: picker }
+
+    FileDialog {
+        id: chooser
+        objectName: "backgroundChooser"
+        title: Strings.t("settings.chooseBg")
+        fileMode: FileDialog.OpenFile
+        currentFolder: picker.picturesFolder
+        nameFilters: [Strings.t("setup.imageFiles") + " (*.jpg *.jpeg *.png *.webp)"]
+        onAccepted: picker.choose(selectedFile)
+    }
+
+    ColumnLayout {
+        id: content
+        width: parent.width
+        spacing: 12
+        CardHeader {
+            Layout.fillWidth: true
+            title: Strings.t("settings.projectorBg")
+        }
+        RowLayout {
+            spacing: 10
+            AppButton {
+                objectName: "chooseBackground"
+                variant: AppButton.Secondary
+                iconName: "photo"
+                enabled: !picker.busy
+                text: picker.hasImage ? Strings.t("common.replace") : Strings.t("settings.chooseBg")
+                onClicked: {
+                    picker.clearError()
+                    chooser.open()
+                }
+            }
+            AppButton {
+                objectName: "deleteBackground"
+                visible: picker.hasImage
+                variant: AppButton.Danger
+                enabled: !picker.busy
+                text: Strings.t("common.delete")
+                onClicked: picker.remove()
+            }
+        }
+        AppText {
+            objectName: "backgroundError"
+            Layout.fillWidth: true
+            visible: picker.error.length > 0
+            wrapMode: Text.Wrap
+            text: picker.error
+            color: Theme.red
+            textStyle: AppText.Label
+        }
+        // The picture cropped to the card's width and darkened a little.
+        Rectangle {
+            visible: picker.hasImage
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            radius: Theme.radiusSmall
+            color: Theme.background
+            clip: true
+            Image {
+                objectName: "backgroundPreview"
+                anchors.fill: parent
+                source: picker.hasImage ? picker.image : ""
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                sourceSize.height: 192
+                Accessible.role: Accessible.Graphic
+                Accessible.name: Strings.t("setup.preview")
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.backdrop
+                opacity: 0.35
+            }
+        }
+        AppText {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: "Картинка сохраняется на диск и автоматически применяется к проектору."
+            textStyle: AppText.Caption
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Tablemark
+
+// One number of a structure row: shown as text, and edited in place after a click. Enter or
+// leaving the field stores it, Escape closes it unchanged; a number the editor refuses keeps the
+// field open.
+Item {
+    id: cell
+    property StructureEditor editor
+    property string levelId
+    property int field: StructureEditor.SmallBlind
+    property string shownText
+    property real value
+    property bool dimmed: false
+    property string accessibleLabel
+    property bool editing: false
+    signal editRequested()
+    signal editFinished()
+
+    implicitHeight: 36
+    implicitWidth: 80
+
+    function commit() {
+        if (cell.editor.commitNumber(cell.levelId, cell.field, input.text))
+            cell.editFinished()
+    }
+
+    AppText {
+        objectName: "cellText"
+        visible: !cell.editing
+        anchors.verticalCenter: parent.verticalCenter
+        text: cell.shownText
+        font.family: Theme.clockFont
+        color: cell.dimmed ? Theme.textFaint : Theme.text
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: !cell.editing
+        cursorShape: Qt.IBeamCursor
+        onClicked: cell.editRequested()
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: cell.accessibleLabel + " " + cell.shownText
+    Accessible.onPressAction: cell.editRequested()
+
+    AppTextField {
+        id: input
+        objectName: "cellInput"
+        visible: cell.editing
+        width: Math.min(cell.width, 140)
+        anchors.verticalCenter: parent.verticalCenter
+        figures: true
+        inputMethodHints: Qt.ImhDigitsOnly
+        Accessible.name: cell.accessibleLabel
+        Keys.onReturnPressed: cell.commit()
+        Keys.onEnterPressed: cell.commit()
+        Keys.onEscapePressed: cell.editFinished()
+        onActiveFocusChanged: {
+            if (!activeFocus && cell.editing)
+                cell.commit()
+        }
+    }
+    onEditingChanged: {
+        if (editing) {
+            input.text = String(cell.value)
+            input.forceActiveFocus()
+            input.selectAll()
+        }
+    }
+}

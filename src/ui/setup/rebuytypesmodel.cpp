@@ -1,0 +1,149 @@
+#include "ui/setup/rebuytypesmodel.h"
+
+#include <QLocale>
+
+#include "engine/idgenerator.h"
+#include "engine/structure/tournamentstore.h"
+#include "engine/text/format.h"
+#include "engine/text/typednumber.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+RebuyTypesModel::RebuyTypesModel(QObject* parent)
+    : RebuyTypesModel(*UiContext::current().tournamentStore, *UiContext::current().strings,
+                      *UiContext::current().ids, parent) {}
+
+RebuyTypesModel::RebuyTypesModel(TournamentStore& tournament, const StringLookup& strings,
+                                 IdGenerator& ids, QObject* parent)
+    : RowSyncModel(parent),
+      m_tournament(tournament),
+      m_strings(strings),
+      m_ids(ids),
+      m_rows(tournament.state().config.rebuyTypes) {
+    connect(&tournament, &TournamentStore::changed, this, &RebuyTypesModel::refresh);
+}
+
+namespace {
+QStringList idsOf(const std::vector<RebuyType>& rows) {
+    QStringList ids;
+    for (const RebuyType& row : rows) {
+        ids << row.id;
+    }
+    return ids;
+}
+}  // namespace
+
+void RebuyTypesModel::refresh() {
+    const std::vector<RebuyType>& next = m_tournament.state().config.rebuyTypes;
+    const int before = count();
+    const QStringList shownIds = idsOf(m_rows);
+    syncRows(
+        shownIds, idsOf(next), [&] { m_rows = next; },
+        [&](int row) {
+            const RebuyType& now = next[static_cast<std::size_t>(row)];
+            return !(m_rows[static_cast<std::size_t>(shownIds.indexOf(now.id))] == now);
+        });
+    if (count() != before) {
+        emit countChanged();
+    }
+    emit hintChanged();
+}
+
+int RebuyTypesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant RebuyTypesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count()) {
+        return {};
+    }
+    const RebuyType& row = m_rows[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case TypeIdRole:
+            return row.id;
+        case NameRole:
+            return row.name;
+        case PriceRole:
+            return QString::number(row.price);
+        case ChipsRole:
+            return QString::number(row.chips);
+        case IsAddonRole:
+            return row.isAddon;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> RebuyTypesModel::roleNames() const {
+    return {{TypeIdRole, "typeId"},
+            {NameRole, "name"},
+            {PriceRole, "price"},
+            {ChipsRole, "chips"},
+            {IsAddonRole, "isAddon"}};
+}
+
+QString RebuyTypesModel::hint() const {
+    // Fixed Russian text, whatever the language.
+    const TournamentConfig& c = m_tournament.state().config;
+    const QString chips = QLocale().toString(c.startingChips);
+    return QStringLiteral("Стандартные: ребай ") + format::money(c.rebuyAmount, c.currency) +
+           QStringLiteral(" (") + chips + QStringLiteral(" фишек), адд-он ") +
+           format::money(c.addonAmount, c.currency) + QStringLiteral(" (") + chips +
+           QStringLiteral(" фишек). Добавьте типы для настройки.");
+}
+
+void RebuyTypesModel::add() {
+    const TournamentConfig& c = m_tournament.state().config;
+    const QString base = m_strings.t(textKey("ui.rebuyDefaultName"));
+    RebuyType type;
+    type.id = m_ids.newId();
+    // Numbered by the list's length, so two types can share a name after a deletion.
+    type.name = c.rebuyTypes.empty()
+                    ? base
+                    : base + QLatin1Char(' ') + QString::number(c.rebuyTypes.size() + 1);
+    type.price = c.rebuyAmount;
+    type.chips = c.startingChips;
+    type.isAddon = false;
+    m_tournament.updateConfig([&](TournamentConfig& config) { config.rebuyTypes.push_back(type); });
+}
+
+void RebuyTypesModel::change(int row, const std::function<void(RebuyType&)>& edit) {
+    if (row < 0 || row >= count()) {
+        return;
+    }
+    std::vector<RebuyType> list = m_tournament.state().config.rebuyTypes;
+    if (row >= static_cast<int>(list.size())) {
+        return;
+    }
+    edit(list[static_cast<std::size_t>(row)]);
+    m_tournament.updateConfig([&](TournamentConfig& c) { c.rebuyTypes = std::move(list); });
+}
+
+void RebuyTypesModel::setName(int row, const QString& name) {
+    change(row, [&](RebuyType& t) { t.name = name; });
+}
+
+void RebuyTypesModel::setPrice(int row, const QString& typed) {
+    change(row, [&](RebuyType& t) { t.price = typed::signedWholeNumber(typed).value_or(0); });
+}
+
+void RebuyTypesModel::setChips(int row, const QString& typed) {
+    change(row, [&](RebuyType& t) { t.chips = typed::signedWholeNumber(typed).value_or(0); });
+}
+
+void RebuyTypesModel::toggleAddon(int row) {
+    change(row, [](RebuyType& t) { t.isAddon = !t.isAddon; });
+}
+
+void RebuyTypesModel::remove(int row) {
+    if (row < 0 || row >= count()) {
+        return;
+    }
+    std::vector<RebuyType> list = m_tournament.state().config.rebuyTypes;
+    list.erase(list.begin() + row);
+    m_tournament.updateConfig([&](TournamentConfig& c) { c.rebuyTypes = std::move(list); });
+}
+
+}  // namespace tablemark

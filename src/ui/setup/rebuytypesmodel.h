@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+#include "engine/structure/tournamentconfig.h"
+#include "ui/setup/rowsyncmodel.h"
+
+namespace tablemark {
+
+class IdGenerator;
+class StringLookup;
+class TournamentStore;
+
+// The rebuy types card's backend: the tournament's typed rebuys and add-ons as rows the operator
+// edits in place. Every change writes the whole new list.
+class RebuyTypesModel : public RowSyncModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // What is sold while no type is set up.
+    Q_PROPERTY(QString hint READ hint NOTIFY hintChanged)
+public:
+    enum Role { TypeIdRole = Qt::UserRole + 1, NameRole, PriceRole, ChipsRole, IsAddonRole };
+
+    // Works on the application's stores.
+    explicit RebuyTypesModel(QObject* parent = nullptr);
+    RebuyTypesModel(TournamentStore& tournament, const StringLookup& strings, IdGenerator& ids,
+                    QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return static_cast<int>(m_rows.size()); }
+    QString hint() const;
+
+    // A rebuy at the current rebuy price and starting stack, named "Ребай", then "Ребай 2", ...
+    Q_INVOKABLE void add();
+    Q_INVOKABLE void setName(int row, const QString& name);
+    Q_INVOKABLE void setPrice(int row, const QString& typed);
+    Q_INVOKABLE void setChips(int row, const QString& typed);
+    Q_INVOKABLE void toggleAddon(int row);
+    Q_INVOKABLE void remove(int row);
+
+signals:
+    void countChanged();
+    void hintChanged();
+
+private:
+    void refresh();
+    void change(int row, const std::function<void(RebuyType&)>& edit);
+
+    TournamentStore& m_tournament;
+    const StringLookup& m_strings;
+    IdGenerator& m_ids;
+    std::vector<RebuyType> m_rows;
+};
+
+}  // namespace tablemark

@@ -1,0 +1,223 @@
+#include "ui/setup/templatelibrary.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QLocale>
+#include <QPointer>
+#include <QStandardPaths>
+
+#include "bridge/userfiles.h"
+#include "engine/notices.h"
+#include "engine/persist/jsonvalues.h"
+#include "engine/structure/levelsfile.h"
+#include "engine/structure/structuresummary.h"
+#include "engine/structure/tournamentstore.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+TemplateLibrary::TemplateLibrary(QObject* parent)
+    : TemplateLibrary(*UiContext::current().tournamentStore, *UiContext::current().strings,
+                      *UiContext::current().ids, *UiContext::current().userFiles,
+                      *UiContext::current().notices, parent) {}
+
+TemplateLibrary::TemplateLibrary(TournamentStore& tournament, const StringLookup& strings,
+                                 IdGenerator& ids, UserFiles& files, Notices& notices,
+                                 QObject* parent)
+    : QObject(parent),
+      m_tournament(tournament),
+      m_strings(strings),
+      m_ids(ids),
+      m_files(files),
+      m_notices(notices) {
+    connect(&tournament, &TournamentStore::changed, this, &TemplateLibrary::cardsChanged);
+    connect(&strings, &StringLookup::langChanged, this, &TemplateLibrary::cardsChanged);
+}
+
+const CustomTemplate* TemplateLibrary::find(const QString& templateId) const {
+    for (const CustomTemplate& tpl : m_tournament.state().customTemplates) {
+        if (tpl.id == templateId) {
+            return &tpl;
+        }
+    }
+    return nullptr;
+}
+
+QString TemplateLibrary::summaryLine(const CustomTemplate& tpl) const {
+    const StructureSummary s = summarize(tpl);
+    return QString::number(s.levelCount) + QLatin1Char(' ') +
+           m_strings.t(textKey("blindStructure.levels")) + QStringLiteral(" | ") +
+           durationText(s.totalDurationMinutes, m_strings.t(textKey("blindStructure.hours")),
+                        m_strings.t(textKey("blindStructure.minutes")));
+}
+
+QString TemplateLibrary::buyInText(const CustomTemplate& tpl) const {
+    qint64 buyIn = 0;
+    const Json* value = tpl.config ? jsonvalues::field(*tpl.config, "buyIn") : nullptr;
+    if (!value || !jsonvalues::read(*value, buyIn)) {
+        return {};
+    }
+    QString currency;
+    const Json* symbol = jsonvalues::field(*tpl.config, "currency");
+    if (!symbol || !jsonvalues::read(*symbol, currency) || currency.isEmpty()) {
+        currency = QStringLiteral("₴");
+    }
+    return m_strings.t(textKey("prizes.buyIn")) + QStringLiteral(": ") + QString::number(buyIn) +
+           currency;
+}
+
+QVariantList TemplateLibrary::cards() const {
+    QVariantList list;
+    for (const CustomTemplate& tpl : m_tournament.state().customTemplates) {
+        list.append(QVariantMap{{QStringLiteral("templateId"), tpl.id},
+                                {QStringLiteral("name"), tpl.name},
+                                {QStringLiteral("summary"), summaryLine(tpl)},
+                                {QStringLiteral("blindRange"), summarize(tpl).blindRange},
+                                {QStringLiteral("buyIn"), buyInText(tpl)}});
+    }
+    return list;
+}
+
+void TemplateLibrary::setDraftName(const QString& name) {
+    if (name != m_draftName) {
+        m_draftName = name;
+        emit draftNameChanged();
+    }
+}
+
+QUrl TemplateLibrary::documentsFolder() const {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(folder.isEmpty() ? QDir::homePath() : folder);
+}
+
+bool TemplateLibrary::canSave(const QString& name) const {
+    return !name.trimmed().isEmpty();
+}
+
+bool TemplateLibrary::save(const QString& name) {
+    if (!canSave(name)) {
+        return false;
+    }
+    m_tournament.saveCustomTemplate(name.trimmed());
+    setDraftName(QString());
+    return true;
+}
+
+void TemplateLibrary::update(const QString& templateId) {
+    m_tournament.updateCustomTemplate(templateId);
+}
+
+void TemplateLibrary::remove(const QString& templateId) {
+    m_tournament.deleteCustomTemplate(templateId);
+}
+
+QVariantMap TemplateLibrary::preview(const QString& templateId) const {
+    const CustomTemplate* tpl = find(templateId);
+    if (!tpl) {
+        return {};
+    }
+    QStringList settings;
+    if (summarize(*tpl).hasConfig) {
+        const QString buyIn = buyInText(*tpl);
+        if (!buyIn.isEmpty()) {
+            settings << buyIn;
+        }
+        qint64 chips = 0;
+        const Json* value = jsonvalues::field(*tpl->config, "startingChips");
+        if (value && jsonvalues::read(*value, chips)) {
+            settings << m_strings.t(textKey("prizes.startingChips")) + QStringLiteral(": ") +
+                            QLocale().toString(chips);
+        }
+    }
+    return {{QStringLiteral("name"), tpl->name},
+            {QStringLiteral("summary"),
+             summaryLine(*tpl) + QStringLiteral(" | ") + summarize(*tpl).blindRange},
+            {QStringLiteral("settings"), settings.join(QStringLiteral("   "))}};
+}
+
+void TemplateLibrary::load(const QString& templateId) {
+    if (const CustomTemplate* tpl = find(templateId)) {
+        const CustomTemplate copy = *tpl;  // the store replaces its own list while loading
+        m_tournament.loadTemplate(copy);
+    }
+}
+
+void TemplateLibrary::setBusy(bool on) {
+    const bool was = busy();
+    m_busy += on ? 1 : -1;
+    if (busy() != was) {
+        emit busyChanged();
+    }
+}
+
+void TemplateLibrary::exportTo(const QUrl& file) {
+    const QString path = file.toLocalFile();
+    if (path.isEmpty()) {
+        return;
+    }
+    setBusy(true);
+    m_files.write(
+        path, levelsfile::exportLevels(m_tournament.levels()),
+        [self = QPointer<TemplateLibrary>(this), path, notices = QPointer<Notices>(&m_notices),
+         strings = QPointer<const StringLookup>(&m_strings)](const QString& error) {
+            if (self) {
+                self->setBusy(false);
+            }
+            if (!notices || !strings) {
+                return;
+            }
+            const QString shown = QDir::toNativeSeparators(path);
+            notices->post(error.isEmpty()
+                              ? strings->t(textKey("setup.exported")).arg(shown)
+                              : strings->t(textKey("setup.exportFailed")).arg(shown, error));
+        });
+}
+
+void TemplateLibrary::importFrom(const QUrl& file) {
+    const QString path = file.toLocalFile();
+    if (path.isEmpty()) {
+        return;
+    }
+    setBusy(true);
+    m_files.read(
+        path, kImportMaxBytes, UserFiles::Encoding::Bytes,
+        [self = QPointer<TemplateLibrary>(this), path](const UserFiles::ReadResult& result) {
+            if (!self) {
+                return;
+            }
+            self->setBusy(false);
+            const QString shown = QDir::toNativeSeparators(path);
+            Notices& notices = self->m_notices;
+            const StringLookup& strings = self->m_strings;
+            if (result.status == UserFiles::ReadResult::Status::TooLarge) {
+                notices.post(strings.t(textKey("setup.importTooLarge")).arg(shown));
+                return;
+            }
+            if (result.status == UserFiles::ReadResult::Status::Unreadable) {
+                notices.post(strings.t(textKey("setup.importUnreadable")).arg(shown, result.error));
+                return;
+            }
+            levelsfile::Import imported = levelsfile::importLevels(result.content, self->m_ids);
+            using Outcome = levelsfile::Import::Outcome;
+            switch (imported.outcome) {
+                case Outcome::Levels:
+                    self->m_tournament.setLevels(std::move(imported.levels));
+                    break;
+                case Outcome::NothingToImport:
+                    break;
+                case Outcome::InvalidJson:
+                    qWarning().noquote() << "Invalid JSON file";
+                    notices.post(strings.t(textKey("setup.importRefused"))
+                                     .arg(QStringLiteral("Invalid JSON file")));
+                    break;
+                case Outcome::InvalidStructure:
+                    qWarning().noquote() << "Invalid blind level structure in JSON";
+                    notices.post(strings.t(textKey("setup.importRefused"))
+                                     .arg(QStringLiteral("Invalid blind level structure in JSON")));
+                    break;
+            }
+        });
+}
+
+}  // namespace tablemark
