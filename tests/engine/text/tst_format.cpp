@@ -47,6 +47,14 @@ TEST(TypedNumberTest, WholeAndDecimalNumbers) {
     for (const auto& [text, value] : decimal) {
         EXPECT_EQ(typed::decimalNumber(text), value) << text;
     }
+    // Signed: what the settings store as typed and the structure editor checks for a sign.
+    const std::pair<const char*, std::optional<qint64>> signedWhole[] = {
+        {"-50", -50},          {"12abc", 12},         {"12.7", 12},
+        {" +7", 7},            {"", std::nullopt},    {"-", std::nullopt},
+        {"abc", std::nullopt}, {"- 5", std::nullopt}, {"99999999999999999999", std::nullopt}};
+    for (const auto& [text, value] : signedWhole) {
+        EXPECT_EQ(typed::signedWholeNumber(text), value) << text;
+    }
 }
 
 }  // namespace
