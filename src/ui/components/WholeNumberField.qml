@@ -19,6 +19,9 @@ AppTextField {
             text = shownText
     }
     onTextEdited: {
+        // Typing after a shown 0 replaces it ("0-" becomes "-", "05" becomes "5").
+        if (shownText === "0" && text.length > 1 && text.charAt(0) === "0")
+            text = text.substring(1)
         typing = true
         field.typed(text)
         typing = false

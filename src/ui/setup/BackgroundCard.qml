@@ -9,16 +9,16 @@ Card {
     objectName: "backgroundCard"
     implicitHeight: content.implicitHeight + 2 * padding
 
-    BackgroundPicker { id: picker }
+    readonly property BackgroundPicker picker: BackgroundPicker {}
 
     FileDialog {
         id: chooser
         objectName: "backgroundChooser"
         title: Strings.t("settings.chooseBg")
         fileMode: FileDialog.OpenFile
-        currentFolder: picker.picturesFolder
+        currentFolder: card.picker.picturesFolder
         nameFilters: [Strings.t("setup.imageFiles") + " (*.jpg *.jpeg *.png *.webp)"]
-        onAccepted: picker.choose(selectedFile)
+        onAccepted: card.picker.choose(selectedFile)
     }
 
     ColumnLayout {
@@ -35,34 +35,34 @@ Card {
                 objectName: "chooseBackground"
                 variant: AppButton.Secondary
                 iconName: "photo"
-                enabled: !picker.busy
-                text: picker.hasImage ? Strings.t("common.replace") : Strings.t("settings.chooseBg")
+                enabled: !card.picker.busy
+                text: card.picker.hasImage ? Strings.t("common.replace") : Strings.t("settings.chooseBg")
                 onClicked: {
-                    picker.clearError()
+                    card.picker.clearError()
                     chooser.open()
                 }
             }
             AppButton {
                 objectName: "deleteBackground"
-                visible: picker.hasImage
+                visible: card.picker.hasImage
                 variant: AppButton.Danger
-                enabled: !picker.busy
+                enabled: !card.picker.busy
                 text: Strings.t("common.delete")
-                onClicked: picker.remove()
+                onClicked: card.picker.remove()
             }
         }
         AppText {
             objectName: "backgroundError"
             Layout.fillWidth: true
-            visible: picker.error.length > 0
+            visible: card.picker.error.length > 0
             wrapMode: Text.Wrap
-            text: picker.error
+            text: card.picker.error
             color: Theme.red
             textStyle: AppText.Label
         }
         // The picture cropped to the card's width and darkened a little.
         Rectangle {
-            visible: picker.hasImage
+            visible: card.picker.hasImage
             Layout.fillWidth: true
             Layout.preferredHeight: 96
             radius: Theme.radiusSmall
@@ -71,7 +71,7 @@ Card {
             Image {
                 objectName: "backgroundPreview"
                 anchors.fill: parent
-                source: picker.hasImage ? picker.image : ""
+                source: card.picker.hasImage ? card.picker.image : ""
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
                 sourceSize.height: 192

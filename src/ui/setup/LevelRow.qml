@@ -27,6 +27,13 @@ Item {
     readonly property bool isMarker: kind === Kinds.RegistrationClose
     readonly property color tint: isBreak ? Theme.amber : Theme.blue
     property real pointerOffset: 0
+    // Opens one number for editing; an open one is stored first, and stays open if refused.
+    function edit(field) {
+        const open = [smallBlindCell, bigBlindCell, anteCell, minutesCell][row.editing]
+        if (open !== undefined && row.editing !== field && !open.commit())
+            return
+        row.editing = field
+    }
     property bool pointerDragging: false
 
     objectName: "levelRow" + index
@@ -144,6 +151,7 @@ Item {
         }
 
         NumberCell {
+            id: smallBlindCell
             objectName: "smallBlindCell"
             visible: !row.isBreak && !row.isMarker
             Layout.fillWidth: true
@@ -155,10 +163,11 @@ Item {
             shownText: row.smallBlindText
             accessibleLabel: Strings.t("blindStructure.sb")
             editing: row.editing === StructureEditor.SmallBlind
-            onEditRequested: row.editing = StructureEditor.SmallBlind
+            onEditRequested: row.edit(StructureEditor.SmallBlind)
             onEditFinished: row.editing = -1
         }
         NumberCell {
+            id: bigBlindCell
             objectName: "bigBlindCell"
             visible: !row.isBreak && !row.isMarker
             Layout.fillWidth: true
@@ -170,10 +179,11 @@ Item {
             shownText: row.bigBlindText
             accessibleLabel: Strings.t("blindStructure.bb")
             editing: row.editing === StructureEditor.BigBlind
-            onEditRequested: row.editing = StructureEditor.BigBlind
+            onEditRequested: row.edit(StructureEditor.BigBlind)
             onEditFinished: row.editing = -1
         }
         NumberCell {
+            id: anteCell
             objectName: "anteCell"
             visible: !row.isBreak && !row.isMarker
             Layout.fillWidth: true
@@ -186,7 +196,7 @@ Item {
             dimmed: row.ante === 0
             accessibleLabel: Strings.t("timer.ante")
             editing: row.editing === StructureEditor.Ante
-            onEditRequested: row.editing = StructureEditor.Ante
+            onEditRequested: row.edit(StructureEditor.Ante)
             onEditFinished: row.editing = -1
         }
         // A break or the marker: its caption between two thin lines.
@@ -211,6 +221,7 @@ Item {
             Layout.fillHeight: true
             spacing: 6
             NumberCell {
+                id: minutesCell
                 objectName: "minutesCell"
                 width: 44
                 height: parent.height
@@ -221,7 +232,7 @@ Item {
                 shownText: String(row.minutes)
                 accessibleLabel: Strings.t("blindStructure.minutes")
                 editing: row.editing === StructureEditor.Minutes
-                onEditRequested: row.editing = StructureEditor.Minutes
+                onEditRequested: row.edit(StructureEditor.Minutes)
                 onEditFinished: row.editing = -1
             }
             AppText {

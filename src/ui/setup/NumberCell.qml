@@ -20,9 +20,12 @@ Item {
     implicitHeight: 36
     implicitWidth: 80
 
+    // Stores the typed number and closes; false, leaving the field open, when it is refused.
     function commit() {
-        if (cell.editor.commitNumber(cell.levelId, cell.field, input.text))
-            cell.editFinished()
+        if (!cell.editor.commitNumber(cell.levelId, cell.field, input.text))
+            return false
+        cell.editFinished()
+        return true
     }
 
     AppText {

@@ -42,7 +42,7 @@ GridLayout {
                     textStyle: AppText.Caption
                 }
                 AppTextField {
-                    objectName: cell.fieldKey + "Field"
+                    objectName: cell.kind === SettingsFormModel.Text ? cell.fieldKey + "Field" : ""
                     visible: cell.kind === SettingsFormModel.Text
                     width: parent.width
                     text: cell.text
@@ -50,7 +50,7 @@ GridLayout {
                     onTextEdited: fields.setText(cell.index, text)
                 }
                 WholeNumberField {
-                    objectName: cell.fieldKey + "Field"
+                    objectName: cell.kind === SettingsFormModel.Whole ? cell.fieldKey + "Field" : ""
                     visible: cell.kind === SettingsFormModel.Whole
                     width: parent.width
                     shownText: cell.text

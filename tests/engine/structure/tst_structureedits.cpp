@@ -26,9 +26,16 @@ TEST(StructureEditsTest, NextLevelCarriesOnFromTheLastBlindRow) {
         {"trailing break and marker",
          {blind(200, 400, 50, 1200), blind(300, 600, 75, 900), pause(LevelType::Break),
           pause(LevelType::RegistrationClose)},
-         600, 1200, 75, 900},
+         600,
+         1200,
+         75,
+         900},
         {"empty list", {}, 100, 200, 0, 900},
-        {"only pauses", {pause(LevelType::Break), pause(LevelType::RegistrationClose)}, 100, 200, 0,
+        {"only pauses",
+         {pause(LevelType::Break), pause(LevelType::RegistrationClose)},
+         100,
+         200,
+         0,
          900},
     };
     for (const Case& c : cases) {
@@ -59,8 +66,8 @@ TEST(StructureEditsTest, BreaksLastTenMinutesAndTheMarkerOne) {
 TEST(StructureEditsTest, DraggedRowLandsOnTheNearestRowCentre) {
     // {from, offset in rows, count, landing}
     const std::tuple<int, double, int, int> landings[] = {
-        {2, 0.0, 5, 2},  {2, 0.49, 5, 2}, {2, 0.5, 5, 3},  {2, -0.6, 5, 1},
-        {2, 2.4, 5, 4},  {2, 9.0, 5, 4},  {2, -9.0, 5, 0}, {0, 1.0, 1, 0},
+        {2, 0.0, 5, 2}, {2, 0.49, 5, 2}, {2, 0.5, 5, 3},  {2, -0.6, 5, 1},
+        {2, 2.4, 5, 4}, {2, 9.0, 5, 4},  {2, -9.0, 5, 0}, {0, 1.0, 1, 0},
     };
     for (const auto& [from, offset, count, landing] : landings) {
         EXPECT_EQ(structureedits::landingIndex(from, offset, count), landing)
@@ -78,7 +85,7 @@ TEST(StructureEditsTest, DraggedRowLandsOnTheNearestRowCentre) {
 
 TEST(StructureEditsTest, DurationTexts) {
     const std::tuple<qint64, const char*, const char*, const char*> texts[] = {
-        {330, "ч", "мин", "~5ч 30мин"}, {300, "ч", "мин", "~5ч"}, {45, "ч", "мин", "~45мин"},
+        {330, "ч", "мин", "~5ч 30мин"}, {300, "ч", "мин", "~5ч"},     {45, "ч", "мин", "~45мин"},
         {0, "ч", "мин", "~0мин"},       {61, "h", "min", "~1h 1min"},
     };
     for (const auto& [minutes, h, m, text] : texts) {

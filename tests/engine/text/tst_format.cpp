@@ -49,9 +49,15 @@ TEST(TypedNumberTest, WholeAndDecimalNumbers) {
     }
     // Signed: what the settings store as typed and the structure editor checks for a sign.
     const std::pair<const char*, std::optional<qint64>> signedWhole[] = {
-        {"-50", -50},          {"12abc", 12},         {"12.7", 12},
-        {" +7", 7},            {"", std::nullopt},    {"-", std::nullopt},
-        {"abc", std::nullopt}, {"- 5", std::nullopt}, {"99999999999999999999", std::nullopt}};
+        {"-50", -50},
+        {"12abc", 12},
+        {"12.7", 12},
+        {" +7", 7},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"abc", std::nullopt},
+        {"- 5", std::nullopt},
+        {"99999999999999999999", std::nullopt}};
     for (const auto& [text, value] : signedWhole) {
         EXPECT_EQ(typed::signedWholeNumber(text), value) << text;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFile>
 #include <QObject>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include "app/appcontext.h"
 #include "engine/clock/clockcontroller.h"
@@ -43,8 +46,96 @@ public:
         m_app.tournament().setFinalPayouts({});
         m_app.tournament().updateConfig([](TournamentConfig& c) { c = TournamentConfig{}; });
         m_app.tournament().setPayoutStructure(PayoutStructure{});
+        m_app.tournament().updateCashConfig([](CashConfig& c) { c = CashConfig{}; });
+        while (!m_app.tournament().state().customTemplates.empty()) {
+            m_app.tournament().deleteCustomTemplate(
+                m_app.tournament().state().customTemplates.front().id);
+        }
         m_app.clock().handleReset();
     }
+    // The structure's rows: {id, type ("blind", "break", "registration_close"), sb, bb, ante,
+    // duration in seconds}.
+    Q_INVOKABLE QVariantList levels() const {
+        QVariantList rows;
+        for (const Level& l : m_app.tournament().levels()) {
+            rows.append(QVariantMap{
+                {QStringLiteral("id"), l.id},
+                {QStringLiteral("type"), QString::fromUtf8(fieldio::enumToText(l.type))},
+                {QStringLiteral("sb"), static_cast<double>(l.smallBlind)},
+                {QStringLiteral("bb"), static_cast<double>(l.bigBlind)},
+                {QStringLiteral("ante"), static_cast<double>(l.ante)},
+                {QStringLiteral("duration"), static_cast<double>(l.duration)}});
+        }
+        return rows;
+    }
+    Q_INVOKABLE QStringList levelIds() const {
+        QStringList ids;
+        for (const Level& l : m_app.tournament().levels()) {
+            ids.append(l.id);
+        }
+        return ids;
+    }
+    // Saves a template of `blinds` playing levels of `levelMinutes` and `breaks` breaks of
+    // `breakMinutes`, with the given buy-in and currency.
+    Q_INVOKABLE void saveTemplate(const QString& name, int blinds, int levelMinutes, int breaks,
+                                  int breakMinutes, double buyIn, const QString& currency) {
+        const std::vector<Level> current = m_app.tournament().levels();
+        const TournamentConfig config = m_app.tournament().state().config;
+        std::vector<Level> rows;
+        for (int i = 0; i < blinds; ++i) {
+            rows.push_back({QStringLiteral("t%1").arg(i), LevelType::Blind, 100 * (i + 1),
+                            200 * (i + 1), 0, levelMinutes * 60, std::nullopt});
+        }
+        for (int i = 0; i < breaks; ++i) {
+            rows.push_back({QStringLiteral("p%1").arg(i), LevelType::Break, 0, 0, 0,
+                            breakMinutes * 60, QStringLiteral("Перерыв")});
+        }
+        m_app.tournament().setLevels(rows);
+        m_app.tournament().updateConfig([&](TournamentConfig& c) {
+            c.buyIn = static_cast<qint64>(buyIn);
+            c.currency = currency;
+        });
+        m_app.tournament().saveCustomTemplate(name);
+        m_app.tournament().setLevels(current);
+        m_app.tournament().updateConfig([&](TournamentConfig& c) { c = config; });
+    }
+    Q_INVOKABLE QStringList templateNames() const {
+        QStringList names;
+        for (const CustomTemplate& t : m_app.tournament().state().customTemplates) {
+            names.append(t.name);
+        }
+        return names;
+    }
+    Q_INVOKABLE double timeRemaining() const {
+        return static_cast<double>(m_app.timer().state().timeRemainingMs);
+    }
+    Q_INVOKABLE QString configJson() const {
+        return QString::fromStdString(fieldio::toJson(m_app.tournament().state().config).dump());
+    }
+    Q_INVOKABLE QString cashJson() const {
+        return QString::fromStdString(
+            fieldio::toJson(m_app.tournament().state().cashConfig).dump());
+    }
+    Q_INVOKABLE void setCashMode(bool cash) {
+        m_app.frame().setGameMode(cash ? GameMode::Cash : GameMode::Tournament);
+    }
+    // A file of `size` bytes (or the given text) in a scratch folder; returns its URL.
+    Q_INVOKABLE QUrl writeFile(const QString& name, const QString& text, double size = 0) {
+        const QString path = m_scratch.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(size > 0 ? QByteArray(static_cast<qsizetype>(size), 'x') : text.toUtf8());
+        }
+        return QUrl::fromLocalFile(path);
+    }
+    Q_INVOKABLE QString readFile(const QUrl& url) const {
+        QFile file(url.toLocalFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    Q_INVOKABLE QUrl scratchFile(const QString& name) const {
+        return QUrl::fromLocalFile(m_scratch.filePath(name));
+    }
+    Q_INVOKABLE QString noticeText() const { return m_app.notices().text(); }
     Q_INVOKABLE void openTab(int tab) { m_app.frame().setActiveTab(static_cast<Tab>(tab)); }
     // Settings for one test: buyIn, clubPercent, guarantee, bountyEnabled, and purchase types
     // ("rebuy", "addon" or "both": a type of each kind, rebuy first).
@@ -151,6 +242,7 @@ public:
 
 private:
     AppContext& m_app;
+    QTemporaryDir m_scratch;
     int m_noticeActions = 0;
 };
 

@@ -26,8 +26,8 @@ protected:
     }
     StructureEditor& editor() {
         if (!m_editor) {
-            m_editor = std::make_unique<StructureEditor>(s().tournament, s().timer, strings(),
-                                                         s().ids);
+            m_editor =
+                std::make_unique<StructureEditor>(s().tournament, s().timer, strings(), s().ids);
         }
         return *m_editor;
     }
@@ -326,8 +326,7 @@ TEST_F(SetupTest, SettingsFieldsStoreWholeNumbersAsTyped) {
     form.setChecked(row("bountyEnabled"), true);
     EXPECT_TRUE(form.data(form.index(amount), SettingsFormModel::ShownRole).toBool());
     EXPECT_EQ(shown("bountyAmount"), "75");
-    EXPECT_EQ(form.data(form.index(amount), SettingsFormModel::LabelRole).toString(),
-              "Баунти ($)");
+    EXPECT_EQ(form.data(form.index(amount), SettingsFormModel::LabelRole).toString(), "Баунти ($)");
 
     form.setForm(SettingsFormModel::Form::Cash);
     EXPECT_EQ(form.rowCount(), 6);
