@@ -3,79 +3,20 @@ reader or an automation tool would: presses Start and checks that the stored clo
 every tab and sees its screen, adds a player and cancels clearing the list, finalises the payouts,
 opens and closes the ICM dialog."""
 
-import sqlite3
+import os
 import sys
 import time
-import json
 
-import pyatspi
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_common  # noqa: E402
+from atspi_common import check, find, press, report, wait_for, wait_for_app  # noqa: E402
 
 DATA_DIR = sys.argv[1]
 TABS = ["Таймер", "Турнир", "Игроки", "Призы", "История", "База", "Персонал", "Отчёт", "Настройки"]
 
-failures = []
-passes = 0
-
-
-def check(condition, what):
-    global passes
-    if condition:
-        passes += 1
-        print(f"PASS {what}")
-    else:
-        failures.append(what)
-        print(f"FAIL {what}")
-
-
-def wait_for(predicate, seconds=10.0):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        try:
-            value = predicate()
-        except Exception:  # the tree changes under us while screens are rebuilt
-            value = None
-        if value:
-            return value
-        time.sleep(0.2)
-    return None
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Tablemark":
-            return app
-    return None
-
-
-def find(node, role, name, depth=0):
-    """The first showing node of that role and name under `node`."""
-    if node is None or depth > 40:
-        return None
-    try:
-        if node.getRoleName() == role and node.name == name and \
-                node.getState().contains(pyatspi.STATE_SHOWING):
-            return node
-        for child in node:
-            found = find(child, role, name, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def press(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "click", "Toggle"):
-            return action.doAction(i)
-    return action.doAction(0)
-
 
 def stored(key):
-    with sqlite3.connect(f"file:{DATA_DIR}/ui-state.sqlite?mode=ro", uri=True) as db:
-        row = db.execute("SELECT value FROM items WHERE key = ?", (key,)).fetchone()
-    return json.loads(row[0])["state"] if row else {}
+    return atspi_common.stored(DATA_DIR, key)
 
 
 def stored_timer():
@@ -93,11 +34,7 @@ def press_tab(name):
     return node is not None and wait_for(lambda: find(app, "panel", name), 5) is not None
 
 
-app = wait_for(application, 20)
-check(app is not None, "the window is on the accessibility bus")
-if app is None:
-    print(f"{passes} passed, {len(failures)} failed")
-    sys.exit(1)
+app = wait_for_app()
 
 # The seeded clock has run, so the start button offers to resume it.
 start = wait_for(lambda: find(app, "push button", "Продолжить"))
@@ -171,5 +108,4 @@ if icm is not None:
         gone = wait_for(lambda: find(app, "dialog", "ICM Калькулятор") is None, 5)
         check(gone, "pressing Закрыть closes the dialog")
 
-print(f"{passes} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+sys.exit(report())

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Starts the real binary under Xvfb with its accessibility bridge on a private D-Bus session and
-# drives it through AT-SPI (atspi_drive.py). The data directory is seeded with two players and a
+# drives it through AT-SPI (atspi_drive.py, or the driver given). The data directory is seeded with two players and a
 # clock that has run, so the ICM button is offered.
 set -euo pipefail
-binary=${1:?usage: run-atspi.sh <tablemark binary>}
+binary=${1:?usage: run-atspi.sh <tablemark binary> [driver script]}
 here=$(cd "$(dirname "$0")" && pwd)
+driver=${2:-$here/atspi_drive.py}
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+home=$(mktemp -d)
+trap 'rm -rf "$data" "$home"' EXIT
+# A home of its own, with a documents folder for the file dialogs to start in.
+mkdir -p "$home/Documents"
+export HOME="$home"
 
 /usr/bin/python3 - "$data" <<'PY'
 import json, sqlite3, sys
@@ -35,16 +40,20 @@ dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
     sleep 1
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --quit-after 60000 &
-    app=$!
-    /usr/bin/python3 "$1" "$TABLEMARK_DATA_DIR"
+    # The window and the driver share the X display, so the driver can type as well.
+    xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
+        \"\$0\" --quit-after 60000 &
+        app=\$!
+        /usr/bin/python3 \"\$1\" \"\$TABLEMARK_DATA_DIR\"
+        result=\$?
+        kill -TERM \$app 2>/dev/null
+        wait \$app 2>/dev/null
+        exit \$result
+    " "$0" "$1"
     result=$?
-    # The window goes first; xvfb-run then takes its X server down with it.
-    pkill -TERM -P "$app" 2>/dev/null
-    wait "$app" 2>/dev/null
     kill "$launcher" 2>/dev/null
     exit $result
-' "$binary" "$here/atspi_drive.py" >"$log" 2>&1 </dev/null
+' "$binary" "$driver" >"$log" 2>&1 </dev/null
 result=$?
 set -e
 grep -v "dbus-daemon\|XDG_RUNTIME_DIR\|SpiRegistry" "$log" || true

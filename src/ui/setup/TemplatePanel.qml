@@ -88,9 +88,18 @@ ColumnLayout {
         fileMode: FileDialog.SaveFile
         defaultSuffix: "json"
         currentFolder: templates.documentsFolder
-        selectedFile: templates.documentsFolder + "/blind-structure.json"
         nameFilters: [Strings.t("setup.jsonFiles") + " (*.json)"]
         onAccepted: templates.exportTo(selectedFile)
+        onVisibleChanged: {
+            if (visible)
+                offerName.start()
+        }
+    }
+    // The dialog fills its name field once it has opened; the export's name goes in after that.
+    Timer {
+        id: offerName
+        interval: 250
+        onTriggered: templates.offerExportName(exportChooser)
     }
     FileDialog {
         id: importChooser

@@ -25,6 +25,8 @@ class TemplateLibrary : public QObject {
     Q_PROPERTY(QString draftName READ draftName WRITE setDraftName NOTIFY draftNameChanged)
     // Where the file dialogs start.
     Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
+    // The export's file name offered in the documents folder.
+    Q_PROPERTY(QUrl exportFile READ exportFile CONSTANT)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     static constexpr const char* kExportFileName = "blind-structure.json";
@@ -40,8 +42,12 @@ public:
     QString draftName() const { return m_draftName; }
     void setDraftName(const QString& name);
     QUrl documentsFolder() const;
+    QUrl exportFile() const;
     bool busy() const { return m_busy > 0; }
 
+    // Puts the export's file name into an open file dialog's name field, where the dialog has
+    // one of its own (a preselected file must exist, so the name cannot be given beforehand).
+    Q_INVOKABLE void offerExportName(QObject* dialog) const;
     // Whether the typed name can be saved: something besides blanks.
     Q_INVOKABLE bool canSave(const QString& name) const;
     // Saves the current setup under the trimmed name and empties the draft; false for a blank name.

@@ -1,0 +1,88 @@
+"""What the AT-SPI drivers share: finding Tablemark's window and its nodes, pressing them,
+reading the stored state, and counting checks."""
+
+import json
+import sqlite3
+import sys
+import time
+
+import pyatspi
+
+failures = []
+passes = 0
+
+
+def check(condition, what):
+    global passes
+    if condition:
+        passes += 1
+        print(f"PASS {what}")
+    else:
+        failures.append(what)
+        print(f"FAIL {what}")
+
+
+def report():
+    """Prints the tally; the exit code for it."""
+    print(f"{passes} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+def wait_for(predicate, seconds=10.0):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        try:
+            value = predicate()
+        except Exception:  # the tree changes under us while screens are rebuilt
+            value = None
+        if value:
+            return value
+        time.sleep(0.2)
+    return None
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Tablemark":
+            return app
+    return None
+
+
+def wait_for_app():
+    """The window on the accessibility bus; ends the run when it never comes."""
+    app = wait_for(application, 20)
+    check(app is not None, "the window is on the accessibility bus")
+    if app is None:
+        sys.exit(report())
+    return app
+
+
+def find(node, role, name, depth=0):
+    """The first showing node of that role and name under `node`."""
+    if node is None or depth > 40:
+        return None
+    try:
+        if node.getRoleName() == role and node.name == name and \
+                node.getState().contains(pyatspi.STATE_SHOWING):
+            return node
+        for child in node:
+            found = find(child, role, name, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click", "Toggle"):
+            return action.doAction(i)
+    return action.doAction(0)
+
+
+def stored(data_dir, key):
+    with sqlite3.connect(f"file:{data_dir}/ui-state.sqlite?mode=ro", uri=True) as db:
+        row = db.execute("SELECT value FROM items WHERE key = ?", (key,)).fetchone()
+    return json.loads(row[0])["state"] if row else {}

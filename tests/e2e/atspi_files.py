@@ -1,0 +1,123 @@
+"""Exports the blind structure through the real file dialog, changes the structure, imports the
+file back through the real file dialog, and saves a template, driving the running window through
+its accessibility interface (AT-SPI) and the keyboard (xdotool), checking the files it writes."""
+
+import json
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_common import check, find, press, report, stored, wait_for, wait_for_app  # noqa: E402
+
+DATA_DIR = sys.argv[1]
+DOCUMENTS = os.path.join(os.environ["HOME"], "Documents")
+EXPORTED = os.path.join(DOCUMENTS, "blind-structure.json")
+
+
+def find_any(node, role, name, depth=0):
+    """The first node of that role and name under `node`, shown or scrolled away."""
+    if node is None or depth > 40:
+        return None
+    try:
+        if node.getRoleName() == role and node.name == name:
+            return node
+        for child in node:
+            found = find_any(child, role, name, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def focus(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "SetFocus":
+            return action.doAction(i)
+    return False
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=False)
+
+
+def stored_ids():
+    return [row["id"] for row in stored(DATA_DIR, "poker-tournament").get("levels", [])]
+
+
+
+def file_item(node, name, depth=0):
+    """The row of the file dialog's list that shows `name`."""
+    if node is None or depth > 40:
+        return None
+    if node.getRoleName() == "list item" and any(child.name == name for child in node):
+        return node
+    for child in node:
+        found = file_item(child, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+app = wait_for_app()
+tab = wait_for(lambda: find(app, "page tab", "Турнир"))
+press(tab)
+check(wait_for(lambda: find(app, "panel", "Турнир"), 5) is not None, "the tournament tab opens")
+
+# Export: the dialog offers blind-structure.json in the documents folder; Enter saves it there.
+press(wait_for(lambda: find_any(app, "push button", "Экспорт JSON")))
+dialog = wait_for(lambda: find(app, "dialog", "Экспорт JSON"), 5)
+check(dialog is not None, "Экспорт JSON opens a file dialog")
+time.sleep(1)
+name_field = wait_for(lambda: find_any(dialog, "text", ""))
+if name_field is not None:
+    focus(name_field)
+    time.sleep(0.3)
+    key("Return")
+check(wait_for(lambda: os.path.exists(EXPORTED), 8), "the structure is saved as blind-structure.json")
+exported = json.load(open(EXPORTED, encoding="utf-8")) if os.path.exists(EXPORTED) else []
+check(len(exported) == 20 and exported[0]["type"] == "blind", "the file holds the 20 rows")
+check(open(EXPORTED, encoding="utf-8").read().startswith('[\n  {\n    "id": '),
+      "pretty-printed with two spaces")
+
+# Change the structure.
+press(wait_for(lambda: find_any(app, "push button", "Добавить уровень")))
+check(wait_for(lambda: len(stored_ids()) == 21, 5), "a level is added")
+
+# Import: pick the exported file in the dialog's list and open it.
+press(wait_for(lambda: find_any(app, "push button", "Импорт JSON")))
+dialog = wait_for(lambda: find(app, "dialog", "Импорт JSON"), 5)
+check(dialog is not None, "Импорт JSON opens a file dialog")
+item = wait_for(lambda: file_item(dialog, "blind-structure.json"), 5)
+check(item is not None, "the dialog lists blind-structure.json")
+if item is not None:
+    focus(item)
+    time.sleep(0.3)
+    key("Return")
+check(wait_for(lambda: stored_ids() == [row["id"] for row in exported], 8),
+      "importing it brings back the same rows with their identifiers")
+
+# Save a template: its file lands in the data folder's templates/.
+press(wait_for(lambda: find_any(app, "push button", "Сохранить шаблон")))
+dialog = wait_for(lambda: find(app, "dialog", "Сохранить шаблон"), 5)
+check(dialog is not None, "Сохранить шаблон opens its dialog")
+field = wait_for(lambda: find(app, "text", "Название шаблона"))
+if field is not None:
+    focus(field)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "type", "--delay", "20", "Friday Turbo"], check=False)
+save = wait_for(lambda: find(app, "push button", "Сохранить"))
+if save is not None:
+    time.sleep(0.3)
+    press(save)
+template = os.path.join(DATA_DIR, "templates", "Friday Turbo.json")
+check(wait_for(lambda: os.path.exists(template), 8), "the template's file is in templates/")
+if os.path.exists(template):
+    saved = json.load(open(template, encoding="utf-8"))
+    check(saved["name"] == "Friday Turbo" and len(saved["levels"]) == 20,
+          "it holds the name and the structure")
+
+sys.exit(report())
