@@ -49,6 +49,13 @@ void TournamentStore::removeLevel(const QString& id) {
     update([&](TournamentState&) { levels.erase(end, levels.end()); });
 }
 
+void TournamentStore::insertLevel(int index, const Level& level) {
+    update([&](TournamentState& s) {
+        const int at = std::clamp(index, 0, static_cast<int>(s.levels.size()));
+        s.levels.insert(s.levels.begin() + at, level);
+    });
+}
+
 void TournamentStore::moveLevel(int from, int to) {
     auto& levels = m_state.levels;
     if (from < 0 || from >= static_cast<int>(levels.size())) {
@@ -127,6 +134,13 @@ void TournamentStore::deleteCustomTemplate(const QString& templateId) {
         return;
     }
     update([&](TournamentState&) { list.erase(end, list.end()); });
+}
+
+void TournamentStore::restoreCustomTemplate(int index, const CustomTemplate& tpl) {
+    update([&](TournamentState& s) {
+        const int at = std::clamp(index, 0, static_cast<int>(s.customTemplates.size()));
+        s.customTemplates.insert(s.customTemplates.begin() + at, tpl);
+    });
 }
 
 void TournamentStore::updateConfig(const std::function<void(TournamentConfig&)>& change) {

@@ -53,6 +53,8 @@ public:
     // Changes the row with that id; an unknown id changes nothing.
     void updateLevel(const QString& id, const std::function<void(Level&)>& change);
     void removeLevel(const QString& id);
+    // Puts a row back at `index` (held within the list), as an undo does.
+    void insertLevel(int index, const Level& level);
     void moveLevel(int from, int to);
 
     // Takes the template's rows (with fresh ids), its settings over the defaults (keeping the
@@ -61,6 +63,8 @@ public:
     void saveCustomTemplate(const QString& name);
     void updateCustomTemplate(const QString& templateId);
     void deleteCustomTemplate(const QString& templateId);
+    // Puts a deleted template back at `index` (held within the list); nothing is sent.
+    void restoreCustomTemplate(int index, const CustomTemplate& tpl);
 
     void updateConfig(const std::function<void(TournamentConfig&)>& change);
     void updateCashConfig(const std::function<void(CashConfig&)>& change);

@@ -1,8 +1,10 @@
 #include "ui/setup/rebuytypesmodel.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "engine/idgenerator.h"
+#include "engine/notices.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
 #include "engine/text/typednumber.h"
@@ -13,14 +15,15 @@ namespace tablemark {
 
 RebuyTypesModel::RebuyTypesModel(QObject* parent)
     : RebuyTypesModel(*UiContext::current().tournamentStore, *UiContext::current().strings,
-                      *UiContext::current().ids, parent) {}
+                      *UiContext::current().ids, *UiContext::current().notices, parent) {}
 
 RebuyTypesModel::RebuyTypesModel(TournamentStore& tournament, const StringLookup& strings,
-                                 IdGenerator& ids, QObject* parent)
+                                 IdGenerator& ids, Notices& notices, QObject* parent)
     : RowSyncModel(parent),
       m_tournament(tournament),
       m_strings(strings),
       m_ids(ids),
+      m_notices(notices),
       m_rows(tournament.state().config.rebuyTypes) {
     connect(&tournament, &TournamentStore::changed, this, &RebuyTypesModel::refresh);
 }
@@ -142,8 +145,21 @@ void RebuyTypesModel::remove(int row) {
         return;
     }
     std::vector<RebuyType> list = m_tournament.state().config.rebuyTypes;
+    if (row >= static_cast<int>(list.size())) {
+        return;
+    }
+    const RebuyType removed = list[static_cast<std::size_t>(row)];
     list.erase(list.begin() + row);
     m_tournament.updateConfig([&](TournamentConfig& c) { c.rebuyTypes = std::move(list); });
+    TournamentStore* tournament = &m_tournament;
+    m_notices.post(m_strings.t(textKey("setup.rebuyTypeRemoved")).arg(removed.name),
+                   Notices::Kind::Passing, m_strings.t(textKey("players.undo")),
+                   [tournament, row, removed] {
+                       tournament->updateConfig([&](TournamentConfig& c) {
+                           const int at = std::min(row, static_cast<int>(c.rebuyTypes.size()));
+                           c.rebuyTypes.insert(c.rebuyTypes.begin() + at, removed);
+                       });
+                   });
 }
 
 }  // namespace tablemark

@@ -9,6 +9,7 @@
 namespace tablemark {
 
 class IdGenerator;
+class Notices;
 class StringLookup;
 class TournamentStore;
 
@@ -26,7 +27,7 @@ public:
     // Works on the application's stores.
     explicit RebuyTypesModel(QObject* parent = nullptr);
     RebuyTypesModel(TournamentStore& tournament, const StringLookup& strings, IdGenerator& ids,
-                    QObject* parent = nullptr);
+                    Notices& notices, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -41,6 +42,7 @@ public:
     Q_INVOKABLE void setPrice(int row, const QString& typed);
     Q_INVOKABLE void setChips(int row, const QString& typed);
     Q_INVOKABLE void toggleAddon(int row);
+    // Deletes the type at once; the notice that says so can put it back.
     Q_INVOKABLE void remove(int row);
 
 signals:
@@ -54,6 +56,7 @@ private:
     TournamentStore& m_tournament;
     const StringLookup& m_strings;
     IdGenerator& m_ids;
+    Notices& m_notices;
     std::vector<RebuyType> m_rows;
 };
 

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "engine/clock/timerstore.h"
+#include "engine/notices.h"
 #include "engine/structure/structureedits.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/typednumber.h"
@@ -13,15 +14,18 @@ namespace tablemark {
 
 StructureEditor::StructureEditor(QObject* parent)
     : StructureEditor(*UiContext::current().tournamentStore, *UiContext::current().timerStore,
-                      *UiContext::current().strings, *UiContext::current().ids, parent) {}
+                      *UiContext::current().strings, *UiContext::current().ids,
+                      *UiContext::current().notices, parent) {}
 
 StructureEditor::StructureEditor(TournamentStore& tournament, const TimerStore& timer,
-                                 const StringLookup& strings, IdGenerator& ids, QObject* parent)
+                                 const StringLookup& strings, IdGenerator& ids, Notices& notices,
+                                 QObject* parent)
     : RowSyncModel(parent),
       m_tournament(tournament),
       m_timer(timer),
       m_strings(strings),
       m_ids(ids),
+      m_notices(notices),
       m_rows(tournament.levels()),
       m_current(timer.state().currentLevelIndex) {
     connect(&tournament, &TournamentStore::changed, this, &StructureEditor::refresh);
@@ -152,7 +156,16 @@ void StructureEditor::addRegistrationClose() {
 }
 
 void StructureEditor::removeLevel(const QString& levelId) {
+    const int index = indexOf(levelId);
+    if (index < 0) {
+        return;
+    }
+    const Level removed = m_rows[static_cast<std::size_t>(index)];
     m_tournament.removeLevel(levelId);
+    TournamentStore* tournament = &m_tournament;
+    m_notices.post(m_strings.t(textKey("setup.levelRemoved")).arg(index + 1),
+                   Notices::Kind::Passing, m_strings.t(textKey("players.undo")),
+                   [tournament, index, removed] { tournament->insertLevel(index, removed); });
 }
 
 bool StructureEditor::commitNumber(const QString& levelId, Field field, const QString& text) {

@@ -9,6 +9,7 @@
 namespace tablemark {
 
 class IdGenerator;
+class Notices;
 class StringLookup;
 class TimerStore;
 class TournamentStore;
@@ -48,7 +49,8 @@ public:
     // Works on the application's stores.
     explicit StructureEditor(QObject* parent = nullptr);
     StructureEditor(TournamentStore& tournament, const TimerStore& timer,
-                    const StringLookup& strings, IdGenerator& ids, QObject* parent = nullptr);
+                    const StringLookup& strings, IdGenerator& ids, Notices& notices,
+                    QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -63,6 +65,7 @@ public:
     Q_INVOKABLE void addLevel();
     Q_INVOKABLE void addBreak();
     Q_INVOKABLE void addRegistrationClose();
+    // Deletes the row at once; the notice that says so can put it back.
     Q_INVOKABLE void removeLevel(const QString& levelId);
     // Stores the whole number the text starts with (minutes as seconds); returns false, storing
     // nothing, for text that is no number or a number below 0.
@@ -94,6 +97,7 @@ private:
     const TimerStore& m_timer;
     const StringLookup& m_strings;
     IdGenerator& m_ids;
+    Notices& m_notices;
     std::vector<Level> m_rows;
     int m_current = -1;
     int m_picked = -1;

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "bridge/userfiles.h"
 #include "engine/notices.h"
@@ -139,7 +140,20 @@ void TemplateLibrary::update(const QString& templateId) {
 }
 
 void TemplateLibrary::remove(const QString& templateId) {
+    const auto& list = m_tournament.state().customTemplates;
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [&](const CustomTemplate& t) { return t.id == templateId; });
+    if (it == list.end()) {
+        return;
+    }
+    const int index = static_cast<int>(it - list.begin());
+    const CustomTemplate removed = *it;
     m_tournament.deleteCustomTemplate(templateId);
+    TournamentStore* tournament = &m_tournament;
+    m_notices.post(
+        m_strings.t(textKey("setup.templateRemoved")).arg(removed.name), Notices::Kind::Passing,
+        m_strings.t(textKey("players.undo")),
+        [tournament, index, removed] { tournament->restoreCustomTemplate(index, removed); });
 }
 
 QVariantMap TemplateLibrary::preview(const QString& templateId) const {

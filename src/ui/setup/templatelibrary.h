@@ -53,6 +53,7 @@ public:
     // Saves the current setup under the trimmed name and empties the draft; false for a blank name.
     Q_INVOKABLE bool save(const QString& name);
     Q_INVOKABLE void update(const QString& templateId);
+    // Deletes the template at once; the notice that says so can put it back.
     Q_INVOKABLE void remove(const QString& templateId);
     // What the load confirmation shows: {name, summary, settings} ("" where there is nothing).
     Q_INVOKABLE QVariantMap preview(const QString& templateId) const;

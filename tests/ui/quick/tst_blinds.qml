@@ -308,6 +308,7 @@ TestCase {
 
         click(child("addBreak"))
         mouseClick(inRow(0, "deleteLevel"))
+        dismissNotices()
         library().importFrom(file)
         tryVerify(() => JSON.stringify(hooks.levels()) === JSON.stringify(before))
         compare(hooks.levelIndex, 4)

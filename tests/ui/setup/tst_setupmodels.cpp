@@ -26,8 +26,8 @@ protected:
     }
     StructureEditor& editor() {
         if (!m_editor) {
-            m_editor =
-                std::make_unique<StructureEditor>(s().tournament, s().timer, strings(), s().ids);
+            m_editor = std::make_unique<StructureEditor>(s().tournament, s().timer, strings(),
+                                                         s().ids, m_notices);
         }
         return *m_editor;
     }
@@ -133,6 +133,35 @@ TEST_F(SetupTest, ViewsHearOfEachChangeInTheSmallestTerms) {
         EXPECT_EQ(model.data(model.index(row), StructureEditor::LevelIdRole).toString(),
                   level(row).id);
     }
+}
+
+TEST_F(SetupTest, DeletedRowsTemplatesAndTypesCanBePutBack) {
+    const QStringList rows = levelIds();
+    editor().removeLevel(rows[4]);
+    EXPECT_EQ(m_notices.text(), "Строка 5 удалена");
+    EXPECT_EQ(m_notices.actionText(), "Вернуть");
+    m_notices.trigger();
+    EXPECT_EQ(levelIds(), rows);
+
+    library().save("Пятница");
+    library().save("Суббота");
+    const QString friday = s().tournament.state().customTemplates[0].id;
+    library().remove(friday);
+    EXPECT_EQ(m_notices.text(), "Шаблон «Пятница» удалён");
+    m_notices.trigger();
+    ASSERT_EQ(s().tournament.state().customTemplates.size(), 2u);
+    EXPECT_EQ(s().tournament.state().customTemplates[0].id, friday);
+
+    RebuyTypesModel types(s().tournament, strings(), s().ids, m_notices);
+    types.add();
+    types.add();
+    types.remove(0);
+    EXPECT_EQ(m_notices.text(), "Тип «Ребай» удалён");
+    m_notices.trigger();
+    const auto& list = s().tournament.state().config.rebuyTypes;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].name, "Ребай");
+    EXPECT_EQ(list[1].name, "Ребай 2");
 }
 
 TEST_F(SetupTest, ReorderingByPointerAndKeyboard) {
@@ -339,7 +368,7 @@ TEST_F(SetupTest, RebuyTypesAreNumberedByTheListLength) {
     // Chips in the system's grouping, money in the Ukrainian one.
     const QLocale system;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    RebuyTypesModel types(s().tournament, strings(), s().ids);
+    RebuyTypesModel types(s().tournament, strings(), s().ids, m_notices);
     EXPECT_EQ(types.hint(),
               QString("Стандартные: ребай 200$ (15\u00a0000 фишек), адд-он 200$ (15\u00a0000 "
                       "фишек). Добавьте типы для настройки."));
