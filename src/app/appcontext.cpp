@@ -4,6 +4,12 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include "alerts/audiooutput.h"
+#include "alerts/mixer.h"
+#include "alerts/soundlistener.h"
+#include "alerts/soundplayer.h"
+#include "alerts/speaker.h"
+#include "alerts/speechlistener.h"
 #include "engine/clock/cashclock.h"
 #include "engine/clock/clockcontroller.h"
 #include "engine/clock/clockdriver.h"
@@ -100,6 +106,9 @@ struct AppContext::Parts {
         ui.bridge = &bridge;
         ui.ids = &ids;
         ui.userFiles = &userFiles;
+        ui.soundPlayer = &soundPlayer;
+        ui.settingsStore = &settings;
+        ui.languageStore = &language;
         UiContext::install(&ui);
     }
     ~Parts() {
@@ -130,6 +139,13 @@ struct AppContext::Parts {
     ClockDriver clockDriver;
     ClockDriver cashClockDriver;
     Notices notices;
+    // Alerts: what to play is decided apart from the devices that play it.
+    Mixer mixer;
+    AudioOutput audioOutput{mixer};
+    SoundPlayer soundPlayer{mixer, audioOutput};
+    Speaker speaker{mixer, audioOutput};
+    SoundListener soundListener{settings, bridge};
+    SpeechListener speechListener{settings, bridge};
     StringLookup strings;
     SavingModel saving;
     FrameModel frame;
@@ -141,6 +157,7 @@ struct AppContext::Parts {
     PlayersScreenModel playersScreen;
     PrizesScreenModel prizesScreen;
     UiContext ui;
+    bool speechFailureShown = false;
 };
 
 AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time) {
@@ -154,6 +171,9 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
         [this](const QString& name, const QString& error) {
             m->notices.post(m->strings.t(textKey("notice.templateNotSaved")).arg(name, error));
         });
+    wireAlerts();
+    QObject::connect(&m->windows, &WindowManager::projectorClosed, &m->settings,
+                     [this] { m->settings.setProjectorOpen(false); });
     // Restored before the first view, in this order.
     m->language.restore();
     m->settings.restore();
@@ -171,6 +191,43 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     }
 
     requestProjectorBackground();
+    requestCustomSound();
+}
+
+void AppContext::wireAlerts() {
+    QObject::connect(&m->soundListener, &SoundListener::play, &m->soundPlayer, &SoundPlayer::play);
+    QObject::connect(&m->speechListener, &SpeechListener::say, &m->speaker, &Speaker::say);
+    QObject::connect(&m->speaker, &Speaker::speaking, &m->notices,
+                     [](const QString& text) { qInfo().noquote() << "[voice]" << text; });
+    QObject::connect(
+        &m->audioOutput, &AudioOutput::unavailable, &m->notices,
+        [](const QString& reason) { qInfo().noquote() << "[sound] silent:" << reason; });
+    QObject::connect(&m->soundPlayer, &SoundPlayer::customSoundUndecodable, &m->notices,
+                     [this] { m->notices.post(m->strings.t(textKey("notice.soundUndecodable"))); });
+    // One notice per kind of failure and run: an evening without speech is said once.
+    QObject::connect(&m->speaker, &Speaker::failed, &m->notices, [this](const QString& reason) {
+        qWarning().noquote() << "[voice]" << reason;
+        if (!m->speechFailureShown) {
+            m->speechFailureShown = true;
+            m->notices.post(m->strings.t(textKey("notice.speechFailed")).arg(reason));
+        }
+    });
+}
+
+void AppContext::requestCustomSound() {
+    SettingsStore* settings = &m->settings;
+    m->bridge.call(commands::name(Command::LoadCustomSound), Json::object(),
+                   [settings](const CallResult& result) {
+                       if (!result.ok) {
+                           qWarning().noquote()
+                               << "[sound] the kept sound could not be read:" << result.error;
+                           return;
+                       }
+                       if (result.value.is_string() && !result.value.get<std::string>().empty()) {
+                           settings->restoreCustomSound(
+                               QString::fromStdString(result.value.get<std::string>()));
+                       }
+                   });
 }
 
 AppContext::~AppContext() {

@@ -59,6 +59,8 @@ public:
 
 private:
     void requestProjectorBackground();
+    void requestCustomSound();
+    void wireAlerts();
     // Tells the operator what a damaged storage file lost, and where its copy is.
     void reportDamage();
 

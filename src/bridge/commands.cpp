@@ -17,6 +17,8 @@ const std::vector<Signature>& table() {
         {Command::SaveProjectorBackground, "save_projector_background", R::Storage, {"data"}, {}},
         {Command::LoadProjectorBackground, "load_projector_background", R::Storage, {}, {}},
         {Command::ClearProjectorBackground, "clear_projector_background", R::Storage, {}, {}},
+        {Command::SaveCustomSound, "save_custom_sound", R::Storage, {"data"}, {}},
+        {Command::LoadCustomSound, "load_custom_sound", R::Storage, {}, {}},
         {Command::OpenExternal, "open_external", R::Storage, {"url"}, {}},
         {Command::OpenProjector, "open_projector", R::Window, {}, {"mode"}},
         {Command::SetProjectorMode, "set_projector_mode", R::Window, {"mode"}, {}},

@@ -19,6 +19,8 @@ enum class Command {
     SaveProjectorBackground,
     LoadProjectorBackground,
     ClearProjectorBackground,
+    SaveCustomSound,
+    LoadCustomSound,
     OpenExternal,
     OpenProjector,
     SetProjectorMode,

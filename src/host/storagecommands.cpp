@@ -18,6 +18,9 @@ const char* const kHistoryFile = "game-history.json";
 const char* const kStaffFile = "staff-database.json";
 const char* const kDatabaseFile = "player-database.json";
 const char* const kProjectorFile = "projector-bg.dat";
+const char* const kCustomSoundFile = "custom-sound.dat";
+// A sound file of 16 MiB as a data URL, with room for its header.
+constexpr qint64 kCustomSoundLimit = 23 * 1024 * 1024;
 
 struct PathOrError {
     QString path;
@@ -118,6 +121,10 @@ CallResult StorageCommands::run(Command command, const Json& args) const {
             return loadProjectorBackground();
         case Command::ClearProjectorBackground:
             return clearProjectorBackground();
+        case Command::SaveCustomSound:
+            return saveCustomSound(textArg(args, "data"));
+        case Command::LoadCustomSound:
+            return loadCustomSound();
         case Command::OpenExternal:
             return openExternal(textArg(args, "url"));
         default:
@@ -275,6 +282,29 @@ CallResult StorageCommands::clearProjectorBackground() const {
         return CallResult::failure(QStringLiteral("remove: ") + file.errorString());
     }
     return CallResult::success();
+}
+
+CallResult StorageCommands::saveCustomSound(const std::string& data) const {
+    if (byteLength(data) > kCustomSoundLimit) {
+        return CallResult::failure(QStringLiteral("Sound data too large"));
+    }
+    if (data.rfind("data:", 0) != 0) {
+        return CallResult::failure(QStringLiteral("Expected a data URL"));
+    }
+    const PathOrError file = recordFile(m_dataDir, QLatin1String(kCustomSoundFile));
+    return file.error.isEmpty() ? written(writeWhole(file.path, data), QStringLiteral("save: "))
+                                : CallResult::failure(file.error);
+}
+
+CallResult StorageCommands::loadCustomSound() const {
+    const PathOrError file = recordFile(m_dataDir, QLatin1String(kCustomSoundFile));
+    if (!file.error.isEmpty()) {
+        return CallResult::failure(file.error);
+    }
+    if (!QFileInfo::exists(file.path)) {
+        return CallResult::success(nullptr);
+    }
+    return read(readUtf8(file.path), QStringLiteral("read: "));
 }
 
 CallResult StorageCommands::openExternal(const std::string& url) const {

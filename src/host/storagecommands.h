@@ -42,6 +42,9 @@ private:
     CallResult saveProjectorBackground(const std::string& data) const;
     CallResult loadProjectorBackground() const;
     CallResult clearProjectorBackground() const;
+    // The operator's level-change sound as a data URL, kept across restarts.
+    CallResult saveCustomSound(const std::string& data) const;
+    CallResult loadCustomSound() const;
     CallResult openExternal(const std::string& url) const;
 
     QString m_dataDir;

@@ -158,6 +158,7 @@ void WindowManager::forgetProjector() {
         m_projector.clear();
         window->hide();
         window->deleteLater();
+        emit projectorClosed();
     }
 }
 

@@ -48,6 +48,10 @@ public:
     CallResult setProjectorMode(const QString& mode) override;
     CallResult closeProjector() override;
 
+signals:
+    // The projector window went away, by a command or by being closed some other way.
+    void projectorClosed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

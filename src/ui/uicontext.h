@@ -10,6 +10,9 @@ class CashTimerModel;
 class IdGenerator;
 class TimerStore;
 class UserFiles;
+class SoundPlayer;
+class SettingsStore;
+class LanguageStore;
 class FrameModel;
 class Notices;
 class PlayersListModel;
@@ -40,6 +43,9 @@ struct UiContext {
     Bridge* bridge = nullptr;
     IdGenerator* ids = nullptr;
     UserFiles* userFiles = nullptr;
+    SoundPlayer* soundPlayer = nullptr;
+    SettingsStore* settingsStore = nullptr;
+    LanguageStore* languageStore = nullptr;
 
     static void install(UiContext* context);
     static UiContext& current();

@@ -345,6 +345,28 @@ int main(int argc, char* argv[]) {
         shootBlinds(context, tournament, window, file, ok);
         context.frame().setActiveTab(Tab::Timer);
 
+        // The settings screen: a custom sound loaded and the projector open; then sound and
+        // voice off.
+        context.settings().setCustomSoundDataUrl(QStringLiteral("data:audio/wav;base64,UklGRg=="));
+        context.settings().setProjectorOpen(true);
+        context.frame().setActiveTab(Tab::Settings);
+        ok &= shoot(window, file("settings-custom-sound"));
+        if (QQuickItem* scroller = findItem(window->contentItem(), QStringLiteral("settingsScroller"))) {
+            scroller->setProperty("contentY", 10000);
+            scroller->setProperty("contentY", scroller->property("contentHeight").toReal() -
+                                                  scroller->height());
+            ok &= shoot(window, file("settings-voice-projector"));
+            scroller->setProperty("contentY", 0);
+        }
+        context.settings().setSoundEnabled(false);
+        context.settings().setSpeechEnabled(false);
+        ok &= shoot(window, file("settings-sound-voice-off"));
+        context.settings().setSoundEnabled(true);
+        context.settings().setSpeechEnabled(true);
+        context.settings().setSoundPreset(QStringLiteral("chime"));
+        context.settings().setProjectorOpen(false);
+        context.frame().setActiveTab(Tab::Timer);
+
         // Cash game, playing and then on a break.
         tournament.setLevels(levels);
         context.frame().setGameMode(GameMode::Cash);

@@ -71,6 +71,10 @@ void SettingsStore::setCustomSoundDataUrl(const QString& dataUrl) {
     });
 }
 
+void SettingsStore::restoreCustomSound(const QString& dataUrl) {
+    update([&](SettingsState& s) { s.sound.customSoundDataUrl = dataUrl; });
+}
+
 void SettingsStore::setSpeechEnabled(bool enabled) {
     update([&](SettingsState& s) { s.speech.enabled = enabled; });
 }

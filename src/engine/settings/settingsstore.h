@@ -81,6 +81,8 @@ public:
     void toggleWarning30();
     void setSoundPreset(const QString& preset);
     void setCustomSoundDataUrl(const QString& dataUrl);
+    // The sound kept from an earlier run comes back; the chosen preset stays as it is.
+    void restoreCustomSound(const QString& dataUrl);
     void setSpeechEnabled(bool enabled);
     void setSpeechVolume(double volume);
     void toggleAnnounceLevels();

@@ -22,7 +22,8 @@ const std::vector<TabRow>& tabTable() {
         {Tab::Database, "database", textKey("nav.database"), "database", kPending, false},
         {Tab::Staff, "staff", textKey("nav.staff"), "users-group", kPending, false},
         {Tab::Reports, "reports", textKey("nav.reports"), "file-text", kPending, false},
-        {Tab::Settings, "settings", textKey("nav.settings"), "settings", kPending, false},
+        {Tab::Settings, "settings", textKey("nav.settings"), "settings",
+         "qrc:/Tablemark/settings/SettingsScreen.qml", false},
     };
     return rows;
 }

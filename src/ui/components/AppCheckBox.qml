@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tablemark
+
+// A check box with its label on the right.
+CheckBox {
+    id: control
+    focusPolicy: Qt.NoFocus
+    spacing: 10
+    Accessible.name: text
+    Accessible.onPressAction: {
+        toggle()
+        toggled()
+    }
+
+    indicator: Rectangle {
+        x: control.leftPadding
+        y: (control.height - height) / 2
+        implicitWidth: 20
+        implicitHeight: 20
+        radius: 5
+        color: control.checked ? Theme.accent : Theme.background
+        border.color: control.checked ? Theme.accent : Theme.border
+        Icon {
+            anchors.centerIn: parent
+            visible: control.checked
+            name: "check"
+            size: 14
+            color: Theme.textOnAccent
+        }
+    }
+    contentItem: AppText {
+        leftPadding: control.indicator.width + control.spacing
+        text: control.text
+        verticalAlignment: Text.AlignVCenter
+    }
+}

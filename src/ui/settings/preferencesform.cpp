@@ -1,0 +1,355 @@
+#include "ui/settings/preferencesform.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QPointer>
+#include <QStandardPaths>
+#include <cmath>
+
+#include "alerts/soundplayer.h"
+#include "bridge/bridge.h"
+#include "bridge/commands.h"
+#include "bridge/userfiles.h"
+#include "engine/notices.h"
+#include "engine/settings/languagestore.h"
+#include "engine/settings/settingsstore.h"
+#include "engine/structure/tournamentstore.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+namespace {
+
+struct Currency {
+    const char* code;
+    const char* symbol;
+    const char* russian;
+    const char* english;
+};
+
+const Currency kCurrencies[] = {
+    {"USD", "$", "Доллар США", "US Dollar"},     {"EUR", "€", "Евро", "Euro"},
+    {"UAH", "₴", "Гривна", "Ukrainian Hryvnia"}, {"RUB", "₽", "Рубль", "Russian Ruble"},
+    {"KZT", "₸", "Тенге", "Kazakh Tenge"},       {"GBP", "£", "Фунт", "British Pound"},
+    {"PLN", "zł", "Злотый", "Polish Zloty"},     {"USDT", "USDT", "USDT (крипта)", "USDT (crypto)"},
+    {"BTC", "₿", "Bitcoin", "Bitcoin"},
+};
+
+struct Accent {
+    const char* value;
+    const char* tooltip;
+    const char* color;
+};
+
+const Accent kAccents[] = {
+    {"green", "Green", "#10b981"},
+    {"blue", "Blue", "#3b82f6"},
+    {"red", "Red", "#ef4444"},
+    {"purple", "Purple", "#a855f7"},
+};
+
+const std::pair<const char*, const char*> kPresets[] = {
+    {"chime", "settings.presetChime"}, {"bell", "settings.presetBell"},
+    {"horn", "settings.presetHorn"},   {"drum", "settings.presetDrum"},
+    {"ding", "settings.presetDing"},   {"custom", "settings.presetCustom"},
+};
+
+QString percent(double volume) {
+    return QString::number(std::lround(volume * 100)) + QLatin1Char('%');
+}
+
+}  // namespace
+
+PreferencesForm::PreferencesForm(QObject* parent)
+    : PreferencesForm(*UiContext::current().settingsStore, *UiContext::current().languageStore,
+                      *UiContext::current().tournamentStore, *UiContext::current().bridge,
+                      *UiContext::current().userFiles, UiContext::current().soundPlayer,
+                      *UiContext::current().notices, *UiContext::current().strings, parent) {}
+
+PreferencesForm::PreferencesForm(SettingsStore& settings, LanguageStore& language,
+                                 TournamentStore& tournament, Bridge& bridge, UserFiles& files,
+                                 SoundPlayer* player, Notices& notices, const StringLookup& strings,
+                                 QObject* parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_language(language),
+      m_tournament(tournament),
+      m_bridge(bridge),
+      m_files(files),
+      m_player(player),
+      m_notices(notices),
+      m_strings(strings) {
+    connect(&settings, &SettingsStore::changed, this, &PreferencesForm::changed);
+    connect(&strings, &StringLookup::langChanged, this, &PreferencesForm::changed);
+}
+
+QString PreferencesForm::lang() const {
+    return m_strings.lang();
+}
+
+QVariantList PreferencesForm::currencies() const {
+    const bool english = lang() == QLatin1String("en");
+    QVariantList list;
+    for (const Currency& c : kCurrencies) {
+        const QString symbol = QString::fromUtf8(c.symbol);
+        list.append(QVariantMap{
+            {QStringLiteral("value"), symbol},
+            {QStringLiteral("text"),
+             symbol + QStringLiteral(" — ") + QString::fromUtf8(english ? c.english : c.russian) +
+                 QStringLiteral(" (") + QLatin1String(c.code) + QLatin1Char(')')}});
+    }
+    return list;
+}
+
+int PreferencesForm::currencyIndex() const {
+    int i = 0;
+    for (const Currency& c : kCurrencies) {
+        if (QString::fromUtf8(c.symbol) == m_settings.state().currency) {
+            return i;
+        }
+        ++i;
+    }
+    return -1;
+}
+
+QVariantList PreferencesForm::accents() const {
+    QVariantList list;
+    for (const Accent& a : kAccents) {
+        list.append(QVariantMap{{QStringLiteral("value"), QLatin1String(a.value)},
+                                {QStringLiteral("tooltip"), QLatin1String(a.tooltip)},
+                                {QStringLiteral("color"), QLatin1String(a.color)}});
+    }
+    return list;
+}
+
+QString PreferencesForm::accent() const {
+    return m_settings.state().accentColor;
+}
+
+bool PreferencesForm::soundEnabled() const {
+    return m_settings.state().sound.enabled;
+}
+double PreferencesForm::soundVolume() const {
+    return m_settings.state().sound.volume;
+}
+QString PreferencesForm::soundVolumeText() const {
+    return percent(soundVolume());
+}
+bool PreferencesForm::levelChangeSound() const {
+    return m_settings.state().sound.levelChangeSound;
+}
+bool PreferencesForm::warning60() const {
+    return m_settings.state().sound.warning60s;
+}
+bool PreferencesForm::warning30() const {
+    return m_settings.state().sound.warning30s;
+}
+
+QVariantList PreferencesForm::presets() const {
+    QVariantList list;
+    for (const auto& [value, key] : kPresets) {
+        list.append(QVariantMap{{QStringLiteral("value"), QLatin1String(value)},
+                                {QStringLiteral("text"), m_strings.t(QLatin1String(key))}});
+    }
+    return list;
+}
+
+QString PreferencesForm::preset() const {
+    const QString& chosen = m_settings.state().sound.levelChangeSoundPreset;
+    return chosen.isEmpty() ? QStringLiteral("chime") : chosen;
+}
+
+bool PreferencesForm::customLoaded() const {
+    return !m_settings.state().sound.customSoundDataUrl.isEmpty();
+}
+
+bool PreferencesForm::voiceEnabled() const {
+    return m_settings.state().speech.enabled;
+}
+double PreferencesForm::voiceVolume() const {
+    return m_settings.state().speech.volume;
+}
+QString PreferencesForm::voiceVolumeText() const {
+    return percent(voiceVolume());
+}
+bool PreferencesForm::announceLevels() const {
+    return m_settings.state().speech.announceLevels;
+}
+bool PreferencesForm::announceBreaks() const {
+    return m_settings.state().speech.announceBreaks;
+}
+bool PreferencesForm::projectorOpen() const {
+    return m_settings.state().projectorOpen;
+}
+
+QUrl PreferencesForm::musicFolder() const {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return QUrl::fromLocalFile(folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath()
+                                                                          : folder);
+}
+
+void PreferencesForm::setLang(const QString& lang) {
+    m_language.setLang(lang);
+}
+
+void PreferencesForm::chooseCurrency(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kCurrencies))) {
+        return;
+    }
+    const QString symbol = QString::fromUtf8(kCurrencies[index].symbol);
+    m_settings.setCurrency(symbol);
+    m_tournament.updateConfig([&](TournamentConfig& c) { c.currency = symbol; });
+    m_tournament.updateCashConfig([&](CashConfig& c) { c.currency = symbol; });
+}
+
+void PreferencesForm::setAccent(const QString& accent) {
+    m_settings.setAccentColor(accent);
+}
+
+void PreferencesForm::setSoundEnabled(bool on) {
+    m_settings.setSoundEnabled(on);
+}
+
+void PreferencesForm::setSoundVolume(double volume) {
+    // Steps of a tenth, as the slider moves.
+    m_settings.setSoundVolume(std::round(volume * 10) / 10);
+}
+
+void PreferencesForm::toggleLevelChangeSound() {
+    m_settings.toggleLevelChangeSound();
+}
+void PreferencesForm::toggleWarning60() {
+    m_settings.toggleWarning60();
+}
+void PreferencesForm::toggleWarning30() {
+    m_settings.toggleWarning30();
+}
+
+void PreferencesForm::choosePreset(const QString& preset) {
+    m_settings.setSoundPreset(preset);
+    const SoundSettings& sound = m_settings.state().sound;
+    if (!m_player || !sound.enabled) {
+        return;
+    }
+    if (preset == QLatin1String("custom") && sound.customSoundDataUrl.isEmpty()) {
+        return;  // nothing loaded: chosen silently
+    }
+    m_player->playPreset(preset, sound.volume, sound.customSoundDataUrl);
+}
+
+void PreferencesForm::previewCustom() {
+    const SoundSettings& sound = m_settings.state().sound;
+    if (m_player && sound.enabled && !sound.customSoundDataUrl.isEmpty()) {
+        m_player->playPreset(QStringLiteral("custom"), sound.volume, sound.customSoundDataUrl);
+    }
+}
+
+void PreferencesForm::setUploading(bool on) {
+    if (on != m_uploading) {
+        m_uploading = on;
+        emit uploadingChanged();
+    }
+}
+
+void PreferencesForm::uploadSound(const QUrl& file) {
+    const QString path = file.toLocalFile();
+    if (path.isEmpty() || m_uploading) {
+        return;
+    }
+    setUploading(true);
+    m_files.read(
+        path, kMaxSoundBytes, UserFiles::Encoding::DataUrl,
+        [self = QPointer<PreferencesForm>(this), path](const UserFiles::ReadResult& result) {
+            if (!self) {
+                return;
+            }
+            self->setUploading(false);
+            Notices& notices = self->m_notices;
+            const StringLookup& strings = self->m_strings;
+            if (result.status == UserFiles::ReadResult::Status::TooLarge) {
+                notices.post(strings.t(textKey("notice.soundTooLarge")));
+                return;
+            }
+            if (result.status == UserFiles::ReadResult::Status::Unreadable) {
+                notices.post(strings.t(textKey("notice.soundUnreadable"))
+                                 .arg(QDir::toNativeSeparators(path), result.error));
+                return;
+            }
+            const QString dataUrl = QString::fromLatin1(result.content);
+            self->m_settings.setCustomSoundDataUrl(dataUrl);
+            // Kept on disk for the next start; the sound plays meanwhile either way.
+            QPointer<Notices> notified(&notices);
+            const StringLookup* text = &strings;
+            self->m_bridge.call(
+                commands::name(Command::SaveCustomSound), Json{{"data", dataUrl.toStdString()}},
+                [notified, text](const CallResult& saved) {
+                    if (!saved.ok && notified) {
+                        notified->post(text->t(textKey("notice.soundNotKept")).arg(saved.error));
+                    }
+                });
+        });
+}
+
+void PreferencesForm::setVoiceEnabled(bool on) {
+    m_settings.setSpeechEnabled(on);
+}
+
+void PreferencesForm::setVoiceVolume(double volume) {
+    m_settings.setSpeechVolume(std::round(volume * 10) / 10);
+}
+
+void PreferencesForm::toggleAnnounceLevels() {
+    m_settings.toggleAnnounceLevels();
+}
+void PreferencesForm::toggleAnnounceBreaks() {
+    m_settings.toggleAnnounceBreaks();
+}
+
+void PreferencesForm::toggleProjector() {
+    QPointer<SettingsStore> settings(&m_settings);
+    QPointer<Notices> notices(&m_notices);
+    const StringLookup* strings = &m_strings;
+    const bool open = m_settings.state().projectorOpen;
+    const Command command = open ? Command::CloseProjector : Command::OpenProjector;
+    const Json args = open ? Json::object() : Json{{"mode", m_mode.toStdString()}};
+    m_bridge.call(
+        commands::name(command), args,
+        [settings, notices, strings, open](const CallResult& result) {
+            if (!result.ok) {
+                qWarning().noquote() << "Projector error:" << result.error;
+                if (notices) {
+                    notices->post(strings->t(textKey("notice.projectorFailed")).arg(result.error));
+                }
+                return;
+            }
+            if (settings) {
+                settings->setProjectorOpen(!open);
+            }
+        });
+}
+
+void PreferencesForm::chooseProjectorMode(const QString& mode) {
+    if (mode != m_mode) {
+        m_mode = mode;
+        emit projectorModeChanged();
+    }
+    if (!m_settings.state().projectorOpen) {
+        return;
+    }
+    QPointer<Notices> notices(&m_notices);
+    const StringLookup* strings = &m_strings;
+    m_bridge.call(
+        commands::name(Command::SetProjectorMode), Json{{"mode", mode.toStdString()}},
+        [notices, strings](const CallResult& result) {
+            if (!result.ok) {
+                qWarning().noquote() << "Mode change error:" << result.error;
+                if (notices) {
+                    notices->post(
+                        strings->t(textKey("notice.projectorModeFailed")).arg(result.error));
+                }
+            }
+        });
+}
+
+}  // namespace tablemark

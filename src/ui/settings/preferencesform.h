@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QUrl>
+#include <QVariantList>
+
+namespace tablemark {
+
+class Bridge;
+class LanguageStore;
+class Notices;
+class SettingsStore;
+class SoundPlayer;
+class StringLookup;
+class TournamentStore;
+class UserFiles;
+
+// The settings screen's backend: language, currency, accent, sound, voice and the projector
+// window. Every control writes its setting at once. The projector mode chosen here lives as long
+// as the screen.
+class PreferencesForm : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString lang READ lang NOTIFY changed)
+    // {value, text} per currency, in the list's order; the texts follow the language.
+    Q_PROPERTY(QVariantList currencies READ currencies NOTIFY changed)
+    Q_PROPERTY(int currencyIndex READ currencyIndex NOTIFY changed)
+    // {value, tooltip, color} per accent.
+    Q_PROPERTY(QVariantList accents READ accents CONSTANT)
+    Q_PROPERTY(QString accent READ accent NOTIFY changed)
+    Q_PROPERTY(bool soundEnabled READ soundEnabled NOTIFY changed)
+    Q_PROPERTY(double soundVolume READ soundVolume NOTIFY changed)
+    Q_PROPERTY(QString soundVolumeText READ soundVolumeText NOTIFY changed)
+    Q_PROPERTY(bool levelChangeSound READ levelChangeSound NOTIFY changed)
+    Q_PROPERTY(bool warning60 READ warning60 NOTIFY changed)
+    Q_PROPERTY(bool warning30 READ warning30 NOTIFY changed)
+    // {value, text} per level-change preset, and the chosen one ("chime" when none is).
+    Q_PROPERTY(QVariantList presets READ presets NOTIFY changed)
+    Q_PROPERTY(QString preset READ preset NOTIFY changed)
+    Q_PROPERTY(bool customLoaded READ customLoaded NOTIFY changed)
+    Q_PROPERTY(bool voiceEnabled READ voiceEnabled NOTIFY changed)
+    Q_PROPERTY(double voiceVolume READ voiceVolume NOTIFY changed)
+    Q_PROPERTY(QString voiceVolumeText READ voiceVolumeText NOTIFY changed)
+    Q_PROPERTY(bool announceLevels READ announceLevels NOTIFY changed)
+    Q_PROPERTY(bool announceBreaks READ announceBreaks NOTIFY changed)
+    Q_PROPERTY(bool projectorOpen READ projectorOpen NOTIFY changed)
+    Q_PROPERTY(QString projectorMode READ projectorMode NOTIFY projectorModeChanged)
+    Q_PROPERTY(bool uploading READ uploading NOTIFY uploadingChanged)
+    Q_PROPERTY(QUrl musicFolder READ musicFolder CONSTANT)
+public:
+    // Larger sound files are refused before they are read.
+    static constexpr qint64 kMaxSoundBytes = 16 * 1024 * 1024;
+
+    // Works on the application's stores.
+    explicit PreferencesForm(QObject* parent = nullptr);
+    PreferencesForm(SettingsStore& settings, LanguageStore& language, TournamentStore& tournament,
+                    Bridge& bridge, UserFiles& files, SoundPlayer* player, Notices& notices,
+                    const StringLookup& strings, QObject* parent = nullptr);
+
+    QString lang() const;
+    QVariantList currencies() const;
+    int currencyIndex() const;
+    QVariantList accents() const;
+    QString accent() const;
+    bool soundEnabled() const;
+    double soundVolume() const;
+    QString soundVolumeText() const;
+    bool levelChangeSound() const;
+    bool warning60() const;
+    bool warning30() const;
+    QVariantList presets() const;
+    QString preset() const;
+    bool customLoaded() const;
+    bool voiceEnabled() const;
+    double voiceVolume() const;
+    QString voiceVolumeText() const;
+    bool announceLevels() const;
+    bool announceBreaks() const;
+    bool projectorOpen() const;
+    QString projectorMode() const { return m_mode; }
+    bool uploading() const { return m_uploading; }
+    QUrl musicFolder() const;
+
+    Q_INVOKABLE void setLang(const QString& lang);
+    // Sets the currency at `index` of the list here and in the tournament and cash settings.
+    Q_INVOKABLE void chooseCurrency(int index);
+    Q_INVOKABLE void setAccent(const QString& accent);
+    Q_INVOKABLE void setSoundEnabled(bool on);
+    Q_INVOKABLE void setSoundVolume(double volume);
+    Q_INVOKABLE void toggleLevelChangeSound();
+    Q_INVOKABLE void toggleWarning60();
+    Q_INVOKABLE void toggleWarning30();
+    // Chooses a preset and plays it as a preview ("custom" only when a sound is loaded).
+    Q_INVOKABLE void choosePreset(const QString& preset);
+    Q_INVOKABLE void previewCustom();
+    // Reads a sound file, keeps it through the host and chooses it.
+    Q_INVOKABLE void uploadSound(const QUrl& file);
+    Q_INVOKABLE void setVoiceEnabled(bool on);
+    Q_INVOKABLE void setVoiceVolume(double volume);
+    Q_INVOKABLE void toggleAnnounceLevels();
+    Q_INVOKABLE void toggleAnnounceBreaks();
+    // Opens the projector window in the chosen mode, or closes it.
+    Q_INVOKABLE void toggleProjector();
+    Q_INVOKABLE void chooseProjectorMode(const QString& mode);
+
+signals:
+    void changed();
+    void projectorModeChanged();
+    void uploadingChanged();
+
+private:
+    void setUploading(bool on);
+
+    SettingsStore& m_settings;
+    LanguageStore& m_language;
+    TournamentStore& m_tournament;
+    Bridge& m_bridge;
+    UserFiles& m_files;
+    SoundPlayer* m_player;
+    Notices& m_notices;
+    const StringLookup& m_strings;
+    QString m_mode = QStringLiteral("fullscreen");
+    bool m_uploading = false;
+};
+
+}  // namespace tablemark
