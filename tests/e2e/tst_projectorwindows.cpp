@@ -135,6 +135,21 @@ TEST_F(ProjectorWindowsTest, HalfIsMeasuredInThePhysicalPixelsOfTheFirstMonitor)
     }
 }
 
+TEST_F(ProjectorWindowsTest, TheMainWindowHearsWhenTheProjectorGoesAway) {
+    int closed = 0;
+    QObject::connect(&windows, &WindowManager::projectorClosed, [&] { ++closed; });
+    ASSERT_TRUE(command("open_projector").ok);
+    // Closed by the system (its window manager, a key in it), not by the command.
+    projector()->close();
+    EXPECT_TRUE(waitFor([&] { return closed == 1; }));
+    EXPECT_EQ(projector(), nullptr);
+    ASSERT_TRUE(command("open_projector").ok);
+    ASSERT_TRUE(command("close_projector").ok);
+    EXPECT_EQ(closed, 2);
+    ASSERT_TRUE(command("close_projector").ok);
+    EXPECT_EQ(closed, 2) << "nothing was open";
+}
+
 TEST_F(ProjectorWindowsTest, ClosingIsHarmlessWhenNothingIsOpen) {
     EXPECT_EQ(command("set_projector_mode", {{"mode", "pip"}}).error, "Projector window not found");
     ASSERT_TRUE(command("open_projector", {{"mode", "pip"}}).ok);

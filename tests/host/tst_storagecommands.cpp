@@ -192,6 +192,16 @@ TEST_F(StorageCommandsTest, ProjectorPictureAcceptsOnlyImageDataUrls) {
     EXPECT_TRUE(run("clear_projector_background").ok) << "clearing nothing succeeds";
 }
 
+TEST_F(StorageCommandsTest, TheCustomSoundIsKeptAcrossRuns) {
+    EXPECT_TRUE(run("load_custom_sound").value.is_null()) << "none kept yet";
+    EXPECT_EQ(run("save_custom_sound", {{"data", "audio"}}).error, "Expected a data URL");
+    const std::string big = "data:audio/wav;base64," + std::string(23 * 1024 * 1024, 'A');
+    EXPECT_EQ(run("save_custom_sound", {{"data", big}}).error, "Sound data too large");
+    ASSERT_TRUE(run("save_custom_sound", {{"data", "data:audio/ogg;base64,T2dnUw=="}}).ok);
+    ASSERT_TRUE(run("save_custom_sound", {{"data", "data:audio/wav;base64,UklGRg=="}}).ok);
+    EXPECT_EQ(run("load_custom_sound").value, "data:audio/wav;base64,UklGRg==");
+}
+
 TEST_F(StorageCommandsTest, OpenExternalOnlyOpensWebLinks) {
     const std::pair<const char*, bool> cases[] = {
         {"https://example.org/rules", true},
