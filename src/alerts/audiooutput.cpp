@@ -142,6 +142,15 @@ private:
 
 AudioOutput::AudioOutput(Mixer& mixer, QObject* parent)
     : QObject(parent), m_runner(new SinkRunner(mixer)) {
+    // Developer measurement: how long after it is asked for a sound reaches the output.
+    if (qEnvironmentVariableIsSet("TABLEMARK_AUDIO_DELAY")) {
+        mixer.setStartObserver([](double ms) {
+            qInfo().noquote() << QStringLiteral(
+                                     "[sound] first samples written %1 ms after the "
+                                     "sound was asked for")
+                                     .arg(ms, 0, 'f', 1);
+        });
+    }
     m_thread.setObjectName(QStringLiteral("audio output"));
     m_runner->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_runner, &QObject::deleteLater);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -20,6 +22,9 @@ public:
     // Writes `frames` mono samples, clamped to ±1, with silence where nothing plays.
     void mix(float* out, int frames);
     bool playing() const;
+    // Called on the output's thread when a sound's first samples are mixed, with how long after
+    // `play` that was (for measuring the output's delay).
+    void setStartObserver(std::function<void(double ms)> observer);
 
 private:
     struct Voice {
@@ -27,7 +32,9 @@ private:
         float gain;
         Lane lane;
         std::size_t position;
+        std::chrono::steady_clock::time_point askedAt;
     };
+    std::function<void(double)> m_startObserver;
     mutable std::mutex m_mutex;
     std::vector<Voice> m_voices;
 };

@@ -141,12 +141,44 @@ Samples render(const Sound& sound) {
     Samples out(static_cast<std::size_t>(std::ceil(end * kSampleRate)), 0.0f);
     for (const Partial& p : sound) {
         const auto first = static_cast<std::size_t>(std::llround(p.start * kSampleRate));
-        const auto count = static_cast<std::size_t>(std::llround(p.stop * kSampleRate));
+        const std::size_t count = std::min(
+            static_cast<std::size_t>(std::llround(p.stop * kSampleRate)), out.size() - first);
+        if (p.peak <= 0) {
+            continue;  // silent: an exponential ramp cannot start from 0
+        }
+        // The fall advances by one constant factor per sample.
+        const double fallSamples = std::max(1.0, (p.fall - p.attack) * kSampleRate);
+        const double fallStep = std::pow(kFloor / p.peak, 1.0 / fallSamples);
+        const auto attackEnd = static_cast<std::size_t>(std::ceil(p.attack * kSampleRate));
+        double falling = p.peak;
+        // A steady sine turns a unit vector by a fixed angle each sample.
+        const bool steadySine = p.wave == Wave::Sine && (p.glide <= 0 || p.startHz == p.endHz);
+        const double angle = 2 * kPi * p.startHz / kSampleRate;
+        const double turnCos = std::cos(angle);
+        const double turnSin = std::sin(angle);
+        double x = 1;  // cos of the phase
+        double y = 0;  // sin of the phase
         double phase = 0;
-        for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             const double t = static_cast<double>(i) / kSampleRate;
-            out[first + i] += static_cast<float>(gainAt(p, t) * wave(p.wave, phase));
-            phase += pitchAt(p, t) / kSampleRate;
+            double gain;
+            if (i < attackEnd) {
+                gain = gainAt(p, t);
+            } else {
+                gain = t >= p.fall ? kFloor : falling;
+                falling *= fallStep;
+            }
+            double value;
+            if (steadySine) {
+                value = y;
+                const double nx = x * turnCos - y * turnSin;
+                y = x * turnSin + y * turnCos;
+                x = nx;
+            } else {
+                value = wave(p.wave, phase);
+                phase += pitchAt(p, t) / kSampleRate;
+            }
+            out[first + i] += static_cast<float>(gain * value);
         }
     }
     return out;

@@ -136,6 +136,20 @@ public:
         return QUrl::fromLocalFile(m_scratch.filePath(name));
     }
     Q_INVOKABLE QString noticeText() const { return m_app.notices().text(); }
+    // The settings of a first start.
+    Q_INVOKABLE void resetSettings() {
+        SettingsStore& s = m_app.settings();
+        s.setAccentColor(QStringLiteral("green"));
+        s.setCurrency(QStringLiteral("$"));
+        s.setSoundEnabled(true);
+        s.setSoundVolume(0.7);
+        s.setSoundPreset(QStringLiteral("chime"));
+        if (!s.state().sound.levelChangeSound) {
+            s.toggleLevelChangeSound();
+        }
+        s.setSpeechEnabled(true);
+        s.setSpeechVolume(0.8);
+    }
     Q_INVOKABLE void openTab(int tab) { m_app.frame().setActiveTab(static_cast<Tab>(tab)); }
     // Settings for one test: buyIn, clubPercent, guarantee, bountyEnabled, and purchase types
     // ("rebuy", "addon" or "both": a type of each kind, rebuy first).

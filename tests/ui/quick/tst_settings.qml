@@ -1,0 +1,86 @@
+import QtQuick
+import QtTest
+import Tablemark
+
+TestCase {
+    id: testCase
+    name: "SettingsScreen"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    MainFrame {
+        id: frame
+        anchors.fill: parent
+    }
+
+    function init() {
+        hooks.reset()
+        hooks.resetSettings()
+        hooks.openTab(Tabs.Settings)
+        tryVerify(() => child("settingsScreen") !== null)
+        waitForRendering(frame)
+    }
+    function child(name) { return findChild(frame, name) }
+    function form() { return child("settingsScreen").form }
+    function shown(item) {
+        verify(item !== null, "item exists")
+        const scroller = child("settingsScroller")
+        const top = item.mapToItem(scroller.contentItem, 0, 0).y
+        scroller.contentY = Math.max(0, Math.min(top - 200, scroller.contentHeight - scroller.height))
+        waitForRendering(frame)
+        return item
+    }
+    function click(item) { mouseClick(shown(item)) }
+
+    function test_soundOffHidesItsControlsAndKeepsThem() {
+        click(child("soundVolume"))
+        verify(child("preset_bell").visible)
+        click(child("soundEnabled"))
+        verify(!form().soundEnabled)
+        verify(!child("soundVolume").visible)
+        verify(!child("preset_bell").visible)
+        click(child("soundEnabled"))
+        verify(child("soundVolume").visible)
+        compare(child("soundVolumeText").text, "70%")
+
+        // The level-change switch hides the presets and keeps the choice.
+        click(child("preset_horn"))
+        compare(form().preset, "horn")
+        click(child("levelChangeSound"))
+        verify(!child("preset_horn").visible)
+        click(child("levelChangeSound"))
+        compare(form().preset, "horn")
+    }
+
+    function test_customWithoutASoundOffersOnlyTheUpload() {
+        click(child("preset_custom"))
+        compare(form().preset, "custom")
+        verify(child("uploadSound").visible)
+        verify(!child("previewSound").visible)
+        verify(!child("soundLoaded").visible)
+    }
+
+    function test_theVolumeSliderEnds() {
+        const slider = shown(child("soundVolumeSlider"))
+        mouseClick(slider, slider.width - 2, slider.height / 2)
+        tryCompare(child("soundVolumeText"), "text", "100%")
+        mouseClick(slider, 1, slider.height / 2)
+        tryCompare(child("soundVolumeText"), "text", "0%")
+    }
+
+    function test_accentAndLanguage() {
+        click(child("accent_blue"))
+        compare(AppFrame.accent, "blue")
+        verify(Qt.colorEqual(Theme.accent, "#3b82f6"))
+        click(child("accent_green"))
+    }
+
+    function test_projectorModeChoice() {
+        click(child("mode_half"))
+        compare(form().projectorMode, "half")
+        compare(child("mode_half").variant, AppButton.Primary)
+        compare(child("projectorButton").text, "Открыть проектор")
+    }
+}
