@@ -75,6 +75,8 @@ TEST_F(CommandRegistryTest, EveryCommandOfTheRegistryIsKnown) {
                            "save_projector_background",
                            "load_projector_background",
                            "clear_projector_background",
+                           "save_custom_sound",
+                           "load_custom_sound",
                            "open_external",
                            "open_projector",
                            "set_projector_mode",
