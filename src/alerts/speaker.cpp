@@ -83,10 +83,13 @@ void Speaker::say(const Utterance& utterance) {
 void Speaker::speakNow(const Utterance& utterance) {
     // A new announcement cuts off the one before it, in the making or playing.
     if (m_speech) {
-        m_speech->disconnect(this);
-        m_speech->kill();
-        m_speech->deleteLater();
+        // It goes once it has ended, even if the speaker goes first.
+        QProcess* old = m_speech;
         m_speech = nullptr;
+        old->disconnect(this);
+        old->setParent(nullptr);
+        connect(old, &QProcess::finished, old, &QObject::deleteLater);
+        old->kill();
     }
     m_mixer.stop(Mixer::Lane::Speech);
     QStringList arguments{QStringLiteral("--stdout"), QStringLiteral("-s"),

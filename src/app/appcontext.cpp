@@ -31,6 +31,7 @@
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
 #include "host/windowmanager.h"
+#include "projector/projectorfeed.h"
 #include "ui/components/iconprovider.h"
 #include "ui/floor/cashtimermodel.h"
 #include "ui/floor/timermodel.h"
@@ -146,6 +147,8 @@ struct AppContext::Parts {
     Speaker speaker{mixer, audioOutput};
     SoundListener soundListener{settings, bridge};
     SpeechListener speechListener{settings, bridge};
+    // The room's window is fed from here while it is open.
+    ProjectorFeed projectorFeed{timer, tournament, players, settings, bridge, time};
     StringLookup strings;
     SavingModel saving;
     FrameModel frame;

@@ -183,6 +183,83 @@ void shootBlinds(AppContext& context, TournamentStore& tournament, QQuickWindow*
     });
 }
 
+// The room's window in the states a room sees, at 1920 × 1080 and 1280 × 720.
+void shootProjector(AppContext& context, const QString& outDir, bool& ok) {
+    TournamentStore& tournament = context.tournament();
+    TimerStore& timer = context.timer();
+    context.frame().setGameMode(GameMode::Tournament);
+    context.settings().setProjectorOpen(true);
+    context.windows().openProjector(QStringLiteral("fullscreen"));
+    QQuickWindow* window = context.windows().projectorWindow();
+    if (!window) {
+        std::fprintf(stderr, "no projector window\n");
+        ok = false;
+        return;
+    }
+    const auto at = [&](int index, qint64 remainingMs) {
+        timer.skipToLevel(index, remainingMs);
+    };
+    const auto shootBoth = [&](const char* name) {
+        for (const QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
+            window->showNormal();
+            window->resize(size);
+            settle();
+            settle();
+            ok &= shoot(window, outDir + QStringLiteral("/projector-%1-%2.png")
+                                             .arg(QString::fromLatin1(name))
+                                             .arg(size.width()));
+        }
+    };
+    seatTwelvePlayers(context.players());
+    tournament.setLevels(tournament.defaultStructure());
+    tournament.updateConfig([](TournamentConfig& c) {
+        c.name = QStringLiteral("Пятничный турнир");
+        c.rebuyTypes = {{QStringLiteral("t1"), QStringLiteral("Ребай"), 200, 15000, false},
+                        {QStringLiteral("t3"), QStringLiteral("Адд-он"), 300, 20000, true}};
+    });
+    at(6, 7 * kMinute + 12'000);
+    shootBoth("level");
+    at(4, 6 * kMinute);
+    shootBoth("break");
+    at(6, 42'000);
+    shootBoth("warning");
+    at(6, 17'000);
+    shootBoth("alarm");
+    // Registration: a close row at position 6; counting before it, closed after it.
+    std::vector<Level> levels = tournament.defaultStructure();
+    levels.insert(levels.begin() + 6, Level{QStringLiteral("close"), LevelType::RegistrationClose,
+                                            0, 0, 0, 60, QStringLiteral("Закриття")});
+    tournament.setLevels(levels);
+    at(2, 3 * kMinute);
+    shootBoth("late-registration");
+    at(6, 40'000);
+    shootBoth("registration-close");
+    at(8, 9 * kMinute);
+    shootBoth("registration-closed");
+    tournament.updateConfig([](TournamentConfig& c) { c.guarantee = 10000; });
+    shootBoth("guarantee");
+    context.prizesScreen().finalize();
+    shootBoth("prizes");
+    context.prizesScreen().editPayouts();
+    tournament.updateConfig([](TournamentConfig& c) {
+        c.guarantee = 0;
+        c.backgroundImage = samplePicture();
+    });
+    shootBoth("background");
+    tournament.updateConfig([](TournamentConfig& c) {
+        c.backgroundImage.clear();
+        c.rebuyTypes.clear();
+        c.name = QStringLiteral("Покерный турнир");
+    });
+    tournament.setLevels(tournament.defaultStructure());
+    context.frame().setGameMode(GameMode::Cash);
+    context.cashClock().handleReset();
+    shootBoth("cash");
+    context.frame().setGameMode(GameMode::Tournament);
+    context.windows().closeProjector();
+    context.settings().setProjectorOpen(false);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -379,6 +456,9 @@ int main(int argc, char* argv[]) {
         context.cashClock().frame();
         ok &= shoot(window, file("cash-break"));
 
+        if (lang == QLatin1String("ru") && size.width() == 1920) {
+            shootProjector(context, outDir, ok);
+        }
         context.windows().destroyWindows();
     }
     return ok ? 0 : 1;

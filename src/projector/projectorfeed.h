@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "projector/projectorsnapshot.h"
+
+namespace tablemark {
+
+class Bridge;
+class PlayersStore;
+class SettingsStore;
+class TimeSource;
+class TimerStore;
+class TournamentStore;
+
+// Sends the projector window what to show while it is open: a snapshot with `timer-sync` at once
+// and every 100 ms, and the background picture with `projector-bg` whenever it is opened or the
+// picture changes (and once more 500 ms later, for a window still loading).
+class ProjectorFeed : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kSnapshotIntervalMs = 100;
+    static constexpr int kBackgroundRepeatMs = 500;
+
+    ProjectorFeed(const TimerStore& timer, const TournamentStore& tournament,
+                  const PlayersStore& players, const SettingsStore& settings, Bridge& bridge,
+                  const TimeSource& time, QObject* parent = nullptr);
+
+    // The snapshot of this moment, from one reading of the stores.
+    ProjectorSnapshot snapshot() const;
+    // The picture the projector shows: the tournament's, else the settings' one.
+    QString background() const;
+
+private:
+    void follow();
+    void sendSnapshot();
+    void sendBackground();
+
+    const TimerStore& m_timer;
+    const TournamentStore& m_tournament;
+    const PlayersStore& m_players;
+    const SettingsStore& m_settings;
+    Bridge& m_bridge;
+    const TimeSource& m_time;
+    QTimer m_repeat;
+    QTimer m_backgroundAgain;
+    bool m_open = false;
+    QString m_background;
+};
+
+}  // namespace tablemark

@@ -1,0 +1,99 @@
+#include "projector/projectorsnapshot.h"
+
+#include "engine/clock/cashclock.h"
+#include "engine/clock/clockview.h"
+#include "engine/prizes/prizepool.h"
+
+namespace tablemark {
+
+namespace {
+
+int firstRegistrationClose(const std::vector<Level>& levels) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i].type == LevelType::RegistrationClose) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+qint64 lateRegistrationRemainingMs(const std::vector<Level>& levels, int currentIndex,
+                                   qint64 liveRemainingMs, int lateRegistrationLevels) {
+    const int marker = firstRegistrationClose(levels);
+    const int closing = marker >= 0 ? marker : lateRegistrationLevels;
+    if (closing <= 0 || currentIndex >= closing || currentIndex < 0) {
+        return 0;
+    }
+    qint64 remaining = liveRemainingMs;
+    const int end = std::min(closing, static_cast<int>(levels.size()));
+    for (int i = currentIndex + 1; i < end; ++i) {
+        remaining += levels[static_cast<std::size_t>(i)].durationMs();
+    }
+    return remaining;
+}
+
+ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& f) {
+    ProjectorSnapshot s;
+    s.gameMode = QStringLiteral("tournament");
+    s.currentLevelIndex = f.timer.currentLevelIndex;
+    s.timeRemainingMs = liveRemainingMs(f.timer, f.now);
+    s.totalElapsedMs = f.timer.totalElapsedMs;
+    s.isRunning = f.timer.isRunning;
+    s.tournamentName = f.config.name;
+    s.totalEntries = static_cast<int>(f.players.size());
+    s.playersIn = playersStillIn(f.players);
+    const ChipCount chips = countChips(f.players, f.config);
+    s.chipCount = chips.chipsInPlay;
+    s.avgStack = chips.averageStack;
+    const PrizePool pool = computePrizePool(f.config, f.players, f.payouts);
+    s.totalPot = pool.netPool;
+    s.netPool = pool.netPool;
+    s.clubFee = pool.clubFee;
+    s.currency = f.config.currency;
+    s.nextBreakMs = nextBreakMs(f.timer, f.levels, f.now);
+    s.lateRegistrationLevels = f.config.lateRegistrationLevels;
+    s.accentColor = f.accentColor;
+    s.levels = f.levels;
+    s.prizesFinalized = f.finalization.isFinalized;
+    s.finalPayouts = f.finalization.finalPayouts;
+    const int marker = firstRegistrationClose(f.levels);
+    s.registrationOpen = marker < 0 || f.timer.currentLevelIndex < marker;
+    s.guarantee = f.config.guarantee;
+    for (const Player& p : f.players) {
+        s.totalRebuys += p.rebuys;
+        s.totalAddons += p.addons;
+    }
+    s.rebuyTypes = f.config.rebuyTypes;
+    s.lateRegRemainingMs = lateRegistrationRemainingMs(
+        f.levels, f.timer.currentLevelIndex, s.timeRemainingMs, f.config.lateRegistrationLevels);
+    return s;
+}
+
+ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<Player>& players,
+                                    const TimerState& timer, const QString& accentColor,
+                                    qint64 now) {
+    const CashClockView clock = computeCashClockView(timer, config, now);
+    ProjectorSnapshot s;
+    s.gameMode = QStringLiteral("cash");
+    s.currentLevelIndex = 0;
+    s.timeRemainingMs = 0;
+    s.totalElapsedMs = clock.sessionElapsedMs;
+    s.isRunning = timer.isRunning;
+    s.tournamentName.clear();
+    s.totalEntries = static_cast<int>(players.size());
+    s.playersIn = playersStillIn(players);
+    s.currency = config.currency;
+    s.accentColor = accentColor;
+    s.registrationOpen = false;
+    s.lateRegistrationLevels = 0;
+    s.cashSmallBlind = config.smallBlind;
+    s.cashBigBlind = config.bigBlind;
+    s.sessionElapsedMs = clock.sessionElapsedMs;
+    s.isOnBreak = clock.isOnBreak;
+    s.timeToNextBreakMs = clock.timeToNextBreakMs;
+    return s;
+}
+
+}  // namespace tablemark

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "engine/clock/timerstore.h"
+#include "engine/players/player.h"
+#include "engine/prizes/payouts.h"
+#include "engine/structure/level.h"
+#include "engine/structure/tournamentconfig.h"
+
+namespace tablemark {
+
+// Everything the projector window shows, sent ten times a second with `timer-sync`.
+struct ProjectorSnapshot {
+    QString gameMode = QStringLiteral("tournament");
+    int currentLevelIndex = 0;
+    qint64 timeRemainingMs = 0;
+    qint64 totalElapsedMs = 0;
+    bool isRunning = false;
+    QString tournamentName;
+    int totalEntries = 0;
+    int playersIn = 0;
+    qint64 avgStack = 0;
+    qint64 chipCount = 0;
+    qint64 totalPot = 0;
+    QString currency = QStringLiteral("₴");
+    qint64 nextBreakMs = 0;
+    int lateRegistrationLevels = 0;
+    QString accentColor = QStringLiteral("green");
+    std::vector<Level> levels;
+    bool prizesFinalized = false;
+    std::vector<FinalPayout> finalPayouts;
+    qint64 clubFee = 0;
+    qint64 netPool = 0;
+    bool registrationOpen = true;
+    qint64 guarantee = 0;
+    int totalRebuys = 0;
+    int totalAddons = 0;
+    std::vector<RebuyType> rebuyTypes;
+    qint64 lateRegRemainingMs = 0;
+    qint64 cashSmallBlind = 0;
+    qint64 cashBigBlind = 0;
+    qint64 sessionElapsedMs = 0;
+    bool isOnBreak = false;
+    qint64 timeToNextBreakMs = 0;
+    bool operator==(const ProjectorSnapshot& o) const { return fieldio::same(*this, o); }
+};
+
+template <class V>
+void fields(V& v, ProjectorSnapshot& s) {
+    v("gameMode", s.gameMode);
+    v("currentLevelIndex", s.currentLevelIndex);
+    v("timeRemainingMs", s.timeRemainingMs);
+    v("totalElapsedMs", s.totalElapsedMs);
+    v("isRunning", s.isRunning);
+    v("tournamentName", s.tournamentName);
+    v("totalEntries", s.totalEntries);
+    v("playersIn", s.playersIn);
+    v("avgStack", s.avgStack);
+    v("chipCount", s.chipCount);
+    v("totalPot", s.totalPot);
+    v("currency", s.currency);
+    v("nextBreakMs", s.nextBreakMs);
+    v("lateRegistrationLevels", s.lateRegistrationLevels);
+    v("accentColor", s.accentColor);
+    v("levels", s.levels);
+    v("prizesFinalized", s.prizesFinalized);
+    v("finalPayouts", s.finalPayouts);
+    v("clubFee", s.clubFee);
+    v("netPool", s.netPool);
+    v("registrationOpen", s.registrationOpen);
+    v("guarantee", s.guarantee);
+    v("totalRebuys", s.totalRebuys);
+    v("totalAddons", s.totalAddons);
+    v("rebuyTypes", s.rebuyTypes);
+    v("lateRegRemainingMs", s.lateRegRemainingMs);
+    v("cashSmallBlind", s.cashSmallBlind);
+    v("cashBigBlind", s.cashBigBlind);
+    v("sessionElapsedMs", s.sessionElapsedMs);
+    v("isOnBreak", s.isOnBreak);
+    v("timeToNextBreakMs", s.timeToNextBreakMs);
+}
+
+// What the tournament snapshot is built from: one reading of the stores at one moment.
+struct TournamentFacts {
+    const std::vector<Level>& levels;
+    const TimerState& timer;
+    const TournamentConfig& config;
+    const std::vector<Player>& players;
+    const PayoutStructure& payouts;
+    const PayoutFinalization& finalization;
+    const QString& accentColor;
+    qint64 now;
+};
+
+ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& facts);
+
+// The cash snapshot at `now`.
+ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<Player>& players,
+                                    const TimerState& timer, const QString& accentColor,
+                                    qint64 now);
+
+// The time left to register: the rest of the current row and the rows before the closing point
+// (the registration-close row, else `lateRegistrationLevels`); 0 once it is passed.
+qint64 lateRegistrationRemainingMs(const std::vector<Level>& levels, int currentIndex,
+                                   qint64 liveRemainingMs, int lateRegistrationLevels);
+
+}  // namespace tablemark

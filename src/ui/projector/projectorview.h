@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QVariantMap>
+
+#include "bridge/bridge.h"
+#include "projector/projectorsnapshot.h"
+
+namespace tablemark {
+
+// The projector window's view model: it holds only the latest snapshot and background, from the
+// `timer-sync` and `projector-bg` events and one background load at start, and hands QML the
+// face to draw. It reads no store. What did not change is not announced: the clock text once a
+// second, the ring with every snapshot, the rest only when it differs.
+class ProjectorView : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The face's texts and flags by name (see ProjectorFace).
+    Q_PROPERTY(QVariant content READ content NOTIFY contentChanged)
+    Q_PROPERTY(QString clockText READ clockText NOTIFY clockChanged)
+    Q_PROPERTY(int tone READ tone NOTIFY clockChanged)
+    Q_PROPERTY(QString ringColor READ ringColor NOTIFY clockChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString background READ background NOTIFY backgroundChanged)
+public:
+    // Listens on the application's bridge.
+    explicit ProjectorView(QObject* parent = nullptr);
+    explicit ProjectorView(Bridge* bridge, QObject* parent = nullptr);
+    ~ProjectorView() override;
+
+    QVariant content() const { return m_content; }
+    QString clockText() const { return m_clockText; }
+    int tone() const { return m_tone; }
+    QString ringColor() const { return m_ringColor; }
+    double progress() const { return m_progress; }
+    QString background() const { return m_background; }
+
+    // A snapshot as `timer-sync` carries it (tests feed the view directly).
+    Q_INVOKABLE void show(const QVariantMap& snapshot);
+    void showSnapshot(const ProjectorSnapshot& snapshot);
+    void showBackground(const QString& background);
+
+signals:
+    void contentChanged();
+    void clockChanged();
+    void progressChanged();
+    void backgroundChanged();
+
+private:
+    RemoveListener m_stopSync;
+    RemoveListener m_stopBackground;
+    QVariantMap m_content;
+    QString m_clockText;
+    int m_tone = -1;
+    QString m_ringColor;
+    double m_progress = -1;
+    QString m_background;
+};
+
+}  // namespace tablemark
