@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "bridge/events.h"
+#include "projector/projectorface.h"
+#include "projector/projectorfeed.h"
+#include "support/storefixture.h"
+#include "support/waitfor.h"
+
+namespace tablemark::test {
+namespace {
+
+Level blind(const char* id, qint64 sb, qint64 seconds = 600) {
+    return Level{id, LevelType::Blind, sb, sb * 2, sb / 4, seconds, std::nullopt};
+}
+Level pause(const char* id, LevelType type = LevelType::Break, qint64 seconds = 300) {
+    return Level{id, type, 0, 0, 0, seconds, QStringLiteral("p")};
+}
+
+class SnapshotTest : public StoreTest {
+protected:
+    ProjectorFeed& feed() {
+        if (!m_feed) {
+            m_feed = std::make_unique<ProjectorFeed>(s().timer, s().tournament, s().players,
+                                                     s().settings, s().bridge, s().time);
+        }
+        return *m_feed;
+    }
+    ProjectorSnapshot snap() { return feed().snapshot(); }
+    ProjectorFace face() { return faceOf(snap()); }
+    void at(int index, qint64 remainingMs) { s().timer.skipToLevel(index, remainingMs); }
+
+    std::unique_ptr<ProjectorFeed> m_feed;
+};
+
+TEST_F(SnapshotTest, ClockTimeAndColours) {
+    // Paused: the stored time.
+    at(2, 90'000);
+    EXPECT_EQ(snap().timeRemainingMs, 90'000);
+    EXPECT_FALSE(snap().isRunning);
+    struct Case {
+        qint64 ms;
+        CountdownTone tone;
+        const char* text;
+    };
+    const Case cases[] = {{60'500, CountdownTone::Normal, "01:01"},
+                          {60'000, CountdownTone::Warning, "01:00"},
+                          {30'001, CountdownTone::Warning, "00:31"},
+                          {30'000, CountdownTone::Alarm, "00:30"},
+                          {0, CountdownTone::Normal, "00:00"}};
+    for (const Case& c : cases) {
+        at(2, c.ms);
+        const ProjectorFace f = face();
+        EXPECT_EQ(f.tone, c.tone) << c.ms;
+        EXPECT_EQ(f.clockText, c.text) << c.ms;
+        EXPECT_EQ(f.ringColor, c.tone == CountdownTone::Alarm     ? "#ef4444"
+                               : c.tone == CountdownTone::Warning ? "#eab308"
+                                                                  : "#22c55e")
+            << c.ms;
+    }
+    // Running: live time from the start mark.
+    at(2, 90'000);
+    s().clock.handleStart();
+    s().time.advance(2'500);
+    EXPECT_EQ(snap().timeRemainingMs, 87'500);
+    EXPECT_NEAR(face().progress, 87.5 / 900, 1e-9);
+}
+
+TEST_F(SnapshotTest, NextBreak) {
+    s().tournament.setLevels({blind("a", 100), blind("b", 200), pause("p1"), blind("c", 300),
+                              pause("p2"), blind("d", 400)});
+    at(0, 100'000);
+    EXPECT_EQ(snap().nextBreakMs, 100'000 + 600'000);
+    at(2, 200'000);  // during a break: the playing time to the next one
+    EXPECT_EQ(snap().nextBreakMs, 600'000);
+    at(5, 50'000);
+    EXPECT_EQ(snap().nextBreakMs, 0);
+    EXPECT_EQ(face().nextBreak, "--");
+    s().tournament.setLevels({blind("a", 100), blind("b", 200)});
+    at(0, 1000);
+    EXPECT_EQ(face().nextBreak, "--");
+}
+
+TEST_F(SnapshotTest, LateRegistrationWithAndWithoutAMarker) {
+    std::vector<Level> rows;
+    for (int i = 0; i < 8; ++i) {
+        rows.push_back(blind(qPrintable(QString("r%1").arg(i)), 100 * (i + 1)));
+    }
+    s().tournament.setLevels(rows);
+    s().tournament.updateConfig([](TournamentConfig& c) { c.lateRegistrationLevels = 4; });
+    s().players.addPlayer("Анна");
+    s().players.addAddon(s().players.players()[0].id);
+    at(1, 100'000);
+    EXPECT_EQ(snap().lateRegRemainingMs, 100'000 + 2 * 600'000);
+    at(3, 5'000);
+    EXPECT_EQ(snap().lateRegRemainingMs, 5'000);
+    at(4, 600'000);
+    ProjectorFace f = face();
+    EXPECT_EQ(snap().lateRegRemainingMs, 0);
+    EXPECT_TRUE(snap().registrationOpen) << "without a marker it stays open";
+    EXPECT_TRUE(f.lateReg.isEmpty());
+    EXPECT_TRUE(f.addons.isEmpty());
+    EXPECT_FALSE(f.registrationClosed);
+
+    // A marker at position 6 with no late levels.
+    rows.insert(rows.begin() + 6, pause("close", LevelType::RegistrationClose, 60));
+    s().tournament.setLevels(rows);
+    s().tournament.updateConfig([](TournamentConfig& c) { c.lateRegistrationLevels = 0; });
+    at(5, 10'000);
+    EXPECT_EQ(snap().lateRegRemainingMs, 10'000);
+    at(6, 30'000);
+    f = face();
+    EXPECT_EQ(f.centre, ProjectorFace::Centre::RegistrationClose);
+    EXPECT_FALSE(snap().registrationOpen);
+    EXPECT_FALSE(f.registrationClosed) << "no late levels: never shown";
+    EXPECT_EQ(f.addons, "1");
+}
+
+TEST_F(SnapshotTest, RightColumnPrizesGuaranteeAndAccent) {
+    for (const char* name : {"А", "Б", "В", "Г", "Д"}) {
+        s().players.addPlayer(name);
+    }
+    s().tournament.updateConfig([](TournamentConfig& c) { c.guarantee = 5000; });
+    ProjectorFace f = face();
+    EXPECT_FALSE(f.prizesShown);
+    EXPECT_EQ(f.potCaption, "Гарант");
+    EXPECT_EQ(f.pot, "5\u00a0000$");
+    s().tournament.setFinalPayouts({{1, 600}, {2, 400}});
+    s().tournament.finalizePrizes();
+    f = face();
+    ASSERT_TRUE(f.prizesShown);
+    EXPECT_EQ(f.prizes[0].place, "1 місце");
+    EXPECT_EQ(f.prizes[1].amount, "400$");
+    EXPECT_EQ(f.potCaption, "Призовий фонд");
+    s().tournament.unfinalizePrizes();
+    EXPECT_FALSE(face().prizesShown);
+
+    s().settings.setAccentColor("purple");
+    EXPECT_EQ(face().accent, "#a855f7");
+    s().settings.setAccentColor("teal");
+    EXPECT_EQ(face().accent, "#22c55e");
+}
+
+TEST_F(SnapshotTest, NextRowLinesAndTheEmptyStructure) {
+    s().tournament.setLevels({blind("a", 100), pause("p", LevelType::Break, 450), blind("b", 200),
+                              pause("c", LevelType::RegistrationClose, 60), blind("d", 1000)});
+    at(0, 1000);
+    EXPECT_EQ(face().next, "Далі: ПЕРЕРВА (8 хв)");
+    at(2, 1000);
+    EXPECT_EQ(face().next, "Далі: ЗАКРИТТЯ РЕЄСТРАЦІЇ");
+    at(3, 1000);
+    EXPECT_EQ(face().next, "Далі: 1\u00a0000 / 2\u00a0000");
+    EXPECT_EQ(face().nextAnte, "Анте: 250");
+    at(4, 1000);
+    EXPECT_TRUE(face().next.isEmpty());
+    EXPECT_EQ(face().round, "3");
+    s().tournament.setLevels({});
+    EXPECT_TRUE(faceOf(snap()).empty);
+    EXPECT_TRUE(faceOf(ProjectorSnapshot{}).empty) << "the initial snapshot";
+}
+
+TEST_F(SnapshotTest, TheFeedRunsWhileTheProjectorIsOpen) {
+    feed();
+    EXPECT_TRUE(s().bridge.emissions().empty());
+    s().settings.setProjectorOpen(true);
+    EXPECT_EQ(s().bridge.emissionsNamed(events::kTimerSync).size(), 1u) << "at once";
+    EXPECT_EQ(s().bridge.emissionsNamed(events::kProjectorBg).size(), 1u);
+    EXPECT_TRUE(waitFor([&] { return s().bridge.emissionsNamed(events::kTimerSync).size() >= 3; }));
+    EXPECT_TRUE(
+        waitFor([&] { return s().bridge.emissionsNamed(events::kProjectorBg).size() == 2; }));
+
+    // Cash mode is in the next snapshot; the background goes out again when it changes.
+    s().settings.setGameMode(GameMode::Cash);
+    EXPECT_TRUE(waitFor([&] {
+        return s().bridge.emissionsNamed(events::kTimerSync).back().payload["gameMode"] == "cash";
+    }));
+    s().tournament.updateConfig(
+        [](TournamentConfig& c) { c.backgroundImage = "data:image/png;base64,AA"; });
+    s().tournament.updateConfig([](TournamentConfig& c) { c.backgroundImage.clear(); });
+    const auto backgrounds = s().bridge.emissionsNamed(events::kProjectorBg);
+    EXPECT_EQ(backgrounds.back().payload["background"], "") << "an empty picture clears it";
+
+    s().settings.setProjectorOpen(false);
+    const std::size_t sent = s().bridge.emissionsNamed(events::kTimerSync).size();
+    QTest::qWait(300);
+    EXPECT_EQ(s().bridge.emissionsNamed(events::kTimerSync).size(), sent) << "stopped";
+}
+
+}  // namespace
+}  // namespace tablemark::test

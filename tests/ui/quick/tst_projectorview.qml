@@ -1,0 +1,84 @@
+import QtQuick
+import QtTest
+import Tablemark
+
+TestCase {
+    id: testCase
+    name: "ProjectorView"
+    width: 1920
+    height: 1080
+    visible: true
+    when: windowShown
+
+    ProjectorView { id: view }
+    TournamentFace {
+        id: tournament
+        anchors.fill: parent
+        visible: !view.content.empty && !view.content.cash
+        view: view
+    }
+    CashFace {
+        id: cash
+        anchors.fill: parent
+        visible: view.content.cash
+        view: view
+    }
+    SignalSpy { id: contentSpy; target: view; signalName: "contentChanged" }
+    SignalSpy { id: clockSpy; target: view; signalName: "clockChanged" }
+
+    function level(sb, ante, type) {
+        return { "id": "l" + sb, "type": type || "blind", "smallBlind": sb, "bigBlind": sb * 2,
+                 "ante": ante, "duration": 900 }
+    }
+    function snapshot(changes) {
+        const s = { "gameMode": "tournament", "currentLevelIndex": 1, "timeRemainingMs": 450000,
+                    "tournamentName": "Пятниця", "totalEntries": 12, "playersIn": 9,
+                    "currency": "₴", "accentColor": "blue", "registrationOpen": true,
+                    "levels": [level(100, 0), level(200, 50), level(300, 75)] }
+        for (const key in changes)
+            s[key] = changes[key]
+        return s
+    }
+    function child(name) { return findChild(testCase, name) }
+
+    function test_aSnapshotIsDrawnAndRepeatsChangeNothing() {
+        verify(view.content.empty, "the initial snapshot has no levels")
+        view.show(snapshot({}))
+        compare(child("projectorClock").text, "07:30")
+        compare(child("projectorBlinds").text, "200 / 400")
+        compare(child("projectorTitle").text, "Пятниця")
+        verify(Qt.colorEqual(child("projectorTitle").color, "#3b82f6"))
+        contentSpy.clear()
+        clockSpy.clear()
+        view.show(snapshot({}))
+        compare(contentSpy.count, 0)
+        compare(clockSpy.count, 0)
+        // Another tenth of a second: the ring moves, the text does not.
+        view.show(snapshot({ "timeRemainingMs": 449900 }))
+        compare(contentSpy.count, 0)
+        compare(clockSpy.count, 0)
+    }
+
+    function test_warningAndAlarmColours() {
+        view.show(snapshot({ "timeRemainingMs": 60000 }))
+        verify(Qt.colorEqual(child("projectorClock").color, Theme.projectorYellow))
+        view.show(snapshot({ "timeRemainingMs": 30000 }))
+        verify(Qt.colorEqual(child("projectorClock").color, Theme.projectorRed))
+        view.show(snapshot({ "timeRemainingMs": 0 }))
+        verify(Qt.colorEqual(child("projectorClock").color, Theme.white))
+    }
+
+    function test_cashLayout() {
+        view.show({ "gameMode": "cash", "sessionElapsedMs": 3723000, "cashSmallBlind": 1,
+                    "cashBigBlind": 2, "playersIn": 7, "isOnBreak": true, "timeToNextBreakMs": 60000 })
+        verify(cash.visible)
+        verify(!tournament.visible)
+        compare(child("projectorSession").text, "1:02:03")
+        verify(child("projectorCashBreak").visible)
+    }
+
+    function test_pastTheEndIsTheEmptyScreen() {
+        view.show(snapshot({ "currentLevelIndex": 3 }))
+        verify(view.content.empty)
+    }
+}
