@@ -32,7 +32,8 @@ ProjectorFeed::ProjectorFeed(const TimerStore& timer, const TournamentStore& tou
 }
 
 ProjectorSnapshot ProjectorFeed::snapshot() const {
-    const qint64 now = m_time.now();
+    // Running time is measured on the steady clock, as the clock itself measures it.
+    const qint64 now = m_time.steadyNow();
     const SettingsState& settings = m_settings.state();
     const TournamentState& t = m_tournament.state();
     if (settings.gameMode == GameMode::Cash) {

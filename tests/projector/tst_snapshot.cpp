@@ -63,6 +63,8 @@ TEST_F(SnapshotTest, ClockTimeAndColours) {
     at(2, 90'000);
     s().clock.handleStart();
     s().time.advance(2'500);
+    // A correction of the computer's clock moves nothing.
+    s().time.stepWall(-3'600'000);
     EXPECT_EQ(snap().timeRemainingMs, 87'500);
     EXPECT_NEAR(face().progress, 87.5 / 900, 1e-9);
 }

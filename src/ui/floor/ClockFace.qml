@@ -87,6 +87,8 @@ Item {
             }
             AppText {
                 objectName: "countdown"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "countdown " + text
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

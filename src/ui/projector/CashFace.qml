@@ -50,6 +50,8 @@ Item {
         }
         Text {
             objectName: "projectorSession"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: Captions.fixedCaption("projector.sessionTime") + " " + text
             anchors.horizontalCenter: parent.horizontalCenter
             text: face.c.sessionTime
             color: Theme.white

@@ -69,6 +69,8 @@ Item {
     }
     Text {
         objectName: "projectorClock"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "countdown " + text
         anchors.centerIn: parent
         text: ring.clockText
         color: ring.tone === 2 ? Theme.projectorRed : ring.tone === 1 ? Theme.projectorYellow : Theme.white

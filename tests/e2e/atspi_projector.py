@@ -1,0 +1,81 @@
+"""Opens the projector from the settings screen, runs the clock and compares the room's countdown
+with the main window's at several moments, then switches to the cash game and sees the
+projector follow, driving the real windows through their accessibility interface (AT-SPI)."""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_common import check, find, press, report, wait_for, wait_for_app  # noqa: E402
+
+
+def find_any(node, role, name, depth=0):
+    if node is None or depth > 40:
+        return None
+    try:
+        if node.getRoleName() == role and (name(node.name) if callable(name) else node.name == name):
+            return node
+        for child in node:
+            found = find_any(child, role, name, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def window(app, title):
+    for frame in app:
+        if frame is not None and frame.name == title:
+            return frame
+    return None
+
+
+def countdown(frame):
+    node = find_any(frame, "label", lambda n: n.startswith("countdown "))
+    return node.name[len("countdown "):] if node is not None else None
+
+
+def seconds(text):
+    parts = [int(p) for p in text.split(":")]
+    total = 0
+    for p in parts:
+        total = total * 60 + p
+    return total
+
+
+app = wait_for_app()
+press(wait_for(lambda: find(app, "page tab", "Настройки")))
+press(wait_for(lambda: find_any(app, "push button", "Окно в окне")))
+press(wait_for(lambda: find_any(app, "push button", "Открыть проектор")))
+projector = wait_for(lambda: window(app, "Stackwatch - Projector"), 8)
+check(projector is not None, "Открыть проектор opens the room's window")
+check(wait_for(lambda: find_any(app, "push button", "Закрыть проектор"), 5) is not None,
+      "and the button now reads Закрыть проектор")
+
+# The seeded clock has run: resume it on the timer screen.
+press(wait_for(lambda: find(app, "page tab", "Таймер")))
+resume = wait_for(lambda: find(app, "push button", "Продолжить"))
+if resume is not None:
+    press(resume)
+main = wait_for(lambda: window(app, "Tablemark"))
+agreed = 0
+for moment in range(4):
+    time.sleep(1.3)
+    ours = wait_for(lambda: countdown(main), 3)
+    room = wait_for(lambda: countdown(projector), 3)
+    if ours and room and abs(seconds(ours) - seconds(room)) <= 1:
+        agreed += 1
+    print(f"main {ours}, projector {room}")
+check(agreed == 4, "the projector's countdown follows the main window's within a second")
+
+# The cash game: the room's window shows the session.
+press(wait_for(lambda: find(app, "push button", "Кеш")))
+confirm = wait_for(lambda: find(app, "push button", "Сменить режим"), 3)
+if confirm is not None:
+    press(confirm)
+check(wait_for(lambda: find_any(projector, "label", lambda n: n.startswith("Час сесії")), 5)
+      is not None, "switching to cash shows the cash layout on the projector")
+
+sys.exit(report())
