@@ -9,20 +9,20 @@
 set -euo pipefail
 binary=${1:?usage: measure-cpu.sh <tablemark binary> [seconds]}
 seconds=${2:-30}
-runs=3
+runs=${RUNS:-3}
 settle=3
 hz=$(getconf CLK_TCK)
 
 # One run; prints "cpu wakeups frames written pss" (percent, per second, per second, bytes per
 # second, MB).
 measure_once() {
-    local start_clock=$1 backend=$2
+    local start_clock=$1 backend=$2 screen=${3:-1280x800}
     local data log pid
     data=$(mktemp -d)
     log="$data/log"
     local total_ms=$(( (settle + seconds + 1) * 1000 ))
     env TABLEMARK_DATA_DIR="$data" QT_QPA_PLATFORM=xcb TABLEMARK_FRAME_STATS=1 $backend \
-        xvfb-run -a -s "-screen 0 1280x800x24" "$binary" $start_clock \
+        xvfb-run -a -s "-screen 0 ${screen}x24" "$binary" $start_clock \
         --quit-after "$total_ms" >"$log" 2>&1 &
     local runner=$!
     sleep "$settle"
@@ -69,9 +69,11 @@ report() {
 running=$(median_of_runs --start-clock "")
 paused=$(median_of_runs "" "")
 opengl=$(median_of_runs --start-clock "QSG_RHI_BACKEND=opengl")
+projector=$(median_of_runs "--start-clock --open-projector" "" 1920x1080)
 report "running, renderer chosen at start" "$running"
 report "paused, renderer chosen at start" "$paused"
 report "running, OpenGL forced" "$opengl"
+report "running, projector full screen" "$projector"
 
 read -r cpu wake _ written pss <<<"$running"
 read -r pcpu _ _ pwritten _ <<<"$paused"
@@ -79,4 +81,9 @@ awk -v c="$cpu" -v w="$wake" -v b="$written" -v p="$pss" -v pc="$pcpu" -v pb="$p
     ok = c < 1.5 && w <= 3 && b <= 4096 && p < 100 && pc < 0.2 && pb == 0
     print ok ? "within the limits (running: 1.5 % CPU, 3 wake-ups/s, 4 KB/s, 100 MB; paused: 0.2 %, nothing written)" \
              : "OVER the limits (running: 1.5 % CPU, 3 wake-ups/s, 4 KB/s, 100 MB; paused: 0.2 %, nothing written)"
+    if (!ok) exit 1 }'
+read -r jcpu _ _ _ jpss <<<"$projector"
+awk -v c="$jcpu" -v p="$jpss" 'BEGIN {
+    ok = c < 8 && p < 150
+    print ok ? "projector within the limits (8 % CPU, 150 MB)" : "projector OVER the limits (8 % CPU, 150 MB)"
     exit ok ? 0 : 1 }'

@@ -291,6 +291,12 @@ void AppContext::startClock() {
     }
 }
 
+void AppContext::openProjector() {
+    if (m->windows.openProjector(QStringLiteral("fullscreen")).ok) {
+        m->settings.setProjectorOpen(true);
+    }
+}
+
 void AppContext::closeWindows() {
     m->windows.closeProjector();
     if (QQuickWindow* main = m->windows.mainWindow()) {

@@ -36,6 +36,8 @@ public:
     QString showMainWindow();
     // Starts (or resumes) the clock of the current game mode.
     void startClock();
+    // Opens the projector window full screen, as the settings screen's button does.
+    void openProjector();
     // Closes both windows, which ends the event loop.
     void closeWindows();
 

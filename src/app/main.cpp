@@ -80,6 +80,9 @@ int main(int argc, char* argv[]) {
     QCommandLineOption startClock(QStringLiteral("start-clock"),
                                   QStringLiteral("Start the clock once the window is open."));
     options.addOption(startClock);
+    QCommandLineOption openProjector(QStringLiteral("open-projector"),
+                                     QStringLiteral("Open the projector window full screen."));
+    options.addOption(openProjector);
     options.process(app);
 
     // Decided before the first window exists; the log says which renderer draws.
@@ -113,6 +116,9 @@ int main(int argc, char* argv[]) {
 
     if (options.isSet(startClock)) {
         context.startClock();
+    }
+    if (options.isSet(openProjector)) {
+        context.openProjector();
     }
     if (quitAfterMs >= 0) {
         QTimer::singleShot(quitAfterMs, &app, [&context] { context.closeWindows(); });
