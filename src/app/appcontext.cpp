@@ -40,6 +40,7 @@
 #include "ui/players/playerslistmodel.h"
 #include "ui/players/playersscreenmodel.h"
 #include "ui/prizes/prizesscreenmodel.h"
+#include "ui/projector/projectorpictures.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 
@@ -169,6 +170,7 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     // The QML module is compiled in under qrc:/Tablemark.
     m->engine.addImportPath(QStringLiteral("qrc:/"));
     IconProvider::install(m->engine);
+    ProjectorPictures::install(m->engine);
     QObject::connect(
         &m->tournament, &TournamentStore::templateSaveFailed, &m->notices,
         [this](const QString& name, const QString& error) {

@@ -11,7 +11,7 @@ Item {
 
     ProjectorBackdrop {
         anchors.fill: parent
-        picture: face.view.background
+        picture: face.view.picture
         glow: face.accent
         glowSizes: [600]
         glowStrengths: [0.12]

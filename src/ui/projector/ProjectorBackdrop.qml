@@ -8,6 +8,7 @@ import Tablemark
 // shows them too.
 Item {
     id: backdrop
+    // Already paled and dimmed (see ProjectorView.picture).
     property string picture: ""
     property color glow: Theme.projectorGreen
     // Where the glows stand, and their sizes in pixels.
@@ -20,17 +21,13 @@ Item {
         color: Theme.projectorPage
     }
     Image {
+        objectName: "projectorPicture"
         anchors.fill: parent
         visible: backdrop.picture.length > 0
         source: backdrop.picture
         fillMode: Image.PreserveAspectCrop
-        asynchronous: true
+        cache: false
         opacity: 0.2
-        Rectangle {
-            // Brightness 0.4 and half the colour, near enough without shaders.
-            anchors.fill: parent
-            color: Qt.rgba(0.12, 0.12, 0.12, 0.6)
-        }
     }
     Repeater {
         model: backdrop.glowSizes.length

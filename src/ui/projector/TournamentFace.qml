@@ -14,7 +14,7 @@ Item {
 
     ProjectorBackdrop {
         anchors.fill: parent
-        picture: face.view.background
+        picture: face.view.picture
         glow: face.view.ringColor
         glowCentre: Qt.point(face.width / 2, ring.y + ring.height / 2)
     }

@@ -1,12 +1,15 @@
 #include "ui/projector/projectorview.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QThreadPool>
 
 #include "bridge/commands.h"
 #include "bridge/events.h"
 #include "engine/persist/jsonvalues.h"
 #include "projector/projectorface.h"
+#include "ui/projector/projectorpictures.h"
 #include "ui/uicontext.h"
 
 namespace tablemark {
@@ -128,10 +131,31 @@ void ProjectorView::showSnapshot(const ProjectorSnapshot& snapshot) {
 }
 
 void ProjectorView::showBackground(const QString& background) {
-    if (background != m_background) {
-        m_background = background;
-        emit backgroundChanged();
+    if (background == m_background) {
+        return;
     }
+    m_background = background;
+    emit backgroundChanged();
+    if (background.isEmpty()) {
+        m_picture.clear();
+        emit pictureChanged();
+        return;
+    }
+    // Decoded and paled away from the windows' thread; only the latest picture is shown.
+    QPointer<ProjectorView> self(this);
+    QThreadPool::globalInstance()->start([self, background] {
+        const QImage prepared = ProjectorPictures::prepare(background);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, background, prepared] {
+                if (!self || self->m_background != background) {
+                    return;
+                }
+                self->m_picture = prepared.isNull() ? QString() : ProjectorPictures::keep(prepared);
+                emit self->pictureChanged();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 }  // namespace tablemark

@@ -23,6 +23,8 @@ class ProjectorView : public QObject {
     Q_PROPERTY(QString ringColor READ ringColor NOTIFY clockChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString background READ background NOTIFY backgroundChanged)
+    // The background as the room sees it (paled and dimmed), or "" for none.
+    Q_PROPERTY(QString picture READ picture NOTIFY pictureChanged)
 public:
     // Listens on the application's bridge.
     explicit ProjectorView(QObject* parent = nullptr);
@@ -35,17 +37,19 @@ public:
     QString ringColor() const { return m_ringColor; }
     double progress() const { return m_progress; }
     QString background() const { return m_background; }
+    QString picture() const { return m_picture; }
 
     // A snapshot as `timer-sync` carries it (tests feed the view directly).
     Q_INVOKABLE void show(const QVariantMap& snapshot);
     void showSnapshot(const ProjectorSnapshot& snapshot);
-    void showBackground(const QString& background);
+    Q_INVOKABLE void showBackground(const QString& background);
 
 signals:
     void contentChanged();
     void clockChanged();
     void progressChanged();
     void backgroundChanged();
+    void pictureChanged();
 
 private:
     RemoveListener m_stopSync;
@@ -56,6 +60,7 @@ private:
     QString m_ringColor;
     double m_progress = -1;
     QString m_background;
+    QString m_picture;
 };
 
 }  // namespace tablemark

@@ -7,6 +7,7 @@
 
 #include "app/appcontext.h"
 #include "ui/components/iconprovider.h"
+#include "ui/projector/projectorpictures.h"
 #include "uitesthooks.h"
 
 Q_IMPORT_QML_PLUGIN(TablemarkPlugin)
@@ -18,6 +19,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         tablemark::IconProvider::install(*engine);
+        tablemark::ProjectorPictures::install(*engine);
         // One application for every test file, as one main window holds one set of stores.
         if (!m_context) {
             m_context = std::make_unique<tablemark::AppContext>(m_data.path());

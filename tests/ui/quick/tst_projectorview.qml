@@ -77,6 +77,21 @@ TestCase {
         verify(child("projectorCashBreak").visible)
     }
 
+    function test_theBackgroundIsPaledAndAnEmptyOneClearsIt() {
+        view.show(snapshot({}))
+        view.showBackground("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==")
+        tryVerify(() => view.picture.startsWith("image://projectorpicture/"))
+        const picture = findChild(tournament, "projectorPicture")
+        tryCompare(picture, "status", Image.Ready)
+        verify(picture.visible)
+        view.showBackground("")
+        compare(view.picture, "")
+        verify(!picture.visible)
+        view.showBackground("data:text/plain;base64,aGVsbG8=")
+        wait(100)
+        compare(view.picture, "", "no picture for what is no picture")
+    }
+
     function test_pastTheEndIsTheEmptyScreen() {
         view.show(snapshot({ "currentLevelIndex": 3 }))
         verify(view.content.empty)
