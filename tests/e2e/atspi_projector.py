@@ -1,6 +1,7 @@
 """Opens the projector from the settings screen, runs the clock and compares the room's countdown
-with the main window's at several moments, then switches to the cash game and sees the
-projector follow, driving the real windows through their accessibility interface (AT-SPI)."""
+with the main window's at several moments, switches to the cash game and sees the projector
+follow, then closes the projector as a window manager would and sees the settings button follow.
+The real windows are driven through their accessibility interface (AT-SPI) and X."""
 
 import os
 import sys
@@ -77,5 +78,38 @@ if confirm is not None:
     press(confirm)
 check(wait_for(lambda: find_any(projector, "label", lambda n: n.startswith("Час сесії")), 5)
       is not None, "switching to cash shows the cash layout on the projector")
+
+# Closed from the window system (as a window manager's close button does): the settings follow.
+def close_like_a_window_manager(title):
+    from Xlib import X, display, protocol
+    screen = display.Display()
+    root = screen.screen().root
+
+    def windows(node):
+        for child in node.query_tree().children:
+            yield child
+            yield from windows(child)
+
+    for candidate in windows(root):
+        try:
+            name = candidate.get_wm_name()
+        except Exception:
+            continue
+        if name == title:
+            protocols = screen.intern_atom("WM_PROTOCOLS")
+            delete = screen.intern_atom("WM_DELETE_WINDOW")
+            event = protocol.event.ClientMessage(window=candidate, client_type=protocols,
+                                                 data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            candidate.send_event(event)
+            screen.flush()
+            return True
+    return False
+
+
+press(wait_for(lambda: find(app, "page tab", "Настройки")))
+check(close_like_a_window_manager("Stackwatch - Projector"), "the projector's window is found")
+check(wait_for(lambda: window(app, "Stackwatch - Projector") is None, 5), "it closes")
+check(wait_for(lambda: find_any(app, "push button", "Открыть проектор"), 5) is not None,
+      "and the settings button reads Открыть проектор again")
 
 sys.exit(report())
