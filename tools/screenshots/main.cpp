@@ -184,7 +184,7 @@ void shootBlinds(AppContext& context, TournamentStore& tournament, QQuickWindow*
 }
 
 // The room's window in the states a room sees, at 1920 × 1080 and 1280 × 720.
-void shootProjector(AppContext& context, const QString& outDir, bool& ok) {
+void shootProjector(AppContext& context, ManualTimeSource& time, const QString& outDir, bool& ok) {
     TournamentStore& tournament = context.tournament();
     TimerStore& timer = context.timer();
     context.frame().setGameMode(GameMode::Tournament);
@@ -219,6 +219,15 @@ void shootProjector(AppContext& context, const QString& outDir, bool& ok) {
     });
     at(6, 7 * kMinute + 12'000);
     shootBoth("level");
+    // The half-screen and picture-in-picture shapes of the same moment.
+    for (const QSize size : {QSize(960, 1080), QSize(480, 270)}) {
+        window->resize(size);
+        settle();
+        settle();
+        ok &= shoot(window, outDir + QStringLiteral("/projector-level-%1x%2.png")
+                                         .arg(size.width())
+                                         .arg(size.height()));
+    }
     at(4, 6 * kMinute);
     shootBoth("break");
     at(6, 42'000);
@@ -254,7 +263,14 @@ void shootProjector(AppContext& context, const QString& outDir, bool& ok) {
     tournament.setLevels(tournament.defaultStructure());
     context.frame().setGameMode(GameMode::Cash);
     context.cashClock().handleReset();
-    shootBoth("cash");
+    context.cashClock().handleStart();
+    time.advance(47 * kMinute + 13'000);
+    context.cashClock().frame();
+    shootBoth("cash-playing");
+    time.advance(78 * kMinute);
+    context.cashClock().frame();
+    shootBoth("cash-break");
+    context.cashClock().handleReset();
     context.frame().setGameMode(GameMode::Tournament);
     context.windows().closeProjector();
     context.settings().setProjectorOpen(false);
@@ -457,7 +473,7 @@ int main(int argc, char* argv[]) {
         ok &= shoot(window, file("cash-break"));
 
         if (lang == QLatin1String("ru") && size.width() == 1920) {
-            shootProjector(context, outDir, ok);
+            shootProjector(context, time, outDir, ok);
         }
         context.windows().destroyWindows();
     }
