@@ -12,6 +12,8 @@ trap 'rm -rf "$data" "$home"' EXIT
 # A home of its own, with a documents folder for the file dialogs to start in.
 mkdir -p "$home/Documents"
 export HOME="$home"
+# The X screens: one of 1920 × 1080 unless the test asks for others.
+export TABLEMARK_XVFB_SCREENS="${TABLEMARK_XVFB_SCREENS:-}"
 
 /usr/bin/python3 - "$data" <<'PY'
 import json, sqlite3, sys
@@ -41,7 +43,7 @@ dbus-run-session -- bash -c '
     launcher=$!
     sleep 1
     # The window and the driver share the X display, so the driver can type as well.
-    xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
+    xvfb-run -a -s "${TABLEMARK_XVFB_SCREENS:--screen 0 1920x1080x24}" bash -c "
         \"\$0\" --quit-after 60000 &
         app=\$!
         /usr/bin/python3 \"\$1\" \"\$TABLEMARK_DATA_DIR\"
