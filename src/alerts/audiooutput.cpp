@@ -84,9 +84,10 @@ public:
     }
     ~SinkRunner() override { close(); }
 
-    Q_INVOKABLE void wake() {
+    // Opens the output on `device` (the system's default, looked up on the GUI thread, where Qt's
+    // media backend lives), or keeps the open one.
+    void wake(const QAudioDevice& device) {
         m_quietSeconds = 0;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (m_sink && device.id() == m_device.id() && m_sink->error() == QAudio::NoError) {
             return;
         }
@@ -164,7 +165,10 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::wake() {
-    QMetaObject::invokeMethod(m_runner, &SinkRunner::wake, Qt::QueuedConnection);
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    SinkRunner* runner = m_runner;
+    QMetaObject::invokeMethod(
+        runner, [runner, device] { runner->wake(device); }, Qt::QueuedConnection);
 }
 
 }  // namespace tablemark
