@@ -94,11 +94,6 @@ QUrl TemplateLibrary::documentsFolder() const {
     return QUrl::fromLocalFile(folder.isEmpty() ? QDir::homePath() : folder);
 }
 
-QUrl TemplateLibrary::exportFile() const {
-    return QUrl::fromLocalFile(documentsFolder().toLocalFile() + QLatin1Char('/') +
-                               QLatin1String(kExportFileName));
-}
-
 void TemplateLibrary::offerExportName(QObject* dialog) const {
     // Qt draws a dialog of its own in the window when the platform has none. Its name field
     // shows the dialog's `fileName`, which is what it saves under; a preselected file would have

@@ -25,8 +25,6 @@ class TemplateLibrary : public QObject {
     Q_PROPERTY(QString draftName READ draftName WRITE setDraftName NOTIFY draftNameChanged)
     // Where the file dialogs start.
     Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
-    // The export's file name offered in the documents folder.
-    Q_PROPERTY(QUrl exportFile READ exportFile CONSTANT)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     static constexpr const char* kExportFileName = "blind-structure.json";
@@ -42,7 +40,6 @@ public:
     QString draftName() const { return m_draftName; }
     void setDraftName(const QString& name);
     QUrl documentsFolder() const;
-    QUrl exportFile() const;
     bool busy() const { return m_busy > 0; }
 
     // Puts the export's file name into an open file dialog's name field, where the dialog has

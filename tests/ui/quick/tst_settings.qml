@@ -75,6 +75,14 @@ TestCase {
         compare(AppFrame.accent, "blue")
         verify(Qt.colorEqual(Theme.accent, "#3b82f6"))
         click(child("accent_green"))
+
+        // The currency list reads in the language chosen; the screen is rebuilt in it.
+        form().chooseCurrency(2)
+        compare(child("currencySelectList").displayText, "₴ — Гривна (UAH)")
+        form().setLang("en")
+        tryVerify(() => child("settingsScreen") !== null && form().lang === "en")
+        tryCompare(child("currencySelectList"), "displayText", "₴ — Ukrainian Hryvnia (UAH)")
+        form().setLang("ru")
     }
 
     function test_projectorModeChoice() {
