@@ -14,6 +14,8 @@ const std::vector<Signature>& table() {
         {Command::LoadGameHistory, "load_game_history", R::Storage, {}, {}},
         {Command::SaveStaffDatabase, "save_staff_database", R::Storage, {"data"}, {}},
         {Command::LoadStaffDatabase, "load_staff_database", R::Storage, {}, {}},
+        // Renames an unreadable record document aside so the record can start afresh.
+        {Command::SetAsideRecord, "set_aside_record", R::Storage, {"name"}, {}},
         {Command::SaveProjectorBackground, "save_projector_background", R::Storage, {"data"}, {}},
         {Command::LoadProjectorBackground, "load_projector_background", R::Storage, {}, {}},
         {Command::ClearProjectorBackground, "clear_projector_background", R::Storage, {}, {}},

@@ -16,6 +16,7 @@ enum class Command {
     LoadGameHistory,
     SaveStaffDatabase,
     LoadStaffDatabase,
+    SetAsideRecord,
     SaveProjectorBackground,
     LoadProjectorBackground,
     ClearProjectorBackground,

@@ -1,11 +1,13 @@
 #include "host/storagecommands.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <map>
 #include <memory>
 
 #include "host/datadirectory.h"
@@ -115,6 +117,8 @@ CallResult StorageCommands::run(Command command, const Json& args) const {
             return saveRecord(kDatabaseFile, textArg(args, "data"), "Database data too large");
         case Command::LoadPlayerDatabase:
             return loadRecord(kDatabaseFile, R"({"dbPlayers":[],"gameHistory":{}})");
+        case Command::SetAsideRecord:
+            return setAsideRecord(textArg(args, "name"));
         case Command::SaveProjectorBackground:
             return saveProjectorBackground(textArg(args, "data"));
         case Command::LoadProjectorBackground:
@@ -234,8 +238,68 @@ CallResult StorageCommands::saveRecord(const QString& name, const std::string& d
         return CallResult::failure(QString::fromUtf8(tooLarge));
     }
     const PathOrError file = recordFile(m_dataDir, name);
-    return file.error.isEmpty() ? written(writeWhole(file.path, data))
-                                : CallResult::failure(file.error);
+    if (!file.error.isEmpty()) {
+        return CallResult::failure(file.error);
+    }
+    const QString kept = keepPreviousVersion(file.path);
+    if (!kept.isEmpty()) {
+        return CallResult::failure(QStringLiteral("the previous version could not be kept: ") +
+                                   kept);
+    }
+    return written(writeWhole(file.path, data));
+}
+
+QString StorageCommands::keepPreviousVersion(const QString& path) const {
+    if (m_keptThisRun.count(path) > 0) {
+        return {};
+    }
+    if (QFileInfo::exists(path)) {
+        QFile current(path);
+        if (!current.open(QIODevice::ReadOnly)) {
+            return current.errorString();
+        }
+        const QByteArray bytes = current.readAll();
+        const QString error = writeWhole(path + QStringLiteral(".bak"), bytes.toStdString());
+        if (!error.isEmpty()) {
+            return error;
+        }
+    }
+    m_keptThisRun.insert(path);
+    return {};
+}
+
+CallResult StorageCommands::setAsideRecord(const std::string& name) const {
+    static const std::map<std::string, const char*> files{{"player-database", kDatabaseFile},
+                                                          {"staff-database", kStaffFile},
+                                                          {"game-history", kHistoryFile}};
+    const auto known = files.find(name);
+    if (known == files.end()) {
+        return CallResult::failure(QStringLiteral("Unknown record"));
+    }
+    const PathOrError file = recordFile(m_dataDir, QString::fromLatin1(known->second));
+    if (!file.error.isEmpty()) {
+        return CallResult::failure(file.error);
+    }
+    if (!QFileInfo::exists(file.path)) {
+        return CallResult::success(nullptr);
+    }
+    const QFileInfo info(file.path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target;
+    for (int n = 0;; ++n) {
+        target = info.dir().filePath(info.completeBaseName() + QStringLiteral(".unreadable-") +
+                                     stamp + (n > 0 ? QStringLiteral("-%1").arg(n) : QString()) +
+                                     QStringLiteral(".json"));
+        if (!QFileInfo::exists(target)) {
+            break;
+        }
+    }
+    if (!QFile::rename(file.path, target)) {
+        return CallResult::failure(QStringLiteral("could not rename the file"));
+    }
+    // The next save starts a new file; there is nothing of this run to keep.
+    m_keptThisRun.insert(file.path);
+    return CallResult::success(QFileInfo(target).fileName().toStdString());
 }
 
 CallResult StorageCommands::loadRecord(const QString& name, const char* missingDocument) const {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "bridge/bridge.h"
 #include "bridge/commands.h"
@@ -39,6 +40,11 @@ private:
     CallResult listTemplates() const;
     CallResult saveRecord(const QString& file, const std::string& data, const char* tooLarge) const;
     CallResult loadRecord(const QString& file, const char* missingDocument) const;
+    // Renames an unreadable record document beside itself with a time stamp; answers the new
+    // file name. Only the three record documents can be named.
+    CallResult setAsideRecord(const std::string& name) const;
+    // Keeps the file's content as "<file>.bak" before its first overwrite in this run.
+    QString keepPreviousVersion(const QString& path) const;
     CallResult saveProjectorBackground(const std::string& data) const;
     CallResult loadProjectorBackground() const;
     CallResult clearProjectorBackground() const;
@@ -49,6 +55,8 @@ private:
 
     QString m_dataDir;
     UrlOpener m_opener;
+    // Record files already kept as ".bak" in this run; only the storage worker touches it.
+    mutable std::set<QString> m_keptThisRun;
 };
 
 }  // namespace tablemark

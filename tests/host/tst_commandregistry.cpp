@@ -72,6 +72,7 @@ TEST_F(CommandRegistryTest, EveryCommandOfTheRegistryIsKnown) {
                            "load_game_history",
                            "save_staff_database",
                            "load_staff_database",
+                           "set_aside_record",
                            "save_projector_background",
                            "load_projector_background",
                            "clear_projector_background",

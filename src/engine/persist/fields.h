@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -57,6 +60,29 @@ std::optional<E> enumFromText(const std::string& text) {
 
 class Writer;
 class Reader;
+
+// Records that carry `Json unknownMembers` keep the members of their stored object that their
+// field list does not name, and write them back unchanged after their own fields: a document
+// written by a newer version of the program loses nothing when this one saves it.
+template <class T, class = void>
+struct KeepsUnknownMembers : std::false_type {};
+template <class T>
+struct KeepsUnknownMembers<T, std::void_t<decltype(std::declval<T&>().unknownMembers)>>
+    : std::true_type {};
+
+// The JSON keys of a field list, in order.
+class KeyLister {
+public:
+    template <class T>
+    void operator()(const char* key, T&, Flag = Always) {
+        keys.push_back(key);
+    }
+    std::vector<const char*> keys;
+};
+
+// The members of `object` that the field list of `record` does not name.
+template <class T>
+Json unlistedMembers(const Json& object, T& record);
 
 // True for records that have a field list.
 template <class T, class = void>
@@ -115,6 +141,14 @@ private:
         }
         return array;
     }
+    template <class T>
+    static Json writeWrapped(const std::map<QString, T>& values) {
+        Json object = Json::object();
+        for (const auto& [key, v] : values) {
+            object[key.toStdString()] = write(v);
+        }
+        return object;
+    }
 
     template <class T>
     static bool isEmpty(const std::optional<T>& value) {
@@ -172,6 +206,9 @@ public:
             T fresh{};
             Reader reader(in);
             fields(reader, fresh);
+            if constexpr (KeepsUnknownMembers<T>::value) {
+                fresh.unknownMembers = unlistedMembers(in, fresh);
+            }
             out = std::move(fresh);
             return true;
         } else {
@@ -208,6 +245,21 @@ private:
         out = std::move(values);
         return true;
     }
+    template <class T>
+    static bool readWrapped(const Json& in, std::map<QString, T>& out) {
+        if (!in.is_object()) {
+            return false;
+        }
+        std::map<QString, T> values;
+        for (auto it = in.begin(); it != in.end(); ++it) {
+            T value{};
+            if (read(it.value(), value)) {
+                values.emplace(QString::fromStdString(it.key()), std::move(value));
+            }
+        }
+        out = std::move(values);
+        return true;
+    }
 
     const Json& m_in;
 };
@@ -217,7 +269,33 @@ template <class T>
 Json toJson(const T& record) {
     Writer writer;
     fields(writer, const_cast<T&>(record));
-    return writer.take();
+    Json out = writer.take();
+    if constexpr (KeepsUnknownMembers<T>::value) {
+        if (record.unknownMembers.is_object()) {
+            for (auto it = record.unknownMembers.begin(); it != record.unknownMembers.end(); ++it) {
+                if (!out.contains(it.key())) {
+                    out[it.key()] = it.value();
+                }
+            }
+        }
+    }
+    return out;
+}
+
+template <class T>
+Json unlistedMembers(const Json& object, T& record) {
+    KeyLister lister;
+    fields(lister, record);
+    Json rest = Json::object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const bool listed = std::any_of(lister.keys.begin(), lister.keys.end(), [&](const char* k) {
+            return std::strcmp(k, it.key().c_str()) == 0;
+        });
+        if (!listed) {
+            rest[it.key()] = it.value();
+        }
+    }
+    return rest;
 }
 
 // Lays the fields present in `object` over `record`.
@@ -225,6 +303,9 @@ template <class T>
 void readOver(const Json& object, T& record) {
     Reader reader(object);
     fields(reader, record);
+    if constexpr (KeepsUnknownMembers<T>::value) {
+        record.unknownMembers = unlistedMembers(object, record);
+    }
 }
 
 // A record read from a JSON object over the record's defaults.

@@ -1,0 +1,89 @@
+#include "records/database/playerdatabasestore.h"
+
+#include <algorithm>
+
+#include "engine/idgenerator.h"
+#include "engine/timesource.h"
+
+namespace tablemark {
+
+PlayerDatabaseStore::PlayerDatabaseStore(Bridge& bridge, IdGenerator& ids, const TimeSource& time,
+                                         QObject* parent)
+    : DocumentStore(bridge, Command::LoadPlayerDatabase, Command::SavePlayerDatabase,
+                    QStringLiteral("player-database"), parent),
+      m_ids(ids),
+      m_time(time) {}
+
+std::optional<DbPlayer> PlayerDatabaseStore::addDbPlayer(const DbPlayerInput& input) {
+    DbPlayer player;
+    player.id = m_ids.newId();
+    player.name = input.name;
+    player.nickname = input.nickname;
+    player.phone = input.phone;
+    player.notes = input.notes;
+    player.createdAt = m_time.now();
+    if (!update([&](PlayerDatabase& db) { db.dbPlayers.push_back(player); })) {
+        return std::nullopt;
+    }
+    return player;
+}
+
+bool PlayerDatabaseStore::updateDbPlayer(const QString& id, const DbPlayerChange& change) {
+    return update([&](PlayerDatabase& db) {
+        for (DbPlayer& p : db.dbPlayers) {
+            if (p.id == id) {
+                p.name = change.name.value_or(p.name);
+                p.nickname = change.nickname.value_or(p.nickname);
+                p.phone = change.phone.value_or(p.phone);
+                p.notes = change.notes.value_or(p.notes);
+            }
+        }
+    });
+}
+
+bool PlayerDatabaseStore::removeDbPlayer(const QString& id) {
+    return update([&](PlayerDatabase& db) {
+        db.dbPlayers.erase(std::remove_if(db.dbPlayers.begin(), db.dbPlayers.end(),
+                                          [&](const DbPlayer& p) { return p.id == id; }),
+                           db.dbPlayers.end());
+        db.gameHistory.erase(id);
+    });
+}
+
+bool PlayerDatabaseStore::addGameRecord(const QString& playerId, GameRecord record) {
+    record.id = m_ids.newId();
+    return update([&](PlayerDatabase& db) { db.gameHistory[playerId].push_back(record); });
+}
+
+bool PlayerDatabaseStore::removeGameRecord(const QString& playerId, const QString& recordId) {
+    return update([&](PlayerDatabase& db) {
+        const auto list = db.gameHistory.find(playerId);
+        if (list != db.gameHistory.end()) {
+            auto& games = list->second;
+            games.erase(std::remove_if(games.begin(), games.end(),
+                                       [&](const GameRecord& r) { return r.id == recordId; }),
+                        games.end());
+        }
+    });
+}
+
+bool PlayerDatabaseStore::adjustRating(const QString& playerId, qint64 adjustment) {
+    return update([&](PlayerDatabase& db) {
+        for (DbPlayer& p : db.dbPlayers) {
+            if (p.id == playerId) {
+                p.ratingAdjustment = adjustment;
+            }
+        }
+    });
+}
+
+std::vector<DirectoryPlayer> PlayerDatabaseStore::searchPlayers(const QString& query) const {
+    std::vector<DirectoryPlayer> found;
+    for (const DbPlayer* p : searchDbPlayers(query)) {
+        found.push_back(
+            {p->id, p->name, p->nickname.isEmpty() ? std::nullopt : std::optional(p->nickname)});
+    }
+    return found;
+}
+
+}  // namespace tablemark

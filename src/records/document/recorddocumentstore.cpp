@@ -1,0 +1,113 @@
+#include "records/document/recorddocumentstore.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace tablemark {
+
+RecordDocumentStore::RecordDocumentStore(Bridge& bridge, Command load, Command save,
+                                         QString recordName, QObject* parent)
+    : QObject(parent),
+      m_bridge(bridge),
+      m_load(load),
+      m_save(save),
+      m_recordName(std::move(recordName)) {
+    m_writer.setMaxThreadCount(1);
+}
+
+RecordDocumentStore::~RecordDocumentStore() {
+    flushSaves();
+}
+
+void RecordDocumentStore::loadFromDisk() {
+    setStatus(Status::Loading);
+    m_bridge.call(commands::name(m_load), Json::object(), [this](const CallResult& result) {
+        QString error;
+        if (!result.ok) {
+            error = result.error;
+        } else if (!result.value.is_string()) {
+            error = QStringLiteral("the host answered without a document");
+        } else {
+            error = takeDocument(result.value.get_ref<const std::string&>());
+        }
+        if (!error.isEmpty()) {
+            qWarning().noquote() << "[records] could not read" << m_recordName << ":" << error;
+            clearDocument();
+            m_loadError = error;
+            setStatus(Status::Unreadable);
+            emit changed();
+            emit loadFailed(error);
+            return;
+        }
+        m_loadError.clear();
+        setStatus(Status::Ready);
+        emit changed();
+    });
+}
+
+void RecordDocumentStore::startAfresh() {
+    if (m_status != Status::Unreadable) {
+        return;
+    }
+    m_bridge.call(commands::name(Command::SetAsideRecord),
+                  Json{{"name", m_recordName.toStdString()}}, [this](const CallResult& result) {
+                      if (!result.ok) {
+                          emit setAsideFailed(result.error);
+                          return;
+                      }
+                      clearDocument();
+                      m_loadError.clear();
+                      setStatus(Status::Ready);
+                      emit changed();
+                      emit setAside(result.value.is_string()
+                                        ? QString::fromStdString(result.value.get<std::string>())
+                                        : QString());
+                  });
+}
+
+bool RecordDocumentStore::editable() {
+    if (m_status != Status::Ready) {
+        emit editRefused();
+        return false;
+    }
+    return true;
+}
+
+void RecordDocumentStore::commit() {
+    emit changed();
+    // The document is made from a copy of the state on the writer thread, so a large record
+    // never holds up the window; the text comes back here to be sent in order.
+    m_writer.start([this, write = documentWriter()] {
+        std::string text = write();
+        QMetaObject::invokeMethod(
+            this, [this, text = std::move(text)]() mutable { send(std::move(text)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void RecordDocumentStore::send(std::string text) {
+    m_bridge.call(commands::name(m_save), Json{{"data", std::move(text)}},
+                  [this](const CallResult& result) {
+                      if (!result.ok) {
+                          qWarning().noquote()
+                              << "[records] could not save" << m_recordName << ":" << result.error;
+                          emit saveFailed(result.error);
+                          return;
+                      }
+                      emit saveSucceeded();
+                  });
+}
+
+void RecordDocumentStore::flushSaves() {
+    m_writer.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void RecordDocumentStore::setStatus(Status status) {
+    if (m_status != status) {
+        m_status = status;
+        emit statusChanged();
+    }
+}
+
+}  // namespace tablemark

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+#include <functional>
+#include <string>
+
+#include "bridge/bridge.h"
+#include "bridge/commands.h"
+#include "engine/persist/fields.h"
+#include "records/document/documentshape.h"
+
+namespace tablemark {
+
+// The shared life of a club record the host keeps as one JSON document: loaded once at start,
+// then written whole after every change, in the order of the changes. A record is edited only
+// once its document has been read: before the load answers, or when the file could not be read,
+// edits are refused, so nothing ever writes a near-empty document over the club's file. An
+// unreadable file stays as it is until the operator chooses to start the record afresh, which
+// has the host set it aside under a new name.
+class RecordDocumentStore : public QObject {
+    Q_OBJECT
+public:
+    enum class Status { Loading, Ready, Unreadable };
+    Q_ENUM(Status)
+
+    // `recordName` is the host's name of the document ("player-database", ...).
+    RecordDocumentStore(Bridge& bridge, Command load, Command save, QString recordName,
+                        QObject* parent = nullptr);
+    ~RecordDocumentStore() override;
+
+    // Asks the host for the document; called once when the main window starts.
+    void loadFromDisk();
+    Status status() const { return m_status; }
+    bool isReady() const { return m_status == Status::Ready; }
+    // Why the document could not be read (while `Unreadable`).
+    QString loadError() const { return m_loadError; }
+    QString recordName() const { return m_recordName; }
+
+    // Has the host set the unreadable file aside, then starts the record empty.
+    void startAfresh();
+
+    // Hands every document still being written out to the host (closing the program, tests).
+    void flushSaves();
+
+signals:
+    // The state changed (after an edit, a load or a fresh start).
+    void changed();
+    void statusChanged();
+    void loadFailed(const QString& error);
+    // An edit was refused because the record is not ready.
+    void editRefused();
+    void saveFailed(const QString& error);
+    // The host acknowledged a save of the document.
+    void saveSucceeded();
+    void setAside(const QString& keptAs);
+    void setAsideFailed(const QString& error);
+
+protected:
+    // Reads the document's text into the state; returns why it cannot, or "".
+    virtual QString takeDocument(const std::string& text) = 0;
+    virtual void clearDocument() = 0;
+    // Makes the document's text from a copy of the state; it runs off the calling thread.
+    virtual std::function<std::string()> documentWriter() const = 0;
+
+    // The start of every edit: false (and the operator told) until the record is ready.
+    bool editable();
+    // The end of every edit: notifies and sends the whole document.
+    void commit();
+
+private:
+    void setStatus(Status status);
+    void send(std::string text);
+
+    Bridge& m_bridge;
+    Command m_load;
+    Command m_save;
+    QString m_recordName;
+    Status m_status = Status::Loading;
+    QString m_loadError;
+    // One thread, first in first out: documents reach the host in the order of the changes.
+    QThreadPool m_writer;
+};
+
+// A record document held as a state record with a field list; an edit is
+// `update([&](State& s) { ... })`, refused until the record is ready.
+template <class State>
+class DocumentStore : public RecordDocumentStore {
+public:
+    using RecordDocumentStore::RecordDocumentStore;
+
+    const State& state() const { return m_state; }
+
+protected:
+    template <class Change>
+    bool update(Change&& change) {
+        if (!editable()) {
+            return false;
+        }
+        change(m_state);
+        commit();
+        return true;
+    }
+
+    QString takeDocument(const std::string& text) override {
+        Json parsed;
+        QString error = documentshape::parse(text, parsed);
+        if (error.isEmpty()) {
+            fillIn(parsed);
+            error = documentshape::read(parsed, m_state);
+        }
+        return error;
+    }
+    // Fills in what older forms of the document lack, before it is read.
+    virtual void fillIn(Json& /*document*/) {}
+    void clearDocument() override { m_state = State{}; }
+    std::function<std::string()> documentWriter() const override {
+        return [state = m_state] { return fieldio::toJson(state).dump(); };
+    }
+
+    State m_state;
+};
+
+}  // namespace tablemark

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "records/staff/staffmember.h"
+
+// Pay and the figures of the staff tab.
+namespace tablemark::staffpay {
+
+constexpr qint64 kHourMs = 3'600'000;
+
+// A shift's pay: a daily rate once, whatever the length; an hourly rate times the hours,
+// rounded to a whole amount (halves up).
+double pay(PaymentType type, double rate, double hours);
+// The hours a closed shift counts: the hours entered by hand, else its length.
+double hoursOf(const Shift& shift);
+
+struct StaffStats {
+    qint64 totalShifts = 0;
+    double totalHours = 0;  // one decimal
+    qint64 totalEarned = 0;
+    std::optional<qint64> lastShift;
+};
+StaffStats stats(const StaffDatabase& db, const QString& memberId);
+
+// "2ч 5м", or "45м" under an hour; negative lengths count as 0.
+QString elapsedText(qint64 ms);
+// A rate or an amount as stored: whole numbers without a fraction, others with theirs, no
+// digit grouping ("150", "37.5").
+QString plainNumber(double value);
+
+// A decimal typed by the operator ("3,5" or "3.5"); empty text is 0. Nothing for text that is
+// no number or is below 0.
+std::optional<double> typedAmount(const QString& text);
+
+}  // namespace tablemark::staffpay

@@ -1,0 +1,102 @@
+#include <QSignalSpy>
+
+#include "recordfixture.h"
+
+namespace tablemark::test {
+namespace {
+
+class RecordDocumentTest : public RecordTest {};
+
+TEST_F(RecordDocumentTest, ADocumentThatCannotBeReadLeavesTheRecordUnreadableAndUnwritten) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // nothing: the host answers an error
+        const char* error;
+    } cases[] = {
+        {"host error", std::nullopt, "stream did not contain valid UTF-8"},
+        {"not JSON", std::string("{\"dbPlayers\": ["), "not valid JSON"},
+        {"not an object", std::string("[]"), "does not hold a JSON object"},
+        {"players not a list", std::string(R"({"dbPlayers":{"a":1}})"), "\"dbPlayers\" is not"},
+        {"history not an object", std::string(R"({"dbPlayers":[],"gameHistory":[]})"),
+         "\"gameHistory\" is not an object"},
+        {"a game list not a list", std::string(R"({"gameHistory":{"a":5}})"),
+         "\"gameHistory\" is not a list"},
+        {"a player not an object", std::string(R"({"dbPlayers":[1]})"), "not an object"},
+    };
+    for (const Case& c : cases) {
+        PlayerDatabaseStore store(bridge, ids, time);
+        QSignalSpy failed(&store, &RecordDocumentStore::loadFailed);
+        QSignalSpy refused(&store, &RecordDocumentStore::editRefused);
+        store.loadFromDisk();
+        if (c.text) {
+            bridge.answer(bridge.calls().size() - 1, *c.text);
+        } else {
+            bridge.fail(bridge.calls().size() - 1, "stream did not contain valid UTF-8");
+        }
+        EXPECT_EQ(store.status(), RecordDocumentStore::Status::Unreadable) << c.name;
+        ASSERT_EQ(failed.size(), 1) << c.name;
+        EXPECT_TRUE(failed[0][0].toString().contains(c.error))
+            << c.name << ": " << failed[0][0].toString().toStdString();
+        EXPECT_FALSE(store.addDbPlayer({"Anna", {}, {}, {}})) << c.name;
+        EXPECT_EQ(refused.size(), 1) << c.name;
+        store.flushSaves();
+        EXPECT_EQ(bridge.calls().size(), 1u) << c.name << ": nothing is sent after the load";
+        bridge.clear();
+    }
+}
+
+TEST_F(RecordDocumentTest, EditsWaitForTheLoad) {
+    QSignalSpy refused(&database, &RecordDocumentStore::editRefused);
+    database.loadFromDisk();
+    EXPECT_FALSE(database.addDbPlayer({"Early", {}, {}, {}}));
+    EXPECT_EQ(refused.size(), 1);
+    bridge.answer(0, std::string(R"({"dbPlayers":[{"id":"k","name":"Kept"}],"gameHistory":{}})"));
+    ASSERT_TRUE(database.isReady());
+    ASSERT_TRUE(database.addDbPlayer({"Late", {}, {}, {}}));
+    const auto docs = saved("save_player_database");
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0]["dbPlayers"].size(), 2u) << "the loaded player is still there";
+}
+
+TEST_F(RecordDocumentTest, StartingAfreshSetsTheFileAsideFirst) {
+    database.loadFromDisk();
+    bridge.answer(0, std::string("garbage"));
+    QSignalSpy aside(&database, &RecordDocumentStore::setAside);
+    database.startAfresh();
+    ASSERT_EQ(bridge.calls().back().command, "set_aside_record");
+    EXPECT_EQ(bridge.calls().back().args["name"], "player-database");
+    EXPECT_FALSE(database.isReady()) << "ready only once the host has set the file aside";
+    bridge.answer(bridge.calls().size() - 1,
+                  std::string("player-database.unreadable-20261216-101500.json"));
+    EXPECT_TRUE(database.isReady());
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(database.addDbPlayer({"New", {}, {}, {}}));
+}
+
+TEST_F(RecordDocumentTest, AFailedSaveIsReportedAndTheNextChangeTriesAgain) {
+    load();
+    QSignalSpy failed(&staff, &RecordDocumentStore::saveFailed);
+    staff.addStaff({"A", StaffRole::Dealer, {}, PaymentType::Hourly, 1, {}});
+    staff.flushSaves();
+    bridge.fail(bridge.calls().size() - 1, "Staff data too large");
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed[0][0].toString(), "Staff data too large");
+    EXPECT_EQ(staff.staff().size(), 1u) << "the state stays";
+    staff.addStaff({"B", StaffRole::Dealer, {}, PaymentType::Hourly, 1, {}});
+    EXPECT_EQ(saved("save_staff_database").back()["staff"].size(), 2u);
+}
+
+TEST_F(RecordDocumentTest, DocumentsReachTheHostInTheOrderOfTheChanges) {
+    load();
+    for (int i = 0; i < 50; ++i) {
+        database.addDbPlayer({QString::number(i), {}, {}, {}});
+    }
+    const auto docs = saved("save_player_database");
+    ASSERT_EQ(docs.size(), 50u);
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        EXPECT_EQ(docs[i]["dbPlayers"].size(), i + 1);
+    }
+}
+
+}  // namespace
+}  // namespace tablemark::test
