@@ -19,7 +19,6 @@
 #include "engine/persist/jsonvalues.h"
 #include "engine/persist/sqlitestorage.h"
 #include "engine/persist/writebehindstorage.h"
-#include "engine/players/playerdirectory.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
@@ -32,6 +31,8 @@
 #include "host/storageworker.h"
 #include "host/windowmanager.h"
 #include "projector/projectorfeed.h"
+#include "records/database/playerdatabasestore.h"
+#include "records/staff/staffstore.h"
 #include "ui/components/iconprovider.h"
 #include "ui/floor/cashtimermodel.h"
 #include "ui/floor/timermodel.h"
@@ -41,6 +42,7 @@
 #include "ui/players/playersscreenmodel.h"
 #include "ui/prizes/prizesscreenmodel.h"
 #include "ui/projector/projectorpictures.h"
+#include "ui/records/recordnotices.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 
@@ -100,7 +102,7 @@ struct AppContext::Parts {
           timerModel(timer, tournament, players, clock, strings, time),
           cashModel(timer, tournament, players, cashClock, strings, time),
           playersList(players, tournament),
-          playersScreen(players, playersList, tournament, timer, playerDirectory, notices, strings),
+          playersScreen(players, playersList, tournament, timer, database, notices, strings),
           prizesScreen(tournament, players, strings),
           ui{&frame,   &timerModel, &cashModel, &strings,       &playersList, &notices,
              &players, &tournament, &saving,    &playersScreen, &prizesScreen} {
@@ -111,6 +113,9 @@ struct AppContext::Parts {
         ui.soundPlayer = &soundPlayer;
         ui.settingsStore = &settings;
         ui.languageStore = &language;
+        ui.database = &database;
+        ui.staff = &staff;
+        ui.time = &time;
         UiContext::install(&ui);
     }
     ~Parts() {
@@ -156,8 +161,10 @@ struct AppContext::Parts {
     TimerModel timerModel;
     CashTimerModel cashModel;
     PlayersListModel playersList;
-    // The club's player database is not kept yet: registration finds nobody in it.
-    EmptyPlayerDirectory playerDirectory;
+    // The club's records; registration searches the player database.
+    PlayerDatabaseStore database{bridge, ids, time};
+    StaffStore staff{bridge, ids, time};
+    RecordNotices recordNotices{notices, strings};
     PlayersScreenModel playersScreen;
     PrizesScreenModel prizesScreen;
     UiContext ui;
@@ -197,6 +204,10 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
 
     requestProjectorBackground();
     requestCustomSound();
+    m->recordNotices.watch(m->database, textKey("notice.recordDatabase"));
+    m->recordNotices.watch(m->staff, textKey("notice.recordStaff"));
+    m->database.loadFromDisk();
+    m->staff.loadFromDisk();
 }
 
 void AppContext::wireAlerts() {
@@ -238,6 +249,9 @@ void AppContext::requestCustomSound() {
 AppContext::~AppContext() {
     // A running clock is stored at most once a second: keep its last moment on the way out.
     m->timer.saveNow();
+    // Documents still being made go to the storage worker, which finishes them before it ends.
+    m->database.flushSaves();
+    m->staff.flushSaves();
     if (!m->uiStorage.flush(kShutdownFlushMs)) {
         qCritical().noquote() << "[storage] not everything was written before closing";
     }
@@ -348,6 +362,12 @@ SavingModel& AppContext::saving() {
 
 PrizesScreenModel& AppContext::prizesScreen() {
     return m->prizesScreen;
+}
+PlayerDatabaseStore& AppContext::database() {
+    return m->database;
+}
+StaffStore& AppContext::staff() {
+    return m->staff;
 }
 
 }  // namespace tablemark

@@ -14,6 +14,8 @@ class Notices;
 class StringLookup;
 
 class PlayersStore;
+class PlayerDatabaseStore;
+class StaffStore;
 class SavingModel;
 class PrizesScreenModel;
 class ClockDriver;
@@ -55,6 +57,8 @@ public:
     PlayersStore& players();
     SavingModel& saving();
     PrizesScreenModel& prizesScreen();
+    PlayerDatabaseStore& database();
+    StaffStore& staff();
 
     // How long closing waits for the last changes to reach the disk.
     static constexpr int kShutdownFlushMs = 3000;

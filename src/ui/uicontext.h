@@ -13,6 +13,9 @@ class UserFiles;
 class SoundPlayer;
 class SettingsStore;
 class LanguageStore;
+class PlayerDatabaseStore;
+class StaffStore;
+class TimeSource;
 class FrameModel;
 class Notices;
 class PlayersListModel;
@@ -46,6 +49,9 @@ struct UiContext {
     SoundPlayer* soundPlayer = nullptr;
     SettingsStore* settingsStore = nullptr;
     LanguageStore* languageStore = nullptr;
+    PlayerDatabaseStore* database = nullptr;
+    StaffStore* staff = nullptr;
+    const TimeSource* time = nullptr;
 
     static void install(UiContext* context);
     static UiContext& current();

@@ -140,8 +140,8 @@ TEST(StaffPayTest, TypedAmountsAndTexts) {
     struct Case {
         const char* text;
         std::optional<double> value;
-    } cases[] = {{"3,5", 3.5},         {"3.5", 3.5},          {"", 0.0},     {"  ", 0.0},
-                 {"-1", std::nullopt}, {"abc", std::nullopt}, {"150", 150.0}};
+    } cases[] = {{"3,5", 3.5},         {"3.5", 3.5}, {"", 0.0},     {"  ", 0.0},
+                 {"-1", std::nullopt}, {"abc", 0.0}, {"150", 150.0}};
     for (const Case& c : cases) {
         EXPECT_EQ(staffpay::typedAmount(QString::fromUtf8(c.text)), c.value) << c.text;
     }

@@ -23,6 +23,7 @@
 #include "engine/prizes/prizepool.h"
 #include "ui/frame/framemodel.h"
 #include "ui/prizes/prizesscreenmodel.h"
+#include "recordshots.h"
 
 Q_IMPORT_QML_PLUGIN(TablemarkPlugin)
 
@@ -471,6 +472,8 @@ int main(int argc, char* argv[]) {
         time.advance(78 * kMinute);
         context.cashClock().frame();
         ok &= shoot(window, file("cash-break"));
+
+        ok &= shootRecords(context, time, window, file, shoot);
 
         if (lang == QLatin1String("ru") && size.width() == 1920) {
             shootProjector(context, time, outDir, ok);

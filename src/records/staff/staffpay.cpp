@@ -60,8 +60,9 @@ std::optional<double> typedAmount(const QString& text) {
     if (text.trimmed().isEmpty()) {
         return 0.0;
     }
-    const auto value = typed::decimalNumber(text);
-    if (!value || *value < 0) {
+    // Text that is no number counts as 0; a negative number is refused.
+    const double value = typed::decimalNumber(text).value_or(0);
+    if (value < 0) {
         return std::nullopt;
     }
     return value;

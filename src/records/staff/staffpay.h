@@ -30,8 +30,8 @@ QString elapsedText(qint64 ms);
 // digit grouping ("150", "37.5").
 QString plainNumber(double value);
 
-// A decimal typed by the operator ("3,5" or "3.5"); empty text is 0. Nothing for text that is
-// no number or is below 0.
+// A decimal typed by the operator ("3,5" or "3.5"); empty text, or text that is no number, is 0.
+// Nothing for a number below 0.
 std::optional<double> typedAmount(const QString& text);
 
 }  // namespace tablemark::staffpay

@@ -41,6 +41,18 @@ QtObject {
     readonly property color pink: "#ec4899"
     readonly property color pink15: "#26ec4899"
     readonly property color gold15: "#26facc15"
+    readonly property color purple: "#a855f7"
+    readonly property color silver: "#d1d5db"
+    readonly property color bronze: "#d97706"
+
+    // The colour of a staff role ("manager", "admin", "dealer").
+    function roleColor(roleKey) {
+        return roleKey === "manager" ? amber : roleKey === "admin" ? purple : blue
+    }
+    // Green above 0, red below, grey at 0.
+    function toneColor(tone) {
+        return tone > 0 ? green : tone < 0 ? red : textMuted
+    }
     readonly property color white: "#ffffff"
     // Text on an accent fill: dark, so it reads at 4.5 : 1 or better on every accent.
     readonly property color textOnAccent: "#04140d"

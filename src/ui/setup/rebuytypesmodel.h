@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/structure/tournamentconfig.h"
-#include "ui/setup/rowsyncmodel.h"
+#include "ui/components/rowsyncmodel.h"
 
 namespace tablemark {
 

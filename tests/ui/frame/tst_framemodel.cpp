@@ -42,8 +42,8 @@ TEST_F(FrameModelTest, EveryTabRowIsComplete) {
             QStringLiteral(TABLEMARK_SOURCE_DIR "/src/ui/icons/%1.svg").arg(row.icon)));
     }
     FrameModel frame(s().settings, s().timer, s().players, s().language);
-    frame.setActiveTab(Tab::Staff);
-    EXPECT_EQ(frame.activeTitleKey(), "nav.staff");
+    frame.setActiveTab(Tab::Reports);
+    EXPECT_EQ(frame.activeTitleKey(), "nav.reports");
     EXPECT_EQ(frame.activeScreen().toString(), "qrc:/Tablemark/frame/PendingScreen.qml");
 }
 

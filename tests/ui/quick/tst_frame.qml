@@ -65,12 +65,12 @@ TestCase {
     }
 
     function test_languageSwitchRebuildsAndKeepsTheTab() {
-        mouseClick(findChild(frame, "tab_staff"))
+        mouseClick(findChild(frame, "tab_reports"))
         AppFrame.setLang("en")
-        compare(AppFrame.activeTab, Tabs.Staff)
-        tryCompare(findChild(frame, "screenTitle"), "text", "Staff")
+        compare(AppFrame.activeTab, Tabs.Reports)
+        tryCompare(findChild(frame, "screenTitle"), "text", "Reports")
         AppFrame.setLang("ru")
-        tryCompare(findChild(frame, "screenTitle"), "text", "Персонал")
+        tryCompare(findChild(frame, "screenTitle"), "text", "Отчёт")
     }
 
     // The tab buttons and the mode switch can be pressed through the accessibility interface.

@@ -14,6 +14,8 @@
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/defaultstructure.h"
 #include "engine/structure/tournamentstore.h"
+#include "records/database/playerdatabasestore.h"
+#include "records/staff/staffstore.h"
 #include "ui/frame/framemodel.h"
 
 namespace tablemark {
@@ -252,6 +254,63 @@ public:
         }
         m_app.tournament().setFinalPayouts(payouts);
         m_app.tournament().finalizePrizes();
+    }
+
+    // The club's records emptied (once their documents have loaded).
+    Q_INVOKABLE bool clearRecords() {
+        if (!m_app.database().isReady() || !m_app.staff().isReady()) {
+            return false;
+        }
+        while (!m_app.database().dbPlayers().empty()) {
+            m_app.database().removeDbPlayer(m_app.database().dbPlayers().front().id);
+        }
+        while (!m_app.staff().staff().empty()) {
+            m_app.staff().removeStaff(m_app.staff().staff().front().id);
+        }
+        return true;
+    }
+    Q_INVOKABLE QString addDbPlayer(const QString& name, const QString& phone = {}) {
+        return m_app.database().addDbPlayer({name, {}, phone, {}})->id;
+    }
+    Q_INVOKABLE void addGame(const QString& playerId, int placement, int points) {
+        GameRecord r;
+        r.tournamentName = QStringLiteral("Friday");
+        r.placement = placement;
+        r.ratingPoints = points;
+        m_app.database().addGameRecord(playerId, r);
+    }
+    Q_INVOKABLE QStringList dbPlayerNames() const {
+        QStringList names;
+        for (const DbPlayer& p : m_app.database().dbPlayers()) {
+            names << p.name;
+        }
+        return names;
+    }
+    Q_INVOKABLE double rating(const QString& playerId) const {
+        return static_cast<double>(m_app.database().getPlayerRating(playerId));
+    }
+    // The staff members as {name, role, paymentType, rate}.
+    Q_INVOKABLE QVariantList staffMembers() const {
+        QVariantList list;
+        for (const StaffMember& m : m_app.staff().staff()) {
+            list.append(QVariantMap{
+                {QStringLiteral("name"), m.name},
+                {QStringLiteral("role"), QString::fromLatin1(fieldio::enumToText(m.role))},
+                {QStringLiteral("paymentType"),
+                 QString::fromLatin1(fieldio::enumToText(m.paymentType))},
+                {QStringLiteral("rate"), m.rate}});
+        }
+        return list;
+    }
+    // The shifts as {open, earnings, manualHours (-1 for none)}.
+    Q_INVOKABLE QVariantList shifts() const {
+        QVariantList list;
+        for (const Shift& s : m_app.staff().shifts()) {
+            list.append(QVariantMap{{QStringLiteral("open"), s.isOpen()},
+                                    {QStringLiteral("earnings"), s.earnings},
+                                    {QStringLiteral("manualHours"), s.manualHours.value_or(-1)}});
+        }
+        return list;
     }
 
 private:

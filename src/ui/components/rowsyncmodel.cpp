@@ -1,4 +1,4 @@
-#include "ui/setup/rowsyncmodel.h"
+#include "ui/components/rowsyncmodel.h"
 
 #include <vector>
 

@@ -1,0 +1,303 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tablemark
+
+// One database player: their fields, six figures, the rating with its manual correction, and
+// their games newest first.
+Item {
+    id: view
+    property alias playerId: detail.playerId
+    signal back()
+    readonly property DbPlayerDetail detail: DbPlayerDetail { id: detail }
+
+    // A player deleted elsewhere takes the view back to the list.
+    Connections {
+        target: detail
+        function onChanged() {
+            if (!detail.exists)
+                view.back()
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: scroller.width - 12
+            spacing: 14
+
+            AppButton {
+                objectName: "dbBack"
+                variant: AppButton.Ghost
+                iconName: "arrow-left"
+                text: Strings.t("database.title")
+                onClicked: view.back()
+            }
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: headerRow.implicitHeight + 2 * padding
+                RowLayout {
+                    id: headerRow
+                    width: parent.width
+                    spacing: 18
+                    Avatar {
+                        Layout.alignment: Qt.AlignTop
+                        initial: detail.initial
+                        diameter: 72
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        AppText {
+                            objectName: "dbDetailName"
+                            Layout.fillWidth: true
+                            text: detail.name
+                            textStyle: AppText.Heading
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                        Badge {
+                            visible: detail.nickname.length > 0
+                            text: detail.nickname
+                        }
+                        RowLayout {
+                            visible: detail.phone.length > 0
+                            spacing: 6
+                            Icon {
+                                name: "phone"
+                                color: Theme.textMuted
+                                size: 16
+                            }
+                            AppText {
+                                text: detail.phone
+                                color: Theme.textMuted
+                            }
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            visible: detail.notes.length > 0
+                            text: detail.notes
+                            font.italic: true
+                            color: Theme.textMuted
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                    AppButton {
+                        Layout.alignment: Qt.AlignTop
+                        objectName: "dbEdit"
+                        variant: AppButton.Ghost
+                        size: AppButton.IconOnly
+                        iconName: "pencil"
+                        tooltip: Strings.t("database.editPlayer")
+                        onClicked: editDialog.openForEdit(detail.name, detail.nickname,
+                                                          detail.phone, detail.notes)
+                    }
+                    AppButton {
+                        Layout.alignment: Qt.AlignTop
+                        objectName: "dbDelete"
+                        variant: AppButton.Ghost
+                        size: AppButton.IconOnly
+                        iconName: "trash"
+                        foreground: Theme.red
+                        tooltip: Strings.t("common.delete")
+                        onClicked: deleteDialog.open()
+                    }
+                }
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 3
+                columnSpacing: 10
+                rowSpacing: 10
+                StatTile {
+                    Layout.fillWidth: true
+                    value: detail.gamesText
+                    label: Strings.t("database.totalGames")
+                }
+                StatTile {
+                    Layout.fillWidth: true
+                    value: detail.winningsText
+                    label: Strings.t("database.totalWinnings")
+                    tone: Theme.green
+                }
+                StatTile {
+                    Layout.fillWidth: true
+                    value: detail.spentText
+                    label: Strings.t("database.totalSpent")
+                    tone: Theme.textMuted
+                }
+                StatTile {
+                    objectName: "dbNetTile"
+                    Layout.fillWidth: true
+                    value: detail.netText
+                    label: Strings.t("database.netResult")
+                    tone: Theme.toneColor(detail.netTone)
+                }
+                StatTile {
+                    objectName: "dbBestTile"
+                    Layout.fillWidth: true
+                    value: detail.bestPlaceText
+                    label: Strings.t("database.bestPlace")
+                    iconName: "trophy"
+                }
+                StatTile {
+                    objectName: "dbAverageTile"
+                    Layout.fillWidth: true
+                    value: detail.averagePlaceText
+                    label: Strings.t("database.avgPlace")
+                }
+            }
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: ratingColumn.implicitHeight + 2 * padding
+                ColumnLayout {
+                    id: ratingColumn
+                    width: parent.width
+                    spacing: 12
+                    RowLayout {
+                        spacing: 16
+                        Rectangle {
+                            implicitWidth: 64
+                            implicitHeight: 64
+                            radius: Theme.radiusSmall
+                            color: Theme.gold15
+                            border.color: Theme.gold
+                            AppText {
+                                objectName: "dbRating"
+                                anchors.centerIn: parent
+                                text: detail.rating
+                                color: Theme.gold
+                                textStyle: AppText.Title
+                                font.family: Theme.clockFont
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: Strings.t("database.rating") + " " + text
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            AppText {
+                                text: Strings.t("database.rating")
+                                textStyle: AppText.Title
+                            }
+                            Row {
+                                AppText {
+                                    text: detail.pointsText
+                                    textStyle: AppText.Caption
+                                }
+                                AppText {
+                                    text: detail.adjustmentText
+                                    textStyle: AppText.Caption
+                                    color: Theme.toneColor(detail.adjustmentTone)
+                                }
+                            }
+                        }
+                        AppButton {
+                            objectName: "dbAdjustToggle"
+                            variant: AppButton.Ghost
+                            size: AppButton.IconOnly
+                            iconName: "pencil"
+                            tooltip: Strings.t("database.adjustRating")
+                            onClicked: {
+                                adjustPanel.visible = !adjustPanel.visible
+                                if (adjustPanel.visible) {
+                                    adjustField.text = detail.adjustment
+                                    adjustField.forceActiveFocus()
+                                }
+                            }
+                        }
+                    }
+                    RowLayout {
+                        id: adjustPanel
+                        visible: false
+                        spacing: 10
+                        function apply() {
+                            detail.adjust(adjustField.text)
+                            visible = false
+                        }
+                        AppText {
+                            text: Strings.t("database.adjustRating") + " (+ или -)"
+                            textStyle: AppText.Caption
+                        }
+                        AppTextField {
+                            id: adjustField
+                            objectName: "dbAdjustField"
+                            Layout.preferredWidth: 120
+                            figures: true
+                            Accessible.name: Strings.t("database.adjustRating")
+                            onAccepted: adjustPanel.apply()
+                        }
+                        AppButton {
+                            objectName: "dbAdjustOk"
+                            text: "OK"
+                            onClicked: adjustPanel.apply()
+                        }
+                    }
+                }
+            }
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: gamesColumn.implicitHeight + 2 * padding
+                ColumnLayout {
+                    id: gamesColumn
+                    width: parent.width
+                    spacing: 6
+                    CardHeader {
+                        Layout.fillWidth: true
+                        title: Strings.t("database.gameHistory")
+                        AppText {
+                            text: detail.recordsText
+                            textStyle: AppText.Caption
+                        }
+                    }
+                    AppText {
+                        visible: detail.games.length === 0
+                        Layout.topMargin: 8
+                        text: Strings.t("database.noHistory")
+                        color: Theme.textMuted
+                    }
+                    Repeater {
+                        model: detail.games
+                        delegate: GameLine {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            game: modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    DbPlayerDialog {
+        id: editDialog
+        objectName: "editDbPlayerDialog"
+        title: Strings.t("database.editPlayer")
+        onSubmitted: (name, nickname, phone, notes) => {
+            detail.save(name, nickname, phone, notes)
+            editDialog.close()
+        }
+    }
+
+    ConfirmDialog {
+        id: deleteDialog
+        objectName: "deleteDbPlayerDetailDialog"
+        title: Strings.t("database.deletePlayer")
+        message: Strings.t("database.deleteConfirm")
+        confirmText: Strings.t("common.delete")
+        onConfirmed: detail.remove()
+    }
+}

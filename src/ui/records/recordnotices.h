@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+namespace tablemark {
+
+class Notices;
+class RecordDocumentStore;
+class StringLookup;
+
+// Tells the operator what happens to a club record's file: that it could not be read and was
+// kept (with the choice to start afresh), that an edit was not written, that a save failed.
+class RecordNotices : public QObject {
+    Q_OBJECT
+public:
+    RecordNotices(Notices& notices, const StringLookup& strings, QObject* parent = nullptr);
+
+    // `nameKey`: the string key of the record's name ("notice.recordDatabase").
+    void watch(RecordDocumentStore& store, const char* nameKey);
+
+private:
+    void postUnreadable(RecordDocumentStore& store, const QString& name, const QString& textKey);
+
+    Notices& m_notices;
+    const StringLookup& m_strings;
+};
+
+}  // namespace tablemark

@@ -1,0 +1,151 @@
+#include "ui/staff/endshiftform.h"
+
+#include <cmath>
+
+#include "engine/timesource.h"
+#include "records/staff/staffstore.h"
+#include "ui/records/recordtexts.h"
+#include "ui/staff/staffscreenmodel.h"
+#include "ui/staff/stafftexts.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+EndShiftForm::EndShiftForm(QObject* parent)
+    : EndShiftForm(*UiContext::current().staff, *UiContext::current().strings,
+                   *UiContext::current().time, parent) {}
+
+EndShiftForm::EndShiftForm(StaffStore& staff, const StringLookup& strings, const TimeSource& time,
+                           QObject* parent)
+    : QObject(parent), m_staff(staff), m_strings(strings), m_time(time) {
+    m_refresh.setInterval(StaffScreenModel::kRefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, &EndShiftForm::formChanged);
+    connect(&m_staff, &RecordDocumentStore::changed, this, &EndShiftForm::formChanged);
+    connect(&m_strings, &StringLookup::langChanged, this, &EndShiftForm::formChanged);
+}
+
+namespace {
+const Shift* findShift(const StaffStore& staff, const QString& id) {
+    for (const Shift& s : staff.shifts()) {
+        if (s.id == id) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool EndShiftForm::exists() const {
+    const Shift* s = findShift(m_staff, m_shiftId);
+    return s && s->isOpen() && m_staff.member(s->staffId);
+}
+
+QString EndShiftForm::name() const {
+    const Shift* s = findShift(m_staff, m_shiftId);
+    const StaffMember* m = s ? m_staff.member(s->staffId) : nullptr;
+    return m ? m->name : QString();
+}
+
+QString EndShiftForm::initial() const {
+    return recordtexts::initial(name());
+}
+
+QString EndShiftForm::roleKey() const {
+    const Shift* s = findShift(m_staff, m_shiftId);
+    const StaffMember* m = s ? m_staff.member(s->staffId) : nullptr;
+    return m ? stafftexts::roleKey(m->role) : QString();
+}
+
+QString EndShiftForm::headerText() const {
+    const Shift* s = findShift(m_staff, m_shiftId);
+    const StaffMember* m = s ? m_staff.member(s->staffId) : nullptr;
+    if (!m) {
+        return {};
+    }
+    return stafftexts::roleLabel(m_strings, m->role) + QStringLiteral(" · ") +
+           staffpay::elapsedText(m_time.now() - s->startedAt) + QStringLiteral(" · ") +
+           stafftexts::longRate(m->paymentType, m->rate);
+}
+
+bool EndShiftForm::hourly() const {
+    const Shift* s = findShift(m_staff, m_shiftId);
+    const StaffMember* m = s ? m_staff.member(s->staffId) : nullptr;
+    return !m || m->paymentType == PaymentType::Hourly;
+}
+
+double EndShiftForm::elapsedHours() const {
+    const Shift* s = findShift(m_staff, m_shiftId);
+    return s ? static_cast<double>(m_time.now() - s->startedAt) / staffpay::kHourMs : 0;
+}
+
+double EndShiftForm::rate() const {
+    const Shift* s = findShift(m_staff, m_shiftId);
+    const StaffMember* m = s ? m_staff.member(s->staffId) : nullptr;
+    return m ? m->rate : 0;
+}
+
+QString EndShiftForm::autoHoursText() const {
+    return staffpay::plainNumber(std::floor(elapsedHours() * 10 + 0.5) / 10) + QStringLiteral("ч");
+}
+
+void EndShiftForm::setManual(bool manual) {
+    if (m_manual != manual) {
+        m_manual = manual;
+        emit formChanged();
+    }
+}
+
+void EndShiftForm::setHoursText(const QString& text) {
+    if (m_hoursText != text) {
+        m_hoursText = text;
+        emit formChanged();
+    }
+}
+
+QString EndShiftForm::hoursError() const {
+    return !m_manual || staffpay::typedAmount(m_hoursText)
+               ? QString()
+               : m_strings.t(QStringLiteral("staff.negativeError"));
+}
+
+QString EndShiftForm::dailyText() const {
+    return m_strings.t(QStringLiteral("staff.daily")) + QStringLiteral(": ") +
+           staffpay::plainNumber(rate()) + QStringLiteral("₴");
+}
+
+QString EndShiftForm::payText() const {
+    // The preview follows the member's current payment type.
+    if (!hourly()) {
+        return recordtexts::money(rate());
+    }
+    const double hours = m_manual ? staffpay::typedAmount(m_hoursText).value_or(0) : elapsedHours();
+    return recordtexts::money(staffpay::pay(PaymentType::Hourly, rate(), hours));
+}
+
+bool EndShiftForm::canConfirm() const {
+    return exists() && hoursError().isEmpty();
+}
+
+void EndShiftForm::begin(const QString& shiftId) {
+    m_shiftId = shiftId;
+    m_manual = false;
+    m_hoursText.clear();
+    m_refresh.start();
+    emit formChanged();
+}
+
+bool EndShiftForm::confirm() {
+    if (!canConfirm()) {
+        return false;
+    }
+    std::optional<double> manualHours;
+    if (hourly() && m_manual) {
+        manualHours = staffpay::typedAmount(m_hoursText).value_or(0);
+    }
+    const bool closed = m_staff.endShift(m_shiftId, manualHours);
+    m_refresh.stop();
+    return closed;
+}
+
+}  // namespace tablemark

@@ -1,0 +1,175 @@
+import QtQuick
+import QtTest
+import Tablemark
+
+TestCase {
+    id: testCase
+    name: "RecordScreens"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    MainFrame {
+        id: frame
+        anchors.fill: parent
+    }
+
+    function init() {
+        hooks.reset()
+        tryVerify(() => hooks.clearRecords(), 5000, "the record documents load")
+    }
+    function child(name) { return findChild(frame, name) }
+    function openTab(tab, screen) {
+        hooks.openTab(tab)
+        tryVerify(() => child(screen) !== null)
+        waitForRendering(frame)
+    }
+    function typeText(text) {
+        for (const c of text)
+            keyClick(c)
+    }
+    // Whether the item lies wholly inside the dialog's panel.
+    function insideDialog(item, dialog) {
+        const p = item.mapToItem(dialog.contentItem, 0, 0)
+        return p.y >= 0 && p.y + item.height <= dialog.height
+    }
+    function rowsNamed(objectName) {
+        const list = child(objectName === "staffMemberRow" ? "staffList" : "databaseList")
+        const rows = []
+        for (const item of list.contentItem.children) {
+            const row = findChild(item, objectName) ?? (item.objectName === objectName ? item : null)
+            if (row !== null && row.visible)
+                rows.push(row)
+        }
+        return rows
+    }
+
+    function test_addingAPlayerOpensTheirDetailAndShowsTheNameAsTyped() {
+        openTab(Tabs.Database, "databaseScreen")
+        compare(child("databaseEmpty").text, "База пуста")
+        mouseClick(child("addDbPlayer"))
+        const dialog = child("addDbPlayerDialog")
+        tryVerify(() => dialog.opened)
+        const save = child("dbDialogSave")
+        verify(!save.enabled, "no name, no save")
+        verify(child("dbNameField").activeFocus)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Return)
+        verify(dialog.opened, "Enter with a blank name does nothing")
+        child("dbNameField").text = "  <b>Bold</b> Anna "
+        verify(save.enabled)
+        verify(insideDialog(save, dialog))
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !dialog.opened)
+        compare(hooks.dbPlayerNames(), ["<b>Bold</b> Anna"])
+        const name = child("dbDetailName")
+        tryVerify(() => name !== null && name.visible)
+        compare(name.text, "<b>Bold</b> Anna")
+        compare(name.textFormat, Text.PlainText)
+        compare(child("dbBestTile").value, "—")
+        mouseClick(child("dbBack"))
+        tryVerify(() => child("databaseList").visible)
+    }
+
+    function test_searchLeaderboardAndDeleting() {
+        const anna = hooks.addDbPlayer("Anna", "067 123")
+        const boris = hooks.addDbPlayer("Boris", "050 999")
+        hooks.addGame(boris, 1, 10)
+        openTab(Tabs.Database, "databaseScreen")
+        const screen = child("databaseScreen")
+        compare(screen.list.count, 2)
+        child("databaseSearch").text = "ANN"
+        compare(screen.list.count, 1)
+        child("databaseSearch").text = "999"
+        compare(screen.list.count, 1)
+        child("databaseSearch").text = "zzz"
+        compare(child("databaseEmpty").text, "Ничего не найдено")
+        mouseClick(child("searchClear"))
+        compare(screen.list.count, 2)
+
+        mouseClick(child("leaderboardMode"))
+        compare(screen.list.count, 1, "only Boris has a game or a rating")
+        mouseClick(child("listMode"))
+
+        // Deleting asks first.
+        screen.openDetail(anna)
+        tryVerify(() => child("dbDetailName").visible)
+        mouseClick(child("dbDelete"))
+        const confirm = findChild(child("deleteDbPlayerDetailDialog"), "confirmAccept")
+        tryVerify(() => confirm !== null && confirm.visible)
+        mouseClick(confirm)
+        compare(hooks.dbPlayerNames(), ["Boris"])
+        tryCompare(screen, "detailId", "")
+    }
+
+    function test_theRatingAdjustmentReplacesTheOldOne() {
+        const id = hooks.addDbPlayer("Anna")
+        hooks.addGame(id, 2, 6)
+        openTab(Tabs.Database, "databaseScreen")
+        child("databaseScreen").openDetail(id)
+        tryVerify(() => child("dbDetailName").visible)
+        for (const [typed, expected] of [["-3", 3], ["2.9", 8], ["", 6], ["4", 10]]) {
+            mouseClick(child("dbAdjustToggle"))
+            const field = child("dbAdjustField")
+            tryVerify(() => field.visible && field.activeFocus)
+            field.text = typed
+            keyClick(Qt.Key_Return)
+            compare(hooks.rating(id), expected, "typed " + typed)
+            compare(child("dbRating").text, String(expected))
+        }
+    }
+
+    function test_registrationFindsDatabasePlayers() {
+        hooks.addDbPlayer("Anna")
+        hooks.addDbPlayer("Joanna")
+        hooks.addDbPlayer("Boris")
+        const found = PlayersScreen.suggestions("ann").map(s => s.name)
+        compare(found, ["Anna", "Joanna"])
+    }
+
+    function test_staffMemberShiftAndPay() {
+        openTab(Tabs.Staff, "staffScreen")
+        verify(child("staffEmpty").visible)
+        mouseClick(child("addStaff"))
+        const dialog = child("staffDialog")
+        tryVerify(() => dialog.opened)
+        const save = child("staffDialogSave")
+        verify(!save.enabled)
+        child("staffNameField").text = "Marko"
+        verify(save.enabled)
+        mouseClick(child("staffRateField").children[1])
+        typeText("-5")
+        verify(child("staffRateError").visible, "a negative rate is refused")
+        verify(!save.enabled)
+        keyClick(Qt.Key_Backspace)
+        keyClick(Qt.Key_Backspace)
+        typeText("150")
+        verify(!child("staffRateError").visible)
+        verify(insideDialog(save, dialog), "the whole form fits in the dialog")
+        mouseClick(save)
+        tryVerify(() => !dialog.opened)
+        compare(hooks.staffMembers(), [{ "name": "Marko", "role": "dealer", "paymentType": "hourly", "rate": 150 }])
+
+        // Start: the row's button turns into "end"; no second shift can start.
+        tryVerify(() => findChild(child("staffList"), "startShift") !== null)
+        mouseClick(findChild(child("staffList"), "startShift"))
+        compare(hooks.shifts().length, 1)
+        tryVerify(() => child("openShiftsCard").visible)
+        verify(findChild(child("staffList"), "startShift") === null
+               || !findChild(child("staffList"), "startShift").visible)
+
+        // End with 3,5 hours typed by hand: 525.
+        mouseClick(findChild(child("openShiftsCard"), "endOpenShift"))
+        const end = child("endShiftDialog")
+        tryVerify(() => end.opened)
+        mouseClick(child("manualHours"))
+        tryVerify(() => child("manualHoursField").activeFocus)
+        typeText("3,5")
+        compare(child("payText").text, "525₴")
+        mouseClick(child("endShiftConfirm"))
+        tryVerify(() => !end.opened)
+        compare(hooks.shifts(), [{ "open": false, "earnings": 525, "manualHours": 3.5 }])
+        tryVerify(() => !child("openShiftsCard").visible)
+    }
+}
