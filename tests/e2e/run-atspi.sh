@@ -31,6 +31,8 @@ db.commit()
 PY
 
 export TABLEMARK_DATA_DIR="$data"
+# Drivers that restart the program find it here.
+export TABLEMARK_BINARY="$binary"
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/appcontext.h"
+#include "engine/notices.h"
+#include "engine/settings/languagestore.h"
+#include "records/database/playerdatabasestore.h"
+#include "records/staff/staffstore.h"
+#include "support/waitfor.h"
+
+namespace tablemark::test {
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The whole program on a club folder whose player database cannot be read: the operator is told
+// which file, nothing overwrites it, and starting afresh from the notice sets it aside.
+TEST(RecordFilesTest, AnUnreadableDatabaseIsKeptAndTheOperatorChoosesToStartAfresh) {
+    QTemporaryDir temp;
+    const QString file = temp.path() + "/player-database.json";
+    const QByteArray corrupt = "{\"dbPlayers\":[{\"id\":\"a\",\"name\":\"Anna\"},";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(corrupt);
+    }
+    AppContext app(temp.path());
+    app.language().setLang("en");
+    ASSERT_TRUE(waitFor([&] { return app.notices().showing(); }));
+    EXPECT_TRUE(app.notices().text().contains("player-database.json"))
+        << app.notices().text().toStdString();
+    EXPECT_TRUE(app.notices().lasting());
+    EXPECT_EQ(app.notices().actionText(), "Start afresh");
+    EXPECT_TRUE(waitFor([&] { return app.staff().isReady(); })) << "the other records load";
+
+    // An edit is refused with the same offer, and the file stays as it was.
+    app.notices().dismiss();
+    EXPECT_FALSE(app.database().addDbPlayer({"Boris", {}, {}, {}}));
+    ASSERT_TRUE(app.notices().showing());
+    EXPECT_TRUE(app.notices().text().startsWith("Not saved")) << app.notices().text().toStdString();
+    app.database().flushSaves();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bytesOf(file), corrupt);
+
+    app.notices().trigger();
+    ASSERT_TRUE(waitFor([&] { return app.database().isReady(); }));
+    EXPECT_FALSE(QFile::exists(file));
+    const QStringList aside =
+        QDir(temp.path()).entryList({"player-database.unreadable-*.json"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(bytesOf(temp.path() + "/" + aside.first()), corrupt);
+    ASSERT_TRUE(waitFor([&] { return app.notices().text().contains(aside.first()); }));
+    EXPECT_TRUE(app.database().addDbPlayer({"Boris", {}, {}, {}}));
+}
+
+// A save the host refuses reaches the operator with the host's words.
+TEST(RecordFilesTest, ARefusedSaveIsShownWithTheHostsError) {
+    QTemporaryDir temp;
+    AppContext app(temp.path());
+    app.language().setLang("en");
+    ASSERT_TRUE(waitFor([&] { return app.staff().isReady(); }));
+    const QString huge(11 * 1024 * 1024, QLatin1Char('x'));
+    app.staff().addStaff({"Dana", StaffRole::Dealer, {}, PaymentType::Hourly, 100, huge});
+    ASSERT_TRUE(waitFor([&] { return app.notices().showing(); }));
+    EXPECT_TRUE(app.notices().text().contains("Staff data too large"))
+        << app.notices().text().toStdString();
+    EXPECT_FALSE(QFile::exists(temp.path() + "/staff-database.json"));
+}
+
+}  // namespace
+}  // namespace tablemark::test
