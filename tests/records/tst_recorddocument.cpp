@@ -45,17 +45,29 @@ TEST_F(RecordDocumentTest, ADocumentThatCannotBeReadLeavesTheRecordUnreadableAnd
     }
 }
 
-TEST_F(RecordDocumentTest, EditsWaitForTheLoad) {
-    QSignalSpy refused(&database, &RecordDocumentStore::editRefused);
+TEST_F(RecordDocumentTest, EditsMadeWhileLoadingWaitForTheDocument) {
     database.loadFromDisk();
-    EXPECT_FALSE(database.addDbPlayer({"Early", {}, {}, {}}));
-    EXPECT_EQ(refused.size(), 1);
+    ASSERT_TRUE(database.addDbPlayer({"Early", {}, {}, {}}));
+    database.flushSaves();
+    EXPECT_EQ(bridge.calls().size(), 1u) << "nothing is written before the load answers";
     bridge.answer(0, std::string(R"({"dbPlayers":[{"id":"k","name":"Kept"}],"gameHistory":{}})"));
     ASSERT_TRUE(database.isReady());
-    ASSERT_TRUE(database.addDbPlayer({"Late", {}, {}, {}}));
     const auto docs = saved("save_player_database");
     ASSERT_EQ(docs.size(), 1u);
-    EXPECT_EQ(docs[0]["dbPlayers"].size(), 2u) << "the loaded player is still there";
+    ASSERT_EQ(docs[0]["dbPlayers"].size(), 2u);
+    EXPECT_EQ(docs[0]["dbPlayers"][0]["name"], "Kept");
+    EXPECT_EQ(docs[0]["dbPlayers"][1]["name"], "Early");
+
+    // When the load fails, the waiting edit is refused and nothing is written.
+    PlayerDatabaseStore other(bridge, ids, time);
+    QSignalSpy refused(&other, &RecordDocumentStore::editRefused);
+    other.loadFromDisk();
+    other.addDbPlayer({"Waiting", {}, {}, {}});
+    bridge.fail(bridge.calls().size() - 1, "Permission denied");
+    EXPECT_EQ(refused.size(), 1);
+    EXPECT_TRUE(other.dbPlayers().empty());
+    other.flushSaves();
+    EXPECT_EQ(saved("save_player_database").size(), 1u);
 }
 
 TEST_F(RecordDocumentTest, StartingAfreshSetsTheFileAsideFirst) {

@@ -132,22 +132,23 @@ TEST_F(RecordSafetyTest, ASaveRefusedForSizeIsReportedAndLeavesTheFileAsItWas) {
     EXPECT_EQ(host.database.dbPlayers().size(), 2u) << "the state stays in memory";
 }
 
-TEST_F(RecordSafetyTest, AnEditBeforeTheLoadAnswersLosesNothing) {
+TEST_F(RecordSafetyTest, AnEditBeforeTheLoadAnswersIsLaidOverTheLoadedDocument) {
     write(file("player-database.json"),
           R"({"dbPlayers":[{"id":"a","name":"Anna","createdAt":1}],"gameHistory":{}})");
     Host host(dir.path());
     host.database.loadFromDisk();
-    // The load has not answered yet: the edit is refused, nothing is written.
-    EXPECT_FALSE(host.database.addDbPlayer({"Early", {}, {}, {}}));
+    // The load has not answered yet: the edit waits for it.
+    QSignalSpy saved(&host.database, &RecordDocumentStore::saveSucceeded);
+    ASSERT_TRUE(host.database.addDbPlayer({"Early", {}, {}, {}}));
     ASSERT_TRUE(waitFor([&] { return host.database.isReady(); }));
     ASSERT_TRUE(host.database.addDbPlayer({"Late", {}, {}, {}}));
     host.database.flushSaves();
-    QSignalSpy saved(&host.database, &RecordDocumentStore::saveSucceeded);
-    ASSERT_TRUE(waitFor([&] { return saved.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return saved.size() == 2; }));
     const Json doc = Json::parse(readAll(file("player-database.json")).toStdString());
-    ASSERT_EQ(doc["dbPlayers"].size(), 2u);
+    ASSERT_EQ(doc["dbPlayers"].size(), 3u);
     EXPECT_EQ(doc["dbPlayers"][0]["name"], "Anna");
-    EXPECT_EQ(doc["dbPlayers"][1]["name"], "Late");
+    EXPECT_EQ(doc["dbPlayers"][1]["name"], "Early");
+    EXPECT_EQ(doc["dbPlayers"][2]["name"], "Late");
 }
 
 }  // namespace

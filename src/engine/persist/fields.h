@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -61,9 +62,27 @@ std::optional<E> enumFromText(const std::string& text) {
 class Writer;
 class Reader;
 
-// Records that carry `Json unknownMembers` keep the members of their stored object that their
-// field list does not name, and write them back unchanged after their own fields: a document
-// written by a newer version of the program loses nothing when this one saves it.
+// The members of a stored object that its record's field list does not name, kept to be written
+// back unchanged. Shared and never changed, so copying a record with them costs nothing.
+class UnknownMembers {
+public:
+    bool empty() const { return !m_members; }
+    // An object; empty when nothing is kept.
+    const Json& json() const {
+        static const Json none = Json::object();
+        return m_members ? *m_members : none;
+    }
+    void set(Json object) {
+        m_members = object.empty() ? nullptr : std::make_shared<const Json>(std::move(object));
+    }
+
+private:
+    std::shared_ptr<const Json> m_members;
+};
+
+// Records that carry `UnknownMembers unknownMembers` keep the members of their stored object
+// that their field list does not name, and write them back unchanged after their own fields: a
+// document written by a newer version of the program loses nothing when this one saves it.
 template <class T, class = void>
 struct KeepsUnknownMembers : std::false_type {};
 template <class T>
@@ -207,7 +226,7 @@ public:
             Reader reader(in);
             fields(reader, fresh);
             if constexpr (KeepsUnknownMembers<T>::value) {
-                fresh.unknownMembers = unlistedMembers(in, fresh);
+                fresh.unknownMembers.set(unlistedMembers(in, fresh));
             }
             out = std::move(fresh);
             return true;
@@ -271,11 +290,10 @@ Json toJson(const T& record) {
     fields(writer, const_cast<T&>(record));
     Json out = writer.take();
     if constexpr (KeepsUnknownMembers<T>::value) {
-        if (record.unknownMembers.is_object()) {
-            for (auto it = record.unknownMembers.begin(); it != record.unknownMembers.end(); ++it) {
-                if (!out.contains(it.key())) {
-                    out[it.key()] = it.value();
-                }
+        const Json& kept = record.unknownMembers.json();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            if (!out.contains(it.key())) {
+                out[it.key()] = it.value();
             }
         }
     }
@@ -304,7 +322,7 @@ void readOver(const Json& object, T& record) {
     Reader reader(object);
     fields(reader, record);
     if constexpr (KeepsUnknownMembers<T>::value) {
-        record.unknownMembers = unlistedMembers(object, record);
+        record.unknownMembers.set(unlistedMembers(object, record));
     }
 }
 

@@ -18,7 +18,7 @@ struct DbPlayer {
     QString notes;
     qint64 createdAt = 0;
     qint64 ratingAdjustment = 0;
-    Json unknownMembers = Json::object();
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>
@@ -46,7 +46,7 @@ struct GameRecord {
     qint64 netResult = 0;
     qint64 ratingPoints = 0;
     QString id;
-    Json unknownMembers = Json::object();
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>
@@ -70,7 +70,7 @@ void fields(V& v, GameRecord& r) {
 struct PlayerDatabase {
     std::vector<DbPlayer> dbPlayers;
     std::map<QString, std::vector<GameRecord>> gameHistory;
-    Json unknownMembers = Json::object();
+    fieldio::UnknownMembers unknownMembers;
 
     const DbPlayer* player(const QString& id) const;
     const std::vector<GameRecord>& games(const QString& playerId) const;

@@ -22,14 +22,14 @@ std::optional<DbPlayer> PlayerDatabaseStore::addDbPlayer(const DbPlayerInput& in
     player.phone = input.phone;
     player.notes = input.notes;
     player.createdAt = m_time.now();
-    if (!update([&](PlayerDatabase& db) { db.dbPlayers.push_back(player); })) {
+    if (!update([=](PlayerDatabase& db) { db.dbPlayers.push_back(player); })) {
         return std::nullopt;
     }
     return player;
 }
 
 bool PlayerDatabaseStore::updateDbPlayer(const QString& id, const DbPlayerChange& change) {
-    return update([&](PlayerDatabase& db) {
+    return update([=](PlayerDatabase& db) {
         for (DbPlayer& p : db.dbPlayers) {
             if (p.id == id) {
                 p.name = change.name.value_or(p.name);
@@ -42,7 +42,7 @@ bool PlayerDatabaseStore::updateDbPlayer(const QString& id, const DbPlayerChange
 }
 
 bool PlayerDatabaseStore::removeDbPlayer(const QString& id) {
-    return update([&](PlayerDatabase& db) {
+    return update([=](PlayerDatabase& db) {
         db.dbPlayers.erase(std::remove_if(db.dbPlayers.begin(), db.dbPlayers.end(),
                                           [&](const DbPlayer& p) { return p.id == id; }),
                            db.dbPlayers.end());
@@ -52,11 +52,11 @@ bool PlayerDatabaseStore::removeDbPlayer(const QString& id) {
 
 bool PlayerDatabaseStore::addGameRecord(const QString& playerId, GameRecord record) {
     record.id = m_ids.newId();
-    return update([&](PlayerDatabase& db) { db.gameHistory[playerId].push_back(record); });
+    return update([=](PlayerDatabase& db) { db.gameHistory[playerId].push_back(record); });
 }
 
 bool PlayerDatabaseStore::removeGameRecord(const QString& playerId, const QString& recordId) {
-    return update([&](PlayerDatabase& db) {
+    return update([=](PlayerDatabase& db) {
         const auto list = db.gameHistory.find(playerId);
         if (list != db.gameHistory.end()) {
             auto& games = list->second;
@@ -68,7 +68,7 @@ bool PlayerDatabaseStore::removeGameRecord(const QString& playerId, const QStrin
 }
 
 bool PlayerDatabaseStore::adjustRating(const QString& playerId, qint64 adjustment) {
-    return update([&](PlayerDatabase& db) {
+    return update([=](PlayerDatabase& db) {
         for (DbPlayer& p : db.dbPlayers) {
             if (p.id == playerId) {
                 p.ratingAdjustment = adjustment;

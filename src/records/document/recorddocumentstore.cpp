@@ -37,11 +37,18 @@ void RecordDocumentStore::loadFromDisk() {
             setStatus(Status::Unreadable);
             emit changed();
             emit loadFailed(error);
+            if (dropWaitingEdits()) {
+                emit editRefused();
+            }
             return;
         }
         m_loadError.clear();
         setStatus(Status::Ready);
-        emit changed();
+        if (applyWaitingEdits()) {
+            commit();
+        } else {
+            emit changed();
+        }
     });
 }
 

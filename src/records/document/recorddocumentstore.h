@@ -4,6 +4,8 @@
 #include <QThreadPool>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bridge/bridge.h"
 #include "bridge/commands.h"
@@ -13,11 +15,11 @@
 namespace tablemark {
 
 // The shared life of a club record the host keeps as one JSON document: loaded once at start,
-// then written whole after every change, in the order of the changes. A record is edited only
-// once its document has been read: before the load answers, or when the file could not be read,
-// edits are refused, so nothing ever writes a near-empty document over the club's file. An
-// unreadable file stays as it is until the operator chooses to start the record afresh, which
-// has the host set it aside under a new name.
+// then written whole after every change, in the order of the changes. Nothing is written before
+// the document has been read: an edit made while it loads waits and is laid over the loaded
+// document; when the file cannot be read, edits are refused, so nothing ever writes a near-empty
+// document over the club's file. An unreadable file stays as it is until the operator chooses to
+// start the record afresh, which has the host set it aside under a new name.
 class RecordDocumentStore : public QObject {
     Q_OBJECT
 public:
@@ -62,8 +64,12 @@ protected:
     virtual void clearDocument() = 0;
     // Makes the document's text from a copy of the state; it runs off the calling thread.
     virtual std::function<std::string()> documentWriter() const = 0;
+    // Applies the edits that waited for the load; returns whether there were any.
+    virtual bool applyWaitingEdits() = 0;
+    // Forgets the edits that waited for a load that failed; returns whether there were any.
+    virtual bool dropWaitingEdits() = 0;
 
-    // The start of every edit: false (and the operator told) until the record is ready.
+    // The start of every edit: false (and the operator told) when the record cannot be read.
     bool editable();
     // The end of every edit: notifies and sends the whole document.
     void commit();
@@ -83,7 +89,8 @@ private:
 };
 
 // A record document held as a state record with a field list; an edit is
-// `update([&](State& s) { ... })`, refused until the record is ready.
+// `update([=](State& s) { ... })`. The change captures what it needs by value: while the
+// document loads it is kept and applied later.
 template <class State>
 class DocumentStore : public RecordDocumentStore {
 public:
@@ -94,6 +101,10 @@ public:
 protected:
     template <class Change>
     bool update(Change&& change) {
+        if (status() == Status::Loading) {
+            m_waiting.emplace_back(std::forward<Change>(change));
+            return true;
+        }
         if (!editable()) {
             return false;
         }
@@ -114,11 +125,21 @@ protected:
     // Fills in what older forms of the document lack, before it is read.
     virtual void fillIn(Json& /*document*/) {}
     void clearDocument() override { m_state = State{}; }
+    bool applyWaitingEdits() override {
+        for (const auto& change : m_waiting) {
+            change(m_state);
+        }
+        return !std::exchange(m_waiting, {}).empty();
+    }
+    bool dropWaitingEdits() override { return !std::exchange(m_waiting, {}).empty(); }
     std::function<std::string()> documentWriter() const override {
         return [state = m_state] { return fieldio::toJson(state).dump(); };
     }
 
     State m_state;
+
+private:
+    std::vector<std::function<void(State&)>> m_waiting;
 };
 
 }  // namespace tablemark

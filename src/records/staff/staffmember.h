@@ -32,7 +32,7 @@ struct StaffMember {
     double rate = 0;
     QString notes;
     qint64 createdAt = 0;
-    Json unknownMembers = Json::object();
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>
@@ -59,7 +59,7 @@ struct Shift {
     PaymentType paymentType = PaymentType::Hourly;
     std::optional<double> manualHours;
     double earnings = 0;
-    Json unknownMembers = Json::object();
+    fieldio::UnknownMembers unknownMembers;
 
     bool isOpen() const { return !endedAt.has_value(); }
 };
@@ -82,7 +82,7 @@ void fields(V& v, Shift& s) {
 struct StaffDatabase {
     std::vector<StaffMember> staff;
     std::vector<Shift> shifts;
-    Json unknownMembers = Json::object();
+    fieldio::UnknownMembers unknownMembers;
 
     const StaffMember* member(const QString& id) const;
     const Shift* shift(const QString& id) const;

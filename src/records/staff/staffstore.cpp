@@ -23,7 +23,7 @@ std::optional<StaffMember> StaffStore::addStaff(const StaffInput& input) {
     member.rate = input.rate;
     member.notes = input.notes;
     member.createdAt = m_time.now();
-    if (!update([&](StaffDatabase& db) { db.staff.push_back(member); })) {
+    if (!update([=](StaffDatabase& db) { db.staff.push_back(member); })) {
         return std::nullopt;
     }
     return member;
@@ -33,7 +33,7 @@ bool StaffStore::updateStaff(const QString& id, const StaffInput& input) {
     if (!m_state.member(id)) {
         return false;
     }
-    return update([&](StaffDatabase& db) {
+    return update([=](StaffDatabase& db) {
         for (StaffMember& m : db.staff) {
             if (m.id == id) {
                 m.name = input.name;
@@ -48,7 +48,7 @@ bool StaffStore::updateStaff(const QString& id, const StaffInput& input) {
 }
 
 bool StaffStore::removeStaff(const QString& id) {
-    return update([&](StaffDatabase& db) {
+    return update([=](StaffDatabase& db) {
         db.staff.erase(std::remove_if(db.staff.begin(), db.staff.end(),
                                       [&](const StaffMember& m) { return m.id == id; }),
                        db.staff.end());
@@ -72,7 +72,7 @@ std::optional<Shift> StaffStore::startShift(const QString& memberId,
     shift.startedAt = m_time.now();
     shift.tournamentName = tournamentName;
     shift.paymentType = member->paymentType;
-    if (!update([&](StaffDatabase& db) { db.shifts.push_back(shift); })) {
+    if (!update([=](StaffDatabase& db) { db.shifts.push_back(shift); })) {
         return std::nullopt;
     }
     return shift;
@@ -90,7 +90,7 @@ bool StaffStore::endShift(const QString& shiftId, std::optional<double> manualHo
     const double hours =
         manualHours.value_or(static_cast<double>(now - found->startedAt) / staffpay::kHourMs);
     const double earnings = staffpay::pay(found->paymentType, rate, hours);
-    return update([&](StaffDatabase& db) {
+    return update([=](StaffDatabase& db) {
         for (Shift& s : db.shifts) {
             if (s.id == shiftId) {
                 s.endedAt = now;
@@ -103,7 +103,7 @@ bool StaffStore::endShift(const QString& shiftId, std::optional<double> manualHo
 }
 
 bool StaffStore::deleteShift(const QString& shiftId) {
-    return update([&](StaffDatabase& db) {
+    return update([=](StaffDatabase& db) {
         db.shifts.erase(std::remove_if(db.shifts.begin(), db.shifts.end(),
                                        [&](const Shift& s) { return s.id == shiftId; }),
                         db.shifts.end());

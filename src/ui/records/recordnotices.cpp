@@ -20,13 +20,9 @@ void RecordNotices::watch(RecordDocumentStore& store, const char* nameKey) {
     connect(&store, &RecordDocumentStore::loadFailed, this, [this, &store, key] {
         postUnreadable(store, m_strings.t(key), QStringLiteral("notice.recordUnreadable"));
     });
+    // Edits are refused only while the document cannot be read.
     connect(&store, &RecordDocumentStore::editRefused, this, [this, &store, key] {
-        if (store.status() == RecordDocumentStore::Status::Unreadable) {
-            postUnreadable(store, m_strings.t(key), QStringLiteral("notice.recordRefused"));
-        } else {
-            m_notices.post(
-                m_strings.t(QStringLiteral("notice.recordLoading")).arg(m_strings.t(key)));
-        }
+        postUnreadable(store, m_strings.t(key), QStringLiteral("notice.recordRefused"));
     });
     connect(&store, &RecordDocumentStore::saveFailed, this, [this, key](const QString& error) {
         m_notices.post(
