@@ -123,7 +123,7 @@ bool shootRecords(AppContext& context, ManualTimeSource& time, QQuickWindow* win
     screen->setProperty("detailId", context.database().dbPlayers()[3].id);
     ok &= shoot(window, file("database-detail"));
     screen->setProperty("detailId", QString());
-    if (QObject* dialog = window->findChild<QObject*>(QStringLiteral("addDbPlayerDialog"))) {
+    if (QObject* dialog = screen->findChild<QObject*>(QStringLiteral("addDbPlayerDialog"))) {
         QMetaObject::invokeMethod(dialog, "openForAdd");
         ok &= shoot(window, file("database-add-dialog"));
         QMetaObject::invokeMethod(dialog, "close");
@@ -139,13 +139,14 @@ bool shootRecords(AppContext& context, ManualTimeSource& time, QQuickWindow* win
     if (!screen) {
         return false;
     }
-    if (QObject* dialog = window->findChild<QObject*>(QStringLiteral("endShiftDialog"))) {
+    // Dialogs are looked up under the screen shown: a screen left behind may not be gone yet.
+    if (QObject* dialog = screen->findChild<QObject*>(QStringLiteral("endShiftDialog"))) {
         const QString open = context.staff().getActiveShifts().front().id;
         QMetaObject::invokeMethod(screen, "endShift", Q_ARG(QVariant, open));
         ok &= shoot(window, file("staff-end-shift"));
         QMetaObject::invokeMethod(dialog, "close");
     }
-    if (QObject* dialog = window->findChild<QObject*>(QStringLiteral("staffDialog"))) {
+    if (QObject* dialog = screen->findChild<QObject*>(QStringLiteral("staffDialog"))) {
         QMetaObject::invokeMethod(dialog, "openForAdd");
         ok &= shoot(window, file("staff-add-dialog"));
         QMetaObject::invokeMethod(dialog, "close");

@@ -34,6 +34,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: row.rankText
             textStyle: AppText.Title
+            font.pixelSize: row.rank <= 3 ? 26 : Theme.titleSize
             color: row.rank === 1 ? Theme.gold : row.rank === 2 ? Theme.silver
                  : row.rank === 3 ? Theme.bronze : Theme.textMuted
         }

@@ -9,17 +9,6 @@ ModalDialog {
     readonly property StaffForm form: StaffForm {}
 
     width: 560
-    // The popup fixes its height when it opens, before the form has laid out its rows; it is
-    // set again whenever the form's height changes (the rate's error line comes and goes).
-    function fitHeight() {
-        height = 56 + formColumn.implicitHeight + 68
-    }
-    Connections {
-        target: formColumn
-        function onImplicitHeightChanged() {
-            dialog.fitHeight()
-        }
-    }
     title: form.memberId.length > 0 ? Strings.t("staff.editStaff") : Strings.t("staff.addStaff")
     function openForAdd() {
         form.reset()
@@ -33,10 +22,8 @@ ModalDialog {
         if (form.submit())
             close()
     }
-    onOpened: {
-        fitHeight()
-        nameField.forceActiveFocus()
-    }
+    onOpened: nameField.forceActiveFocus()
+    onClosed: form.reset()
 
     // A role button, in the role's colours while chosen.
     component RoleChoice: AppButton {
@@ -67,7 +54,6 @@ ModalDialog {
         Accessible.checked: chosen
         onClicked: dialog.form.paymentKey = paymentKey
     }
-    onClosed: form.reset()
 
     ColumnLayout {
         id: formColumn

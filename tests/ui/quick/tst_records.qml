@@ -18,6 +18,8 @@ TestCase {
     function init() {
         hooks.reset()
         tryVerify(() => hooks.clearRecords(), 5000, "the record documents load")
+        // The screens of the test before are gone, so lookups find this test's items.
+        tryVerify(() => child("staffScreen") === null && child("databaseScreen") === null)
     }
     function child(name) { return findChild(frame, name) }
     function openTab(tab, screen) {
