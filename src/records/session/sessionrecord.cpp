@@ -1,0 +1,100 @@
+#include "records/session/sessionrecord.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/prizes/prizepool.h"
+
+namespace tablemark {
+
+qint64 ratingPointsForPlace(const std::optional<qint64>& place) {
+    if (!place || *place <= 0) {
+        return 1;
+    }
+    switch (*place) {
+        case 1:
+            return 10;
+        case 2:
+            return 8;
+        case 3:
+            return 6;
+        case 4:
+            return 3;
+        default:
+            return *place <= 9 ? 2 : 1;
+    }
+}
+
+qint64 payoutOfPlace(const std::vector<FinalPayout>& payouts, const std::optional<int>& place) {
+    qint64 amount = 0;
+    if (place) {
+        for (const FinalPayout& p : payouts) {
+            if (p.place == *place) {
+                amount = p.amount;
+            }
+        }
+    }
+    return amount;
+}
+
+QString localDate(qint64 ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms).date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+namespace {
+
+SessionSummary summaryOf(const SessionInputs& in, const std::vector<SessionPlayer>& rows) {
+    // The pool figures are the prize pool's own, so the two never disagree.
+    const PrizePool pool = computePrizePool(in.config, in.players, in.payoutStructure);
+    SessionSummary s;
+    s.totalPlayers = static_cast<qint64>(in.players.size());
+    s.totalRebuys = pool.totalRebuys;
+    s.totalAddons = pool.totalAddons;
+    s.grossPool = pool.grossPool;
+    s.clubFee = pool.clubFee;
+    s.netPool = pool.netPool;
+    s.bountyPool = pool.bountyPool;
+    s.mainPool = pool.mainPool;
+    s.guarantee = pool.guarantee;
+    s.overlay = pool.overlay;
+    for (const SessionPlayer& row : rows) {
+        if (!row.isPaid && row.netBalance < 0) {
+            s.totalUnpaid += -row.netBalance;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+SessionRecord buildSessionRecord(const SessionInputs& in, qint64 now, const QString& id) {
+    SessionRecord record;
+    record.id = id;
+    record.date = localDate(now);
+    record.finishedAt = now;
+    record.startedAt = in.tournamentStartedAt;
+    record.totalDurationMs = in.totalElapsedMs;
+    record.finalLevelIndex = in.currentLevelIndex;
+    record.config = toJson(in.config);
+    record.config.erase(TournamentConfig::kBackgroundImage);
+    record.levels = in.levels;
+    record.payoutStructure = in.payoutStructure;
+    record.finalPayouts = in.finalPayouts;
+    const qint64 bounty = in.config.bountyEnabled ? in.config.bountyAmount : 0;
+    for (const Player& p : in.players) {
+        SessionPlayer row;
+        row.player = p;
+        row.totalOwed = totalSpent(p, in.config);
+        row.totalWon = payoutOfPlace(in.finalPayouts, p.finishPosition);
+        row.bountyEarnings = p.bountyWins * bounty;
+        row.netBalance = row.totalWon + row.bountyEarnings - row.totalOwed;
+        row.isPaid = p.paidAmount >= row.totalOwed;
+        record.players.push_back(std::move(row));
+    }
+    record.summary = summaryOf(in, record.players);
+    record.staffRecords = in.staffRecords;
+    return record;
+}
+
+}  // namespace tablemark

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <ctime>
+
+#include "engine/prizes/prizepool.h"
+#include "records/session/sessionrecord.h"
+
+namespace tablemark::test {
+namespace {
+
+// Runs with the process's local time zone set to `zone`, as a club's machine would be.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone) : m_old(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone() {
+        if (m_old.isEmpty()) {
+            qunsetenv("TZ");
+        } else {
+            qputenv("TZ", m_old);
+        }
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+};
+
+Player player(const char* id, int finish, qint64 paid, int rebuys = 0, int bountyWins = 0) {
+    Player p;
+    p.id = id;
+    p.name = id;
+    p.finishPosition = finish;
+    p.isEliminated = true;
+    p.paidAmount = paid;
+    p.rebuys = rebuys;
+    p.bountyWins = bountyWins;
+    return p;
+}
+
+TEST(SessionRecordTest, RatingPointsPerPlace) {
+    const std::pair<std::optional<qint64>, qint64> cases[] = {
+        {1, 10},           {2, 8}, {3, 6}, {4, 3}, {5, 2}, {9, 2}, {10, 1}, {40, 1},
+        {std::nullopt, 1}, {0, 1}, {-2, 1}};
+    for (const auto& [place, points] : cases) {
+        EXPECT_EQ(ratingPointsForPlace(place), points) << place.value_or(-99);
+    }
+}
+
+TEST(SessionRecordTest, PlayerRowsAndSummaryFollowTheEvening) {
+    SessionInputs in;
+    in.config.buyIn = 500;
+    in.config.rebuyAmount = 300;
+    in.config.bountyEnabled = true;
+    in.config.bountyAmount = 50;
+    in.config.clubPercent = 10;
+    in.config.guarantee = 5000;
+    in.config.backgroundImage = "data:image/png;base64,AAAA";
+    in.players = {player("winner", 1, 800, 1, 2),  // paid exactly, two knockouts
+                  player("second", 2, 0),          // owes, but wins
+                  player("third", 3, 200),         // paid less, no prize
+                  player("fourth", 4, 500)};
+    in.finalPayouts = {{1, 1400}, {2, 700}};
+    in.levels = {Level{}};
+    in.currentLevelIndex = 5;
+    in.totalElapsedMs = 7'200'000;
+
+    const SessionRecord r = buildSessionRecord(in, 1'750'000'000'000, "session-1");
+    ASSERT_EQ(r.players.size(), 4u);
+    struct Row {
+        qint64 owed, won, bounty, net;
+        bool paid;
+    } expected[] = {{800, 1400, 100, 700, true},
+                    {500, 700, 0, 200, false},
+                    {500, 0, 0, -500, false},
+                    {500, 0, 0, -500, true}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const SessionPlayer& p = r.players[i];
+        EXPECT_EQ(p.totalOwed, expected[i].owed) << i;
+        EXPECT_EQ(p.totalWon, expected[i].won) << i;
+        EXPECT_EQ(p.bountyEarnings, expected[i].bounty) << i;
+        EXPECT_EQ(p.netBalance, expected[i].net) << i;
+        EXPECT_EQ(p.isPaid, expected[i].paid) << i;
+        EXPECT_FALSE(p.paidAt.has_value());
+    }
+
+    const PrizePool pool = computePrizePool(in.config, in.players, in.payoutStructure);
+    EXPECT_EQ(r.summary.totalPlayers, 4);
+    EXPECT_EQ(r.summary.totalRebuys, 1);
+    EXPECT_EQ(r.summary.grossPool, pool.grossPool);
+    EXPECT_EQ(r.summary.grossPool, 2300);
+    EXPECT_EQ(r.summary.clubFee, pool.clubFee);
+    EXPECT_EQ(r.summary.netPool, pool.netPool);
+    EXPECT_EQ(r.summary.bountyPool, 200);
+    EXPECT_EQ(r.summary.mainPool, pool.mainPool);
+    EXPECT_EQ(r.summary.overlay, pool.overlay);
+    EXPECT_EQ(r.summary.totalUnpaid, 500) << "only the unpaid loser's loss";
+
+    const Json stored = toJson(r);
+    EXPECT_FALSE(stored["config"].contains("backgroundImage")) << "records stay small";
+    EXPECT_EQ(stored["config"]["buyIn"], 500);
+    EXPECT_TRUE(stored["startedAt"].is_null());
+    EXPECT_TRUE(stored["staffRecords"].is_array() && stored["staffRecords"].empty());
+    EXPECT_EQ(stored["players"][0].begin().key(), "id") << "the Player's own fields first";
+    EXPECT_EQ(stored["players"][0]["totalOwed"], 800);
+    EXPECT_EQ(stored["finalLevelIndex"], 5);
+
+    // The record reads back as it was written.
+    EXPECT_EQ(toJson(fromJson<SessionRecord>(stored)), stored);
+
+    in.config.bountyEnabled = false;
+    EXPECT_EQ(buildSessionRecord(in, 0, "s").players[0].bountyEarnings, 0);
+}
+
+TEST(SessionRecordTest, ThePayoutOfAPlace) {
+    const std::vector<FinalPayout> payouts{{1, 1000}, {2, 500}, {2, 600}};
+    EXPECT_EQ(payoutOfPlace(payouts, 1), 1000);
+    EXPECT_EQ(payoutOfPlace(payouts, 2), 600);
+    EXPECT_EQ(payoutOfPlace(payouts, 3), 0);
+    EXPECT_EQ(payoutOfPlace(payouts, std::nullopt), 0);
+}
+
+TEST(SessionRecordTest, TheDateIsTheLocalCalendarDay) {
+    LocalZone kyiv("Europe/Kyiv");
+    struct Case {
+        const char* local;
+        const char* date;
+    } cases[] = {
+        {"2026-12-15T00:30:00", "2026-12-15"},  // UTC+2: still the 14th in UTC
+        {"2026-03-29T00:30:00", "2026-03-29"},  // the night clocks go forward
+        {"2026-03-29T23:59:59", "2026-03-29"},
+        {"2026-10-25T00:30:00", "2026-10-25"},  // the night clocks go back
+    };
+    for (const Case& c : cases) {
+        const QDateTime local = QDateTime::fromString(c.local, Qt::ISODate);
+        EXPECT_EQ(localDate(local.toMSecsSinceEpoch()), c.date) << c.local;
+    }
+    EXPECT_EQ(QDateTime::fromString("2026-12-15T00:30:00", Qt::ISODate).toUTC().date().day(), 14);
+}
+
+}  // namespace
+}  // namespace tablemark::test
