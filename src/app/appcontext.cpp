@@ -32,6 +32,7 @@
 #include "host/windowmanager.h"
 #include "projector/projectorfeed.h"
 #include "records/database/playerdatabasestore.h"
+#include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
 #include "ui/components/iconprovider.h"
 #include "ui/floor/cashtimermodel.h"
@@ -164,6 +165,7 @@ struct AppContext::Parts {
     // The club's records; registration searches the player database.
     PlayerDatabaseStore database{bridge, ids, time};
     StaffStore staff{bridge, ids, time};
+    HistoryStore history{bridge, time};
     RecordNotices recordNotices{notices, strings};
     PlayersScreenModel playersScreen;
     PrizesScreenModel prizesScreen;
@@ -206,6 +208,9 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     requestCustomSound();
     m->recordNotices.watch(m->database, textKey("notice.recordDatabase"));
     m->recordNotices.watch(m->staff, textKey("notice.recordStaff"));
+    m->recordNotices.watch(m->history, textKey("notice.recordHistory"));
+    m->recordNotices.watchSize(m->history);
+    m->history.loadFromDisk();
     m->database.loadFromDisk();
     m->staff.loadFromDisk();
 }
@@ -250,6 +255,7 @@ AppContext::~AppContext() {
     // A running clock is stored at most once a second: keep its last moment on the way out.
     m->timer.saveNow();
     // Documents still being made go to the storage worker, which finishes them before it ends.
+    m->history.flushSaves();
     m->database.flushSaves();
     m->staff.flushSaves();
     if (!m->uiStorage.flush(kShutdownFlushMs)) {
@@ -368,6 +374,9 @@ PlayerDatabaseStore& AppContext::database() {
 }
 StaffStore& AppContext::staff() {
     return m->staff;
+}
+HistoryStore& AppContext::history() {
+    return m->history;
 }
 
 }  // namespace tablemark

@@ -16,6 +16,7 @@ class StringLookup;
 class PlayersStore;
 class PlayerDatabaseStore;
 class StaffStore;
+class HistoryStore;
 class SavingModel;
 class PrizesScreenModel;
 class ClockDriver;
@@ -59,6 +60,7 @@ public:
     PrizesScreenModel& prizesScreen();
     PlayerDatabaseStore& database();
     StaffStore& staff();
+    HistoryStore& history();
 
     // How long closing waits for the last changes to reach the disk.
     static constexpr int kShutdownFlushMs = 3000;

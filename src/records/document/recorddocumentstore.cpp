@@ -93,6 +93,8 @@ void RecordDocumentStore::commit() {
 }
 
 void RecordDocumentStore::send(std::string text) {
+    m_lastBytes = static_cast<qint64>(text.size());
+    emit documentSent(*m_lastBytes);
     m_bridge.call(commands::name(m_save), Json{{"data", std::move(text)}},
                   [this](const CallResult& result) {
                       if (!result.ok) {

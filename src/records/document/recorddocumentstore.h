@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QThreadPool>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     // Why the document could not be read (while `Unreadable`).
     QString loadError() const { return m_loadError; }
     QString recordName() const { return m_recordName; }
+    // The size of the last document handed to the host, once one was.
+    std::optional<qint64> lastDocumentBytes() const { return m_lastBytes; }
 
     // Has the host set the unreadable file aside, then starts the record empty.
     void startAfresh();
@@ -55,6 +58,8 @@ signals:
     void saveFailed(const QString& error);
     // The host acknowledged a save of the document.
     void saveSucceeded();
+    // A document of `bytes` was handed to the host.
+    void documentSent(qint64 bytes);
     void setAside(const QString& keptAs);
     void setAsideFailed(const QString& error);
 
@@ -84,6 +89,7 @@ private:
     QString m_recordName;
     Status m_status = Status::Loading;
     QString m_loadError;
+    std::optional<qint64> m_lastBytes;
     // One thread, first in first out: documents reach the host in the order of the changes.
     QThreadPool m_writer;
 };

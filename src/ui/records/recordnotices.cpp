@@ -1,7 +1,10 @@
 #include "ui/records/recordnotices.h"
 
+#include <QLocale>
+
 #include "engine/notices.h"
 #include "records/document/recorddocumentstore.h"
+#include "records/history/historystore.h"
 #include "ui/text/stringlookup.h"
 
 namespace tablemark {
@@ -40,6 +43,20 @@ void RecordNotices::watch(RecordDocumentStore& store, const char* nameKey) {
                                    .arg(fileOf(store), error),
                                Notices::Kind::Lasting);
             });
+}
+
+void RecordNotices::watchSize(HistoryStore& history) {
+    connect(&history, &RecordDocumentStore::documentSent, this, [this, &history](qint64 bytes) {
+        if (m_sizeWarned || !history.nearingLimit()) {
+            return;
+        }
+        m_sizeWarned = true;
+        const QString size = QLocale().toString(static_cast<double>(bytes) / (1024 * 1024), 'f', 1);
+        m_notices.post(m_strings.t(QStringLiteral("notice.historyNearlyFull"))
+                           .arg(size)
+                           .arg(history.sessionsLeft().value_or(0)),
+                       Notices::Kind::Lasting);
+    });
 }
 
 void RecordNotices::postUnreadable(RecordDocumentStore& store, const QString& name,

@@ -5,6 +5,7 @@
 namespace tablemark {
 
 class Notices;
+class HistoryStore;
 class RecordDocumentStore;
 class StringLookup;
 
@@ -17,12 +18,15 @@ public:
 
     // `nameKey`: the string key of the record's name ("notice.recordDatabase").
     void watch(RecordDocumentStore& store, const char* nameKey);
+    // Warns, once a run, when the history nears the host's size limit.
+    void watchSize(HistoryStore& history);
 
 private:
     void postUnreadable(RecordDocumentStore& store, const QString& name, const QString& textKey);
 
     Notices& m_notices;
     const StringLookup& m_strings;
+    bool m_sizeWarned = false;
 };
 
 }  // namespace tablemark

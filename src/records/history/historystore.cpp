@@ -1,0 +1,119 @@
+#include "records/history/historystore.h"
+
+#include <algorithm>
+
+#include "engine/timesource.h"
+
+namespace tablemark {
+
+namespace {
+const char* methodName(PaymentMethod method) {
+    switch (method) {
+        case PaymentMethod::Cash:
+            return "cash";
+        case PaymentMethod::Card:
+            return "card";
+        default:
+            return "none";
+    }
+}
+}  // namespace
+
+qint64 unpaidTotal(const std::vector<SessionPlayer>& players) {
+    qint64 total = 0;
+    for (const SessionPlayer& row : players) {
+        if (!row.isPaid && row.netBalance < 0) {
+            total += -row.netBalance;
+        }
+    }
+    return total;
+}
+
+HistoryStore::HistoryStore(Bridge& bridge, const TimeSource& time, QObject* parent)
+    : DocumentStore(bridge, Command::LoadGameHistory, Command::SaveGameHistory,
+                    QStringLiteral("game-history"), parent),
+      m_time(time) {}
+
+const SessionRecord* HistoryStore::session(const QString& id) const {
+    const auto it = std::find_if(m_state.sessions.begin(), m_state.sessions.end(),
+                                 [&](const SessionRecord& s) { return s.id == id; });
+    return it == m_state.sessions.end() ? nullptr : &*it;
+}
+
+bool HistoryStore::addSession(const SessionRecord& session) {
+    if (isReady() && this->session(session.id)) {
+        return false;
+    }
+    return update([=](GameHistory& h) {
+        const bool known = std::any_of(h.sessions.begin(), h.sessions.end(),
+                                       [&](const SessionRecord& s) { return s.id == session.id; });
+        if (!known) {
+            h.sessions.insert(h.sessions.begin(), session);
+        }
+    });
+}
+
+bool HistoryStore::deleteSession(const QString& sessionId) {
+    if (isReady() && !session(sessionId)) {
+        return false;
+    }
+    return update([=](GameHistory& h) {
+        h.sessions.erase(std::remove_if(h.sessions.begin(), h.sessions.end(),
+                                        [&](const SessionRecord& s) { return s.id == sessionId; }),
+                         h.sessions.end());
+    });
+}
+
+bool HistoryStore::setPlayerPayment(const QString& sessionId, const QString& playerId,
+                                    PaymentMethod method) {
+    if (isReady() && !session(sessionId)) {
+        return false;
+    }
+    const qint64 now = m_time.now();
+    return update([=](GameHistory& h) {
+        for (SessionRecord& s : h.sessions) {
+            if (s.id != sessionId) {
+                continue;
+            }
+            for (SessionPlayer& row : s.players) {
+                if (row.player.id == playerId) {
+                    row.player.paymentMethod = QString::fromLatin1(methodName(method));
+                    row.isPaid = method != PaymentMethod::None;
+                    row.paidAt = row.isPaid ? std::optional(now) : std::nullopt;
+                }
+            }
+            s.summary.totalUnpaid = unpaidTotal(s.players);
+        }
+    });
+}
+
+bool HistoryStore::updateNotes(const QString& sessionId, const QString& notes) {
+    const SessionRecord* current = session(sessionId);
+    if (isReady() && (!current || current->notes == notes)) {
+        return false;
+    }
+    return update([=](GameHistory& h) {
+        for (SessionRecord& s : h.sessions) {
+            if (s.id == sessionId) {
+                s.notes = notes;
+            }
+        }
+    });
+}
+
+std::optional<qint64> HistoryStore::sessionsLeft() const {
+    const auto bytes = lastDocumentBytes();
+    if (!bytes || m_state.sessions.empty()) {
+        return std::nullopt;
+    }
+    const qint64 average =
+        std::max<qint64>(1, *bytes / static_cast<qint64>(m_state.sessions.size()));
+    return std::max<qint64>(0, (kDocumentLimit - *bytes) / average);
+}
+
+bool HistoryStore::nearingLimit() const {
+    const auto bytes = lastDocumentBytes();
+    return bytes && *bytes * 10 > kDocumentLimit * 8;
+}
+
+}  // namespace tablemark

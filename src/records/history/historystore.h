@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "records/document/recorddocumentstore.h"
+#include "records/session/sessionrecord.h"
+
+namespace tablemark {
+
+class TimeSource;
+
+// The game history document: every finished tournament, newest first.
+struct GameHistory {
+    std::vector<SessionRecord> sessions;
+    fieldio::UnknownMembers unknownMembers;
+};
+
+template <class V>
+void fields(V& v, GameHistory& h) {
+    v("sessions", h.sessions);
+}
+
+// How a player of a finished tournament settled.
+enum class PaymentMethod { None, Cash, Card };
+
+// The game history: finished tournaments with how each player settled and the operator's notes.
+class HistoryStore : public DocumentStore<GameHistory> {
+    Q_OBJECT
+public:
+    HistoryStore(Bridge& bridge, const TimeSource& time, QObject* parent = nullptr);
+
+    const std::vector<SessionRecord>& sessions() const { return m_state.sessions; }
+    const SessionRecord* session(const QString& id) const;
+
+    // Each returns false when nothing changed: the history cannot be read (the operator is
+    // told), or there is no such session.
+    // Puts the session first; a session already in the history (the same id) is not added twice.
+    bool addSession(const SessionRecord& session);
+    bool deleteSession(const QString& sessionId);
+    // Marks how one player settled: paid by cash or card, or unpaid; the unpaid total follows.
+    bool setPlayerPayment(const QString& sessionId, const QString& playerId, PaymentMethod method);
+    // The notes as typed; an unchanged text is not saved again.
+    bool updateNotes(const QString& sessionId, const QString& notes);
+
+    // The last document written, in bytes, and how many more sessions of the average size fit
+    // under the host's limit; nothing before the first save.
+    std::optional<qint64> sessionsLeft() const;
+    // True once the document has passed 80 % of the host's limit.
+    bool nearingLimit() const;
+
+    static constexpr qint64 kDocumentLimit = 10'485'760;
+
+private:
+    const TimeSource& m_time;
+};
+
+// The unpaid total of a session: the losses of the players who have not settled.
+qint64 unpaidTotal(const std::vector<SessionPlayer>& players);
+
+}  // namespace tablemark
