@@ -9,6 +9,7 @@ ModalDialog {
 
     width: 520
     title: Strings.t("staff.endShiftDialog")
+    onClosed: form.dismiss()
 
     ColumnLayout {
         x: 24

@@ -144,8 +144,12 @@ bool EndShiftForm::confirm() {
         manualHours = staffpay::typedAmount(m_hoursText).value_or(0);
     }
     const bool closed = m_staff.endShift(m_shiftId, manualHours);
-    m_refresh.stop();
+    dismiss();
     return closed;
+}
+
+void EndShiftForm::dismiss() {
+    m_refresh.stop();
 }
 
 }  // namespace tablemark

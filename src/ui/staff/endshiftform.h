@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE void begin(const QString& shiftId);
     // Closes the shift; false when nothing changed.
     Q_INVOKABLE bool confirm();
+    // The dialog went away: the elapsed time stops moving.
+    Q_INVOKABLE void dismiss();
 
 signals:
     void formChanged();
