@@ -16,6 +16,10 @@ const std::vector<Signature>& table() {
         {Command::LoadStaffDatabase, "load_staff_database", R::Storage, {}, {}},
         // Renames an unreadable record document aside so the record can start afresh.
         {Command::SetAsideRecord, "set_aside_record", R::Storage, {"name"}, {}},
+        // A finish being written to the three records, kept until all three hold it.
+        {Command::SavePendingFinish, "save_pending_finish", R::Storage, {"data"}, {}},
+        {Command::LoadPendingFinish, "load_pending_finish", R::Storage, {}, {}},
+        {Command::ClearPendingFinish, "clear_pending_finish", R::Storage, {}, {}},
         {Command::SaveProjectorBackground, "save_projector_background", R::Storage, {"data"}, {}},
         {Command::LoadProjectorBackground, "load_projector_background", R::Storage, {}, {}},
         {Command::ClearProjectorBackground, "clear_projector_background", R::Storage, {}, {}},

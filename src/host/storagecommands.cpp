@@ -19,6 +19,7 @@ namespace {
 const char* const kHistoryFile = "game-history.json";
 const char* const kStaffFile = "staff-database.json";
 const char* const kDatabaseFile = "player-database.json";
+const char* const kPendingFinishFile = "pending-finish.json";
 const char* const kProjectorFile = "projector-bg.dat";
 const char* const kCustomSoundFile = "custom-sound.dat";
 // A sound file of 16 MiB as a data URL, with room for its header.
@@ -119,6 +120,12 @@ CallResult StorageCommands::run(Command command, const Json& args) const {
             return loadRecord(kDatabaseFile, R"({"dbPlayers":[],"gameHistory":{}})");
         case Command::SetAsideRecord:
             return setAsideRecord(textArg(args, "name"));
+        case Command::SavePendingFinish:
+            return savePendingFinish(textArg(args, "data"));
+        case Command::LoadPendingFinish:
+            return loadPendingFinish();
+        case Command::ClearPendingFinish:
+            return clearPendingFinish();
         case Command::SaveProjectorBackground:
             return saveProjectorBackground(textArg(args, "data"));
         case Command::LoadProjectorBackground:
@@ -311,6 +318,38 @@ CallResult StorageCommands::loadRecord(const QString& name, const char* missingD
         return CallResult::success(std::string(missingDocument));
     }
     return read(readUtf8(file.path));
+}
+
+CallResult StorageCommands::savePendingFinish(const std::string& data) const {
+    if (byteLength(data) > kDocumentLimit) {
+        return CallResult::failure(QStringLiteral("Finish data too large"));
+    }
+    const PathOrError file = recordFile(m_dataDir, QLatin1String(kPendingFinishFile));
+    return file.error.isEmpty() ? written(writeWhole(file.path, data))
+                                : CallResult::failure(file.error);
+}
+
+CallResult StorageCommands::loadPendingFinish() const {
+    const PathOrError file = recordFile(m_dataDir, QLatin1String(kPendingFinishFile));
+    if (!file.error.isEmpty()) {
+        return CallResult::failure(file.error);
+    }
+    if (!QFileInfo::exists(file.path)) {
+        return CallResult::success(nullptr);
+    }
+    return read(readUtf8(file.path));
+}
+
+CallResult StorageCommands::clearPendingFinish() const {
+    const PathOrError path = recordFile(m_dataDir, QLatin1String(kPendingFinishFile));
+    if (!path.error.isEmpty()) {
+        return CallResult::failure(path.error);
+    }
+    QFile file(path.path);
+    if (file.exists() && !file.remove()) {
+        return CallResult::failure(file.errorString());
+    }
+    return CallResult::success();
 }
 
 CallResult StorageCommands::saveProjectorBackground(const std::string& data) const {

@@ -43,6 +43,10 @@ private:
     // Renames an unreadable record document beside itself with a time stamp; answers the new
     // file name. Only the three record documents can be named.
     CallResult setAsideRecord(const std::string& name) const;
+    // The finish being written: saved whole, read (null when there is none) and removed.
+    CallResult savePendingFinish(const std::string& data) const;
+    CallResult loadPendingFinish() const;
+    CallResult clearPendingFinish() const;
     // Keeps the file's content as "<file>.bak" before its first overwrite in this run.
     QString keepPreviousVersion(const QString& path) const;
     CallResult saveProjectorBackground(const std::string& data) const;

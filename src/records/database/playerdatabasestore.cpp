@@ -55,6 +55,20 @@ bool PlayerDatabaseStore::addGameRecord(const QString& playerId, GameRecord reco
     return update([=](PlayerDatabase& db) { db.gameHistory[playerId].push_back(record); });
 }
 
+bool PlayerDatabaseStore::addGameRecords(
+    const std::vector<std::pair<QString, GameRecord>>& records) {
+    return update([=](PlayerDatabase& db) {
+        for (const auto& [playerId, record] : records) {
+            auto& games = db.gameHistory[playerId];
+            const bool known = std::any_of(games.begin(), games.end(),
+                                           [&](const GameRecord& r) { return r.id == record.id; });
+            if (!known) {
+                games.push_back(record);
+            }
+        }
+    });
+}
+
 bool PlayerDatabaseStore::removeGameRecord(const QString& playerId, const QString& recordId) {
     return update([=](PlayerDatabase& db) {
         const auto list = db.gameHistory.find(playerId);

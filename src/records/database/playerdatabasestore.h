@@ -47,6 +47,10 @@ public:
     bool updateDbPlayer(const QString& id, const DbPlayerChange& change);
     bool removeDbPlayer(const QString& id);
     bool addGameRecord(const QString& playerId, GameRecord record);
+    // Adds a finished tournament's records at once (one save), each under the database player
+    // id it is paired with. The records carry their ids: one already in the list is not added
+    // again, so adding the same records twice changes nothing.
+    bool addGameRecords(const std::vector<std::pair<QString, GameRecord>>& records);
     bool removeGameRecord(const QString& playerId, const QString& recordId);
     // Replaces the manual correction of the rating; it is not added to the old one.
     bool adjustRating(const QString& playerId, qint64 adjustment);

@@ -84,27 +84,53 @@ void RecordDocumentStore::commit() {
     emit changed();
     // The document is made from a copy of the state on the writer thread, so a large record
     // never holds up the window; the text comes back here to be sent in order.
-    m_writer.start([this, write = documentWriter()] {
+    const quint64 number = ++m_savesMade;
+    m_writer.start([this, number, write = documentWriter()] {
         std::string text = write();
         QMetaObject::invokeMethod(
-            this, [this, text = std::move(text)]() mutable { send(std::move(text)); },
+            this,
+            [this, number, text = std::move(text)]() mutable { send(std::move(text), number); },
             Qt::QueuedConnection);
     });
 }
 
-void RecordDocumentStore::send(std::string text) {
+void RecordDocumentStore::send(std::string text, quint64 number) {
     m_lastBytes = static_cast<qint64>(text.size());
     emit documentSent(*m_lastBytes);
     m_bridge.call(commands::name(m_save), Json{{"data", std::move(text)}},
-                  [this](const CallResult& result) {
-                      if (!result.ok) {
-                          qWarning().noquote()
-                              << "[records] could not save" << m_recordName << ":" << result.error;
-                          emit saveFailed(result.error);
-                          return;
-                      }
-                      emit saveSucceeded();
+                  [this, number](const CallResult& result) {
+                      answered(number, result.ok ? QString() : result.error);
                   });
+}
+
+void RecordDocumentStore::answered(quint64 number, const QString& error) {
+    m_savesAnswered = number;
+    if (!error.isEmpty()) {
+        qWarning().noquote() << "[records] could not save" << m_recordName << ":" << error;
+        emit saveFailed(error);
+    } else {
+        emit saveSucceeded();
+    }
+    std::vector<std::function<void(const QString&)>> due;
+    for (auto it = m_saveWaiters.begin(); it != m_saveWaiters.end();) {
+        if (it->first <= number) {
+            due.push_back(std::move(it->second));
+            it = m_saveWaiters.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& done : due) {
+        done(error);
+    }
+}
+
+void RecordDocumentStore::whenSaved(std::function<void(const QString& error)> done) {
+    if (m_savesAnswered >= m_savesMade) {
+        done(QString());
+        return;
+    }
+    m_saveWaiters.emplace_back(m_savesMade, std::move(done));
 }
 
 void RecordDocumentStore::flushSaves() {

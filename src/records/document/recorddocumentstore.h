@@ -48,6 +48,10 @@ public:
     // Hands every document still being written out to the host (closing the program, tests).
     void flushSaves();
 
+    // Calls `done` once the host has answered the last save made so far: with "" when it kept
+    // the document, else with its error. Called at once (with "") when no save is under way.
+    void whenSaved(std::function<void(const QString& error)> done);
+
 signals:
     // The state changed (after an edit, a load or a fresh start).
     void changed();
@@ -81,7 +85,8 @@ protected:
 
 private:
     void setStatus(Status status);
-    void send(std::string text);
+    void send(std::string text, quint64 number);
+    void answered(quint64 number, const QString& error);
 
     Bridge& m_bridge;
     Command m_load;
@@ -92,6 +97,10 @@ private:
     std::optional<qint64> m_lastBytes;
     // One thread, first in first out: documents reach the host in the order of the changes.
     QThreadPool m_writer;
+    // Saves are numbered in the order of the changes; the host answers them in that order.
+    quint64 m_savesMade = 0;
+    quint64 m_savesAnswered = 0;
+    std::vector<std::pair<quint64, std::function<void(const QString&)>>> m_saveWaiters;
 };
 
 // A record document held as a state record with a field list; an edit is

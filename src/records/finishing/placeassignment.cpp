@@ -5,16 +5,63 @@
 
 namespace tablemark::placeassignment {
 
-std::vector<int> freePlaces(const std::vector<Player>& players) {
+namespace {
+
+// The eliminated players whose place stands: unique and within A+1..N.
+std::set<QString> standingEliminated(const std::vector<Player>& players) {
+    const int count = static_cast<int>(players.size());
     const int active = playersStillIn(players);
+    std::map<int, int> holders;
+    for (const Player& p : players) {
+        if (p.isEliminated) {
+            ++holders[p.finishPosition.value_or(0)];
+        }
+    }
+    std::set<QString> standing;
+    for (const Player& p : players) {
+        const int place = p.finishPosition.value_or(0);
+        if (p.isEliminated && place > active && place <= count && holders[place] == 1) {
+            standing.insert(p.id);
+        }
+    }
+    return standing;
+}
+
+}  // namespace
+
+std::vector<QString> rowsToPlace(const std::vector<Player>& players) {
+    const std::set<QString> standing = standingEliminated(players);
+    std::vector<QString> rows;
+    for (const Player& p : players) {
+        if (!p.isEliminated) {
+            rows.push_back(p.id);
+        }
+    }
+    for (const Player& p : players) {
+        if (p.isEliminated && standing.count(p.id) == 0) {
+            rows.push_back(p.id);
+        }
+    }
+    return rows;
+}
+
+bool isClash(const std::vector<Player>& players, const QString& playerId) {
+    const auto it = std::find_if(players.begin(), players.end(),
+                                 [&](const Player& p) { return p.id == playerId; });
+    return it != players.end() && it->isEliminated &&
+           standingEliminated(players).count(playerId) == 0;
+}
+
+std::vector<int> freePlaces(const std::vector<Player>& players) {
+    const std::set<QString> standing = standingEliminated(players);
     std::set<int> held;
     for (const Player& p : players) {
-        if (p.isEliminated && p.finishPosition) {
+        if (standing.count(p.id) > 0) {
             held.insert(*p.finishPosition);
         }
     }
     std::vector<int> places;
-    for (int place = 1; place <= active; ++place) {
+    for (int place = 1; place <= static_cast<int>(players.size()); ++place) {
         if (held.count(place) == 0) {
             places.push_back(place);
         }
@@ -23,12 +70,11 @@ std::vector<int> freePlaces(const std::vector<Player>& players) {
 }
 
 Assignment initial(const std::vector<Player>& players) {
-    if (playersStillIn(players) != 1) {
+    const std::vector<QString> rows = rowsToPlace(players);
+    if (rows.size() != 1 || playersStillIn(players) != 1) {
         return {};
     }
-    const auto it = std::find_if(players.begin(), players.end(),
-                                 [](const Player& p) { return !p.isEliminated; });
-    return {{it->id, 1}};
+    return {{rows.front(), 1}};
 }
 
 Assignment toggle(Assignment assignment, const QString& playerId, int place) {
@@ -47,40 +93,33 @@ Assignment toggle(Assignment assignment, const QString& playerId, int place) {
 }
 
 bool complete(const std::vector<Player>& players, const Assignment& assignment) {
+    const std::vector<int> free = freePlaces(players);
     std::set<int> used;
-    for (const Player& p : players) {
-        if (p.isEliminated) {
-            continue;
-        }
-        const auto it = assignment.find(p.id);
-        if (it == assignment.end() || it->second <= 0 || !used.insert(it->second).second) {
+    for (const QString& id : rowsToPlace(players)) {
+        const auto it = assignment.find(id);
+        if (it == assignment.end() || !std::binary_search(free.begin(), free.end(), it->second) ||
+            !used.insert(it->second).second) {
             return false;
         }
     }
     return true;
 }
 
-std::vector<QString> clashes(const std::vector<Player>& players, const Assignment& assignment) {
-    const int count = static_cast<int>(players.size());
-    std::map<int, int> holders;
-    const auto placeOf = [&](const Player& p) -> int {
+std::vector<Player> finalPlayers(std::vector<Player> players, const Assignment& assignment,
+                                 qint64 now) {
+    const std::vector<QString> rows = rowsToPlace(players);
+    for (Player& p : players) {
+        const auto it = assignment.find(p.id);
+        if (it == assignment.end() || std::find(rows.begin(), rows.end(), p.id) == rows.end()) {
+            continue;
+        }
         if (!p.isEliminated) {
-            const auto it = assignment.find(p.id);
-            return it == assignment.end() ? 0 : it->second;
+            p.isEliminated = true;
+            p.eliminatedAt = now;
         }
-        return p.finishPosition.value_or(0);
-    };
-    for (const Player& p : players) {
-        ++holders[placeOf(p)];
+        p.finishPosition = it->second;
     }
-    std::vector<QString> clashing;
-    for (const Player& p : players) {
-        const int place = placeOf(p);
-        if (p.isEliminated && (place < 1 || place > count || holders[place] > 1)) {
-            clashing.push_back(p.id);
-        }
-    }
-    return clashing;
+    return players;
 }
 
 }  // namespace tablemark::placeassignment

@@ -6,25 +6,36 @@
 
 #include "engine/players/player.h"
 
-// The finish dialog's places: which places are free for the players still in, the places the
-// operator gives them, and whether the final places of everybody make a clean 1..N.
+// The finish dialog's places. The players still in are given the places left free by the
+// eliminated ones. After a restore an eliminated player's place can clash: two of them hold the
+// same place, or one holds a place outside the range the eliminated players must cover (A+1..N,
+// A = players still in). Such players are asked for again, together with the players still in,
+// so the final places are always exactly 1..N: no place is paid or rated twice, none goes to
+// nobody.
 namespace tablemark::placeassignment {
 
-// Player id → place, for the players still in.
+// Player id → place, for the players the dialog asks about.
 using Assignment = std::map<QString, int>;
 
-// The places 1..A (A = players still in) that no eliminated player holds, ascending.
+// The players the dialog asks a place for, in list order: everyone still in, then nobody else
+// unless an eliminated player's place clashes; then those players too.
+std::vector<QString> rowsToPlace(const std::vector<Player>& players);
+// Whether the eliminated player with this id is asked for again because their place clashes.
+bool isClash(const std::vector<Player>& players, const QString& playerId);
+// The places the asked players share, ascending: 1..N without the places of the eliminated
+// players whose place stands. Without a clash these are 1..A.
 std::vector<int> freePlaces(const std::vector<Player>& players);
-// What the dialog starts from: the one player still in at place 1, else nothing.
+// What the dialog starts from: a single player still in (and nobody else asked) at place 1,
+// else nothing.
 Assignment initial(const std::vector<Player>& players);
 // Gives `place` to the player, or takes it away when it is theirs already; a place held by
-// another player still in is left alone.
+// another player is left alone.
 Assignment toggle(Assignment assignment, const QString& playerId, int place);
-// Every player still in has a place, all different and above 0 (true when nobody is still in).
+// Every asked player has a different free place (true when nobody is asked).
 bool complete(const std::vector<Player>& players, const Assignment& assignment);
-// The eliminated players whose place clashes with another player's, or lies outside 1..N, once
-// the assignment is applied; finishing waits until there are none, so no place is paid or
-// rated twice and none goes to nobody.
-std::vector<QString> clashes(const std::vector<Player>& players, const Assignment& assignment);
+// The players as they finish: every asked player out at their assigned place, those still in
+// eliminated at `now`. Expects a complete assignment.
+std::vector<Player> finalPlayers(std::vector<Player> players, const Assignment& assignment,
+                                 qint64 now);
 
 }  // namespace tablemark::placeassignment

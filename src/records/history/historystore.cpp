@@ -64,6 +64,16 @@ bool HistoryStore::deleteSession(const QString& sessionId) {
     });
 }
 
+void HistoryStore::withdrawSession(const QString& sessionId) {
+    auto& sessions = m_state.sessions;
+    const auto it = std::find_if(sessions.begin(), sessions.end(),
+                                 [&](const SessionRecord& s) { return s.id == sessionId; });
+    if (it != sessions.end()) {
+        sessions.erase(it);
+        emit changed();
+    }
+}
+
 bool HistoryStore::setPlayerPayment(const QString& sessionId, const QString& playerId,
                                     PaymentMethod method) {
     if (isReady() && !session(sessionId)) {

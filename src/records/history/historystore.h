@@ -37,6 +37,9 @@ public:
     // Puts the session first; a session already in the history (the same id) is not added twice.
     bool addSession(const SessionRecord& session);
     bool deleteSession(const QString& sessionId);
+    // Takes back a session whose save the host refused: the file never held it, so nothing is
+    // written.
+    void withdrawSession(const QString& sessionId);
     // Marks how one player settled: paid by cash or card, or unpaid; the unpaid total follows.
     bool setPlayerPayment(const QString& sessionId, const QString& playerId, PaymentMethod method);
     // The notes as typed; an unchanged text is not saved again.

@@ -14,6 +14,20 @@ double pay(PaymentType type, double rate, double hours) {
     return std::floor(hours * rate + 0.5);
 }
 
+Shift closedShift(const StaffDatabase& db, Shift shift, qint64 now,
+                  std::optional<double> manualHours, std::optional<QString> notes) {
+    const StaffMember* member = db.member(shift.staffId);
+    const double hours =
+        manualHours.value_or(static_cast<double>(now - shift.startedAt) / kHourMs);
+    shift.endedAt = now;
+    shift.manualHours = manualHours;
+    shift.earnings = pay(shift.paymentType, member ? member->rate : 0, hours);
+    if (notes) {
+        shift.notes = *notes;
+    }
+    return shift;
+}
+
 double hoursOf(const Shift& shift) {
     if (shift.manualHours) {
         return *shift.manualHours;

@@ -16,6 +16,12 @@ double pay(PaymentType type, double rate, double hours);
 // The hours a closed shift counts: the hours entered by hand, else its length.
 double hoursOf(const Shift& shift);
 
+// The shift closed at `now` with its pay at the member's current rate (0 for a member no longer
+// on the list): `manualHours` when given, else its length; `notes` replace the shift's when given.
+Shift closedShift(const StaffDatabase& db, Shift shift, qint64 now,
+                  std::optional<double> manualHours = std::nullopt,
+                  std::optional<QString> notes = std::nullopt);
+
 struct StaffStats {
     qint64 totalShifts = 0;
     double totalHours = 0;  // one decimal

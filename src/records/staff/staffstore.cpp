@@ -84,19 +84,17 @@ bool StaffStore::endShift(const QString& shiftId, std::optional<double> manualHo
     if (!found || !found->isOpen()) {
         return false;
     }
-    const qint64 now = m_time.now();
-    const StaffMember* member = m_state.member(found->staffId);
-    const double rate = member ? member->rate : 0;
-    const double hours =
-        manualHours.value_or(static_cast<double>(now - found->startedAt) / staffpay::kHourMs);
-    const double earnings = staffpay::pay(found->paymentType, rate, hours);
+    const Shift closed = staffpay::closedShift(m_state, *found, m_time.now(), manualHours, notes);
+    return closeShifts({closed});
+}
+
+bool StaffStore::closeShifts(const std::vector<Shift>& closed) {
     return update([=](StaffDatabase& db) {
-        for (Shift& s : db.shifts) {
-            if (s.id == shiftId) {
-                s.endedAt = now;
-                s.manualHours = manualHours;
-                s.earnings = earnings;
-                s.notes = notes.value_or(s.notes);
+        for (const Shift& done : closed) {
+            for (Shift& s : db.shifts) {
+                if (s.id == done.id && s.isOpen()) {
+                    s = done;
+                }
             }
         }
     });

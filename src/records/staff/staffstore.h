@@ -48,6 +48,9 @@ public:
     bool endShift(const QString& shiftId, std::optional<double> manualHours = std::nullopt,
                   std::optional<QString> notes = std::nullopt);
     bool deleteShift(const QString& shiftId);
+    // Stores shifts closed elsewhere (finishing a tournament) in one save; a shift that is
+    // already closed keeps what it has, so storing them twice changes nothing.
+    bool closeShifts(const std::vector<Shift>& closed);
 
     std::vector<Shift> getActiveShifts() const;
     // Latest start first.
