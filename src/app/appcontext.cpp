@@ -32,6 +32,7 @@
 #include "host/windowmanager.h"
 #include "projector/projectorfeed.h"
 #include "records/database/playerdatabasestore.h"
+#include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
 #include "ui/components/iconprovider.h"
@@ -116,6 +117,8 @@ struct AppContext::Parts {
         ui.languageStore = &language;
         ui.database = &database;
         ui.staff = &staff;
+        ui.history = &history;
+        ui.finisher = &finisher;
         ui.time = &time;
         UiContext::install(&ui);
     }
@@ -167,6 +170,12 @@ struct AppContext::Parts {
     StaffStore staff{bridge, ids, time};
     HistoryStore history{bridge, time};
     RecordNotices recordNotices{notices, strings};
+    // Finishing writes all three records, then clears the floor once they hold the game.
+    TournamentFinisher finisher{{players, tournament, timer, history, database, staff},
+                                bridge,
+                                ids,
+                                time,
+                                [this] { return uiStorage.flush(AppContext::kShutdownFlushMs); }};
     PlayersScreenModel playersScreen;
     PrizesScreenModel prizesScreen;
     UiContext ui;
@@ -213,6 +222,32 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     m->history.loadFromDisk();
     m->database.loadFromDisk();
     m->staff.loadFromDisk();
+    wireFinishing();
+    // A finish the program did not live to complete is completed once the records are read.
+    m->finisher.completeInterrupted();
+}
+
+void AppContext::wireFinishing() {
+    TournamentFinisher* finisher = &m->finisher;
+    QObject::connect(finisher, &TournamentFinisher::finished, &m->notices,
+                     [this](const QString& sessionId) {
+                         const SessionRecord* s = m->history.session(sessionId);
+                         const QString name = s ? QString::fromStdString(s->config.value(
+                                                      "name", std::string()))
+                                                : QString();
+                         m->notices.post(m->strings.t(textKey("notice.gameFinished")).arg(name));
+                     });
+    QObject::connect(finisher, &TournamentFinisher::completedInterrupted, &m->notices,
+                     [this](const QString& name) {
+                         m->notices.post(m->strings.t(textKey("notice.finishCompleted")).arg(name),
+                                         Notices::Kind::Lasting);
+                     });
+    QObject::connect(finisher, &TournamentFinisher::interruptedNotCompleted, &m->notices,
+                     [this](const QString& error) {
+                         m->notices.post(
+                             m->strings.t(textKey("notice.finishNotCompleted")).arg(error),
+                             Notices::Kind::Lasting);
+                     });
 }
 
 void AppContext::wireAlerts() {
@@ -377,6 +412,9 @@ StaffStore& AppContext::staff() {
 }
 HistoryStore& AppContext::history() {
     return m->history;
+}
+TournamentFinisher& AppContext::finisher() {
+    return m->finisher;
 }
 
 }  // namespace tablemark

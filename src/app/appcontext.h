@@ -16,6 +16,7 @@ class StringLookup;
 class PlayersStore;
 class PlayerDatabaseStore;
 class StaffStore;
+class TournamentFinisher;
 class HistoryStore;
 class SavingModel;
 class PrizesScreenModel;
@@ -61,6 +62,7 @@ public:
     PlayerDatabaseStore& database();
     StaffStore& staff();
     HistoryStore& history();
+    TournamentFinisher& finisher();
 
     // How long closing waits for the last changes to reach the disk.
     static constexpr int kShutdownFlushMs = 3000;
@@ -69,6 +71,7 @@ private:
     void requestProjectorBackground();
     void requestCustomSound();
     void wireAlerts();
+    void wireFinishing();
     // Tells the operator what a damaged storage file lost, and where its copy is.
     void reportDamage();
 

@@ -15,6 +15,8 @@ class SettingsStore;
 class LanguageStore;
 class PlayerDatabaseStore;
 class StaffStore;
+class HistoryStore;
+class TournamentFinisher;
 class TimeSource;
 class FrameModel;
 class Notices;
@@ -51,6 +53,8 @@ struct UiContext {
     LanguageStore* languageStore = nullptr;
     PlayerDatabaseStore* database = nullptr;
     StaffStore* staff = nullptr;
+    HistoryStore* history = nullptr;
+    TournamentFinisher* finisher = nullptr;
     const TimeSource* time = nullptr;
 
     static void install(UiContext* context);

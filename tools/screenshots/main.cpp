@@ -23,6 +23,7 @@
 #include "engine/prizes/prizepool.h"
 #include "ui/frame/framemodel.h"
 #include "ui/prizes/prizesscreenmodel.h"
+#include "finishshots.h"
 #include "recordshots.h"
 
 Q_IMPORT_QML_PLUGIN(TablemarkPlugin)
@@ -474,6 +475,7 @@ int main(int argc, char* argv[]) {
         ok &= shoot(window, file("cash-break"));
 
         ok &= shootRecords(context, time, window, file, shoot);
+        ok &= shootFinishing(context, time, window, file, shoot);
 
         if (lang == QLatin1String("ru") && size.width() == 1920) {
             shootProjector(context, time, outDir, ok);

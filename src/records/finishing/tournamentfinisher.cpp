@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QPointer>
 #include <memory>
+#include <set>
 
 #include "bridge/bridge.h"
 #include "bridge/commands.h"
@@ -166,24 +167,28 @@ void TournamentFinisher::writeRecords() {
 void TournamentFinisher::clearLiveState() {
     const Pending pending = std::move(*m_pending);
     m_pending.reset();
-    std::vector<QString> liveIds;
+    // Only the finished players leave the list. Players added meanwhile (the dialog closed
+    // while the records were written, or a new game begun before a crash's finish is completed)
+    // stay, and so do the clock and the prizes they play under.
+    const std::set<QString> finishedIds(pending.plan.playerIds.begin(),
+                                         pending.plan.playerIds.end());
+    bool onlyFinished = true;
     for (const Player& p : m_stores.players.players()) {
-        liveIds.push_back(p.id);
+        onlyFinished = onlyFinished && finishedIds.count(p.id) > 0;
     }
-    // After a crash the live players are cleared only if they are still the finished ones: a
-    // new game begun since is left alone.
-    const bool clear =
-        !pending.recovering || liveIds.empty() || liveIds == pending.plan.playerIds;
-    bool liveStateKept = true;
-    if (clear) {
+    if (onlyFinished) {
         m_stores.players.resetPlayers();
         const std::vector<Level>& levels = m_stores.tournament.levels();
         if (!levels.empty()) {
             m_stores.timer.resetTimer(levels.front().durationMs());
         }
         m_stores.tournament.unfinalizePrizes();
-        liveStateKept = !m_keepLiveState || m_keepLiveState();
+    } else {
+        for (const QString& id : pending.plan.playerIds) {
+            m_stores.players.removePlayer(id);
+        }
     }
+    const bool liveStateKept = !m_keepLiveState || m_keepLiveState();
     if (liveStateKept) {
         clearJournal();
     } else {

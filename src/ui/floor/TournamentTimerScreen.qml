@@ -53,6 +53,14 @@ FocusScope {
                 onClicked: icmDialog.open()
             }
             AppButton {
+                objectName: "finishButton"
+                visible: Clock.showGameActions
+                variant: AppButton.Danger
+                iconName: "player-stop"
+                text: Strings.t("history.finishGame")
+                onClicked: finishDialog.open()
+            }
+            AppButton {
                 objectName: "resetButton"
                 visible: Clock.hasLevel
                 variant: AppButton.Ghost
@@ -133,6 +141,10 @@ FocusScope {
 
     IcmDialog {
         id: icmDialog
+    }
+
+    FinishDialog {
+        id: finishDialog
     }
 
     ConfirmDialog {

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Layouts
+import Tablemark
+
+// A finished tournament in the history list: name and date with the unpaid sum, then players,
+// pool, duration and rebuys. Pressing it opens the detail.
+Rectangle {
+    id: card
+    required property string name
+    required property string date
+    required property string unpaidText
+    required property int players
+    required property string poolText
+    required property string durationText
+    required property int rebuys
+    signal opened()
+
+    objectName: "sessionCard"
+    implicitHeight: column.implicitHeight + 28
+    radius: Theme.radius
+    color: hover.hovered ? Theme.surfaceRaised : Theme.surface
+    border.color: Theme.border
+    Accessible.role: Accessible.Button
+    Accessible.name: card.name + " " + card.date
+    Accessible.onPressAction: card.opened()
+
+    HoverHandler { id: hover }
+    TapHandler { onTapped: card.opened() }
+
+    ColumnLayout {
+        id: column
+        x: 18
+        y: 14
+        width: parent.width - 36
+        spacing: 8
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            AppText {
+                text: card.name
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+                Layout.maximumWidth: column.width * 0.6
+            }
+            AppText {
+                Layout.fillWidth: true
+                text: card.date
+                color: Theme.textMuted
+            }
+            Badge {
+                objectName: "sessionUnpaid"
+                visible: card.unpaidText.length > 0
+                text: card.unpaidText
+                tone: Theme.red
+            }
+        }
+        RowLayout {
+            spacing: 22
+            AppText {
+                text: Strings.t("history.players") + ": " + card.players
+                textStyle: AppText.Label
+            }
+            Row {
+                AppText {
+                    text: Strings.t("history.pool") + ": "
+                    textStyle: AppText.Label
+                }
+                AppText {
+                    text: card.poolText
+                    textStyle: AppText.Label
+                    color: Theme.gold
+                    font.family: Theme.clockFont
+                }
+            }
+            AppText {
+                text: Strings.t("history.duration") + ": " + card.durationText
+                textStyle: AppText.Label
+            }
+            AppText {
+                visible: card.rebuys > 0
+                text: Strings.t("history.totalRebuys") + ": " + card.rebuys
+                textStyle: AppText.Label
+            }
+        }
+    }
+}

@@ -1,0 +1,233 @@
+#include "ui/history/finishform.h"
+
+#include <cmath>
+
+#include "engine/clock/timerstore.h"
+#include "engine/players/playersstore.h"
+#include "engine/prizes/prizepool.h"
+#include "engine/structure/tournamentstore.h"
+#include "engine/text/format.h"
+#include "engine/timesource.h"
+#include "records/finishing/tournamentfinisher.h"
+#include "records/staff/staffstore.h"
+#include "ui/records/recordtexts.h"
+#include "ui/staff/stafftexts.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+FinishForm::FinishForm(QObject* parent)
+    : FinishForm(*UiContext::current().playersStore, *UiContext::current().tournamentStore,
+                 *UiContext::current().timerStore, *UiContext::current().staff,
+                 *UiContext::current().finisher, *UiContext::current().strings,
+                 *UiContext::current().time, parent) {}
+
+FinishForm::FinishForm(PlayersStore& players, TournamentStore& tournament, TimerStore& timer,
+                       StaffStore& staff, TournamentFinisher& finisher,
+                       const StringLookup& strings, const TimeSource& time, QObject* parent)
+    : QObject(parent),
+      m_players(players),
+      m_tournament(tournament),
+      m_timer(timer),
+      m_staff(staff),
+      m_finisher(finisher),
+      m_strings(strings),
+      m_time(time) {
+    m_refresh.setInterval(kRefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, &FinishForm::formChanged);
+    connect(&m_players, &PlayersStore::changed, this, &FinishForm::playersChanged);
+    connect(&m_tournament, &TournamentStore::changed, this, &FinishForm::formChanged);
+    connect(&m_timer, &TimerStore::changed, this, &FinishForm::formChanged);
+    connect(&m_staff, &RecordDocumentStore::changed, this, &FinishForm::formChanged);
+    connect(&m_strings, &StringLookup::langChanged, this, &FinishForm::formChanged);
+    connect(&m_finisher, &TournamentFinisher::busyChanged, this, &FinishForm::formChanged);
+    connect(&m_finisher, &TournamentFinisher::failed, this, [this](const QString& error) {
+        if (m_open) {
+            m_error = m_strings.t(textKey("history.finishFailed")).arg(error);
+            emit formChanged();
+        }
+    });
+    connect(&m_finisher, &TournamentFinisher::finished, this, [this] {
+        if (m_open) {
+            emit finished();
+        }
+    });
+}
+
+void FinishForm::begin() {
+    if (m_timer.state().isRunning) {
+        m_timer.pauseTimer();
+    }
+    m_open = true;
+    m_error.clear();
+    m_rowIds = placeassignment::rowsToPlace(m_players.players());
+    m_assignment = placeassignment::initial(m_players.players());
+    m_refresh.start();
+    emit formChanged();
+}
+
+void FinishForm::dismiss() {
+    m_open = false;
+    m_refresh.stop();
+}
+
+void FinishForm::playersChanged() {
+    // The players to place changed while the dialog is open: their places start afresh.
+    const std::vector<QString> rows = placeassignment::rowsToPlace(m_players.players());
+    if (rows != m_rowIds) {
+        m_rowIds = rows;
+        m_assignment = placeassignment::initial(m_players.players());
+    }
+    emit formChanged();
+}
+
+void FinishForm::toggle(const QString& playerId, int place) {
+    m_assignment = placeassignment::toggle(m_assignment, playerId, place);
+    emit formChanged();
+}
+
+void FinishForm::confirm() {
+    if (!canConfirm()) {
+        return;
+    }
+    m_error.clear();
+    switch (m_finisher.finish(m_assignment)) {
+        case TournamentFinisher::Refusal::RecordsNotReady:
+            m_error = m_strings.t(textKey("history.recordsNotReady"));
+            break;
+        default:
+            break;
+    }
+    emit formChanged();
+}
+
+QString FinishForm::playersText() const {
+    return QString::number(m_players.players().size());
+}
+
+QString FinishForm::poolText() const {
+    const TournamentState& t = m_tournament.state();
+    const PrizePool pool = computePrizePool(t.config, m_players.players(), t.payoutStructure);
+    return format::money(static_cast<double>(pool.grossPool), t.config.currency);
+}
+
+QString FinishForm::durationText() const {
+    return format::elapsedText(m_timer.state().totalElapsedMs);
+}
+
+QString FinishForm::rebuysText() const {
+    int total = 0;
+    for (const Player& p : m_players.players()) {
+        total += p.rebuys;
+    }
+    return QString::number(total);
+}
+
+QString FinishForm::addonsText() const {
+    int total = 0;
+    for (const Player& p : m_players.players()) {
+        total += p.addons;
+    }
+    return QString::number(total);
+}
+
+bool FinishForm::prizesNotFinalized() const {
+    return !m_tournament.state().payoutFinalization.isFinalized;
+}
+
+QVariantList FinishForm::rows() const {
+    const std::vector<Player>& players = m_players.players();
+    const std::vector<int> free = placeassignment::freePlaces(players);
+    QVariantList rows;
+    for (const QString& id : placeassignment::rowsToPlace(players)) {
+        const auto player = std::find_if(players.begin(), players.end(),
+                                         [&](const Player& p) { return p.id == id; });
+        const auto own = m_assignment.find(id);
+        QVariantList places;
+        for (const int place : free) {
+            int state = 0;
+            if (own != m_assignment.end() && own->second == place) {
+                state = 1;
+            } else {
+                for (const auto& [other, held] : m_assignment) {
+                    if (other != id && held == place) {
+                        state = 2;
+                    }
+                }
+            }
+            places.append(QVariantMap{{QStringLiteral("place"), place},
+                                      {QStringLiteral("state"), state}});
+        }
+        rows.append(QVariantMap{{QStringLiteral("playerId"), id},
+                                {QStringLiteral("name"), player->name},
+                                {QStringLiteral("clash"), player->isEliminated},
+                                {QStringLiteral("places"), places}});
+    }
+    return rows;
+}
+
+bool FinishForm::hasActiveRows() const {
+    return playersStillIn(m_players.players()) > 0;
+}
+
+bool FinishForm::hasClash() const {
+    const std::vector<Player>& players = m_players.players();
+    for (const QString& id : placeassignment::rowsToPlace(players)) {
+        if (placeassignment::isClash(players, id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+// The pay so far of an open shift at the member's current terms, a whole amount.
+double payPreview(const StaffMember& member, qint64 elapsedMs) {
+    if (member.paymentType == PaymentType::Daily) {
+        return member.rate;
+    }
+    return std::floor(static_cast<double>(elapsedMs) / staffpay::kHourMs * member.rate + 0.5);
+}
+}  // namespace
+
+QVariantList FinishForm::staffLines() const {
+    QVariantList lines;
+    const qint64 now = m_time.now();
+    for (const Shift& shift : m_staff.getActiveShifts()) {
+        const StaffMember* member = m_staff.member(shift.staffId);
+        if (!member) {
+            continue;
+        }
+        const qint64 elapsed = now - shift.startedAt;
+        lines.append(QVariantMap{
+            {QStringLiteral("name"), member->name},
+            {QStringLiteral("roleKey"), stafftexts::roleKey(member->role)},
+            {QStringLiteral("roleLabel"), stafftexts::roleLabel(m_strings, member->role)},
+            {QStringLiteral("elapsed"), staffpay::elapsedText(elapsed)},
+            {QStringLiteral("pay"), recordtexts::money(payPreview(*member, elapsed))}});
+    }
+    return lines;
+}
+
+QString FinishForm::totalPayText() const {
+    double total = 0;
+    const qint64 now = m_time.now();
+    for (const Shift& shift : m_staff.getActiveShifts()) {
+        if (const StaffMember* member = m_staff.member(shift.staffId)) {
+            total += payPreview(*member, now - shift.startedAt);
+        }
+    }
+    return recordtexts::money(total);
+}
+
+bool FinishForm::canConfirm() const {
+    return !m_finisher.isBusy() && !m_players.players().empty() &&
+           placeassignment::complete(m_players.players(), m_assignment);
+}
+
+bool FinishForm::busy() const {
+    return m_finisher.isBusy();
+}
+
+}  // namespace tablemark

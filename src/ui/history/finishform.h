@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QTimer>
+#include <QVariantList>
+
+#include "records/finishing/placeassignment.h"
+
+namespace tablemark {
+
+class PlayersStore;
+class StaffStore;
+class StringLookup;
+class TimeSource;
+class TimerStore;
+class TournamentFinisher;
+class TournamentStore;
+
+// The finish dialog: the tournament's summary, the places still to give, the staff on shift with
+// their pay so far, and the confirmation that records the game and clears the floor.
+class FinishForm : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString playersText READ playersText NOTIFY formChanged)
+    Q_PROPERTY(QString poolText READ poolText NOTIFY formChanged)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY formChanged)
+    Q_PROPERTY(QString rebuysText READ rebuysText NOTIFY formChanged)
+    Q_PROPERTY(QString addonsText READ addonsText NOTIFY formChanged)
+    Q_PROPERTY(bool prizesNotFinalized READ prizesNotFinalized NOTIFY formChanged)
+    // One entry per player to place: {playerId, name, clash, places: [{place, state}]}, where a
+    // place's state is 0 free, 1 this player's, 2 another player's.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY formChanged)
+    Q_PROPERTY(bool hasActiveRows READ hasActiveRows NOTIFY formChanged)
+    Q_PROPERTY(bool hasClash READ hasClash NOTIFY formChanged)
+    // One entry per open shift of a member on the list: {name, roleKey, roleLabel, elapsed, pay}.
+    Q_PROPERTY(QVariantList staffLines READ staffLines NOTIFY formChanged)
+    Q_PROPERTY(QString totalPayText READ totalPayText NOTIFY formChanged)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY formChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY formChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY formChanged)
+public:
+    explicit FinishForm(QObject* parent = nullptr);
+    FinishForm(PlayersStore& players, TournamentStore& tournament, TimerStore& timer,
+               StaffStore& staff, TournamentFinisher& finisher, const StringLookup& strings,
+               const TimeSource& time, QObject* parent = nullptr);
+
+    QString playersText() const;
+    QString poolText() const;
+    QString durationText() const;
+    QString rebuysText() const;
+    QString addonsText() const;
+    bool prizesNotFinalized() const;
+    QVariantList rows() const;
+    bool hasActiveRows() const;
+    bool hasClash() const;
+    QVariantList staffLines() const;
+    QString totalPayText() const;
+    bool canConfirm() const;
+    bool busy() const;
+    QString errorText() const { return m_error; }
+
+    const placeassignment::Assignment& assignment() const { return m_assignment; }
+
+    // The dialog opens: the clock stops, the places start afresh.
+    Q_INVOKABLE void begin();
+    // A place button was pressed.
+    Q_INVOKABLE void toggle(const QString& playerId, int place);
+    // Records the game; `finished` follows once everything is written.
+    Q_INVOKABLE void confirm();
+    // The dialog went away: the pay preview stops moving.
+    Q_INVOKABLE void dismiss();
+
+    static constexpr int kRefreshMs = 30'000;
+
+signals:
+    void formChanged();
+    // The game is recorded and the floor cleared: the dialog closes.
+    void finished();
+
+private:
+    void playersChanged();
+
+    PlayersStore& m_players;
+    TournamentStore& m_tournament;
+    TimerStore& m_timer;
+    StaffStore& m_staff;
+    TournamentFinisher& m_finisher;
+    const StringLookup& m_strings;
+    const TimeSource& m_time;
+    placeassignment::Assignment m_assignment;
+    std::vector<QString> m_rowIds;
+    QString m_error;
+    bool m_open = false;
+    QTimer m_refresh;
+};
+
+}  // namespace tablemark

@@ -1,0 +1,104 @@
+#include "ui/history/historyscreenmodel.h"
+
+#include <QHash>
+
+#include "engine/text/format.h"
+#include "records/history/historystore.h"
+#include "ui/history/sessiontexts.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+HistoryScreenModel::HistoryScreenModel(QObject* parent)
+    : HistoryScreenModel(*UiContext::current().history, *UiContext::current().strings, parent) {}
+
+HistoryScreenModel::HistoryScreenModel(HistoryStore& history, const StringLookup& strings,
+                                       QObject* parent)
+    : RowSyncModel(parent), m_history(history), m_strings(strings) {
+    m_rows = buildRows();
+    connect(&m_history, &RecordDocumentStore::changed, this, &HistoryScreenModel::refresh);
+    connect(&m_strings, &StringLookup::langChanged, this, &HistoryScreenModel::refresh);
+}
+
+std::vector<HistoryScreenModel::Row> HistoryScreenModel::buildRows() const {
+    std::vector<Row> rows;
+    for (const SessionRecord& s : m_history.sessions()) {
+        Row r;
+        r.id = s.id;
+        r.name = sessiontexts::name(s);
+        r.date = s.date;
+        if (s.summary.totalUnpaid > 0) {
+            r.unpaidText = m_strings.t(textKey("history.unpaid")) + QStringLiteral(": ") +
+                           sessiontexts::money(s, static_cast<double>(s.summary.totalUnpaid));
+        }
+        r.players = s.summary.totalPlayers;
+        r.poolText = sessiontexts::money(s, static_cast<double>(s.summary.grossPool));
+        r.durationText = format::elapsedText(s.totalDurationMs);
+        r.rebuys = s.summary.totalRebuys;
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+void HistoryScreenModel::refresh() {
+    std::vector<Row> next = buildRows();
+    QStringList shown;
+    QStringList nextIds;
+    QHash<QString, std::size_t> shownAt;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        shown << m_rows[i].id;
+        shownAt.insert(m_rows[i].id, i);
+    }
+    for (const Row& r : next) {
+        nextIds << r.id;
+    }
+    syncRows(
+        shown, nextIds, [&] { m_rows = std::move(next); },
+        [&](int row) {
+            const auto old = shownAt.constFind(nextIds[row]);
+            return old == shownAt.constEnd() ||
+                   !(m_rows[*old] == next[static_cast<std::size_t>(row)]);
+        });
+    emit rowsChanged();
+}
+
+int HistoryScreenModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant HistoryScreenModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count()) {
+        return {};
+    }
+    const Row& r = m_rows[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case SessionIdRole:
+            return r.id;
+        case NameRole:
+            return r.name;
+        case DateRole:
+            return r.date;
+        case UnpaidTextRole:
+            return r.unpaidText;
+        case PlayersRole:
+            return r.players;
+        case PoolTextRole:
+            return r.poolText;
+        case DurationTextRole:
+            return r.durationText;
+        case RebuysRole:
+            return r.rebuys;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> HistoryScreenModel::roleNames() const {
+    return {{SessionIdRole, "sessionId"},   {NameRole, "name"},
+            {DateRole, "date"},             {UnpaidTextRole, "unpaidText"},
+            {PlayersRole, "players"},       {PoolTextRole, "poolText"},
+            {DurationTextRole, "durationText"}, {RebuysRole, "rebuys"}};
+}
+
+}  // namespace tablemark

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <vector>
+
+#include "ui/components/rowsyncmodel.h"
+
+namespace tablemark {
+
+class HistoryStore;
+class StringLookup;
+
+// The history tab's list: one card per finished tournament, newest first.
+class HistoryScreenModel : public RowSyncModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ count NOTIFY rowsChanged)
+public:
+    enum Role {
+        SessionIdRole = Qt::UserRole + 1,
+        NameRole,
+        DateRole,
+        // "Не оплачено: 300₴", or "" when everybody settled.
+        UnpaidTextRole,
+        PlayersRole,
+        PoolTextRole,
+        DurationTextRole,
+        RebuysRole,
+    };
+
+    explicit HistoryScreenModel(QObject* parent = nullptr);
+    HistoryScreenModel(HistoryStore& history, const StringLookup& strings,
+                       QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return static_cast<int>(m_rows.size()); }
+
+signals:
+    void rowsChanged();
+
+private:
+    struct Row {
+        QString id;
+        QString name;
+        QString date;
+        QString unpaidText;
+        qint64 players = 0;
+        QString poolText;
+        QString durationText;
+        qint64 rebuys = 0;
+        bool operator==(const Row& o) const {
+            return id == o.id && name == o.name && date == o.date &&
+                   unpaidText == o.unpaidText && players == o.players &&
+                   poolText == o.poolText && durationText == o.durationText &&
+                   rebuys == o.rebuys;
+        }
+    };
+    std::vector<Row> buildRows() const;
+    void refresh();
+
+    HistoryStore& m_history;
+    const StringLookup& m_strings;
+    std::vector<Row> m_rows;
+};
+
+}  // namespace tablemark

@@ -1,0 +1,275 @@
+#include "ui/history/sessiondetail.h"
+
+#include <algorithm>
+
+#include "engine/text/format.h"
+#include "records/history/historystore.h"
+#include "ui/history/sessiontexts.h"
+#include "ui/staff/stafftexts.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+SessionDetail::SessionDetail(QObject* parent)
+    : SessionDetail(*UiContext::current().history, *UiContext::current().strings, parent) {}
+
+SessionDetail::SessionDetail(HistoryStore& history, const StringLookup& strings, QObject* parent)
+    : QObject(parent), m_history(history), m_strings(strings) {
+    connect(&m_history, &RecordDocumentStore::changed, this, &SessionDetail::changed);
+    connect(&m_strings, &StringLookup::langChanged, this, &SessionDetail::changed);
+}
+
+void SessionDetail::setSessionId(const QString& id) {
+    if (m_sessionId != id) {
+        m_sessionId = id;
+        emit sessionIdChanged();
+        emit changed();
+    }
+}
+
+const SessionRecord* SessionDetail::session() const {
+    return m_sessionId.isEmpty() ? nullptr : m_history.session(m_sessionId);
+}
+
+bool SessionDetail::exists() const {
+    return session() != nullptr;
+}
+
+QString SessionDetail::name() const {
+    const SessionRecord* s = session();
+    return s ? sessiontexts::name(*s) : QString();
+}
+
+QString SessionDetail::dateText() const {
+    const SessionRecord* s = session();
+    return s ? s->date : QString();
+}
+
+QString SessionDetail::durationText() const {
+    const SessionRecord* s = session();
+    return s ? format::elapsedText(s->totalDurationMs) : QString();
+}
+
+QString SessionDetail::playersText() const {
+    const SessionRecord* s = session();
+    return s ? QString::number(s->summary.totalPlayers) : QString();
+}
+
+QString SessionDetail::levelText() const {
+    const SessionRecord* s = session();
+    return s ? QString::number(s->finalLevelIndex + 1) : QString();
+}
+
+bool SessionDetail::unpaid() const {
+    const SessionRecord* s = session();
+    return s && s->summary.totalUnpaid > 0;
+}
+
+QString SessionDetail::settlementText() const {
+    const SessionRecord* s = session();
+    if (!s) {
+        return {};
+    }
+    if (s->summary.totalUnpaid > 0) {
+        return m_strings.t(textKey("history.unpaidAmount")) + QStringLiteral(": ") +
+               sessiontexts::money(*s, static_cast<double>(s->summary.totalUnpaid));
+    }
+    return m_strings.t(textKey("history.allPaid"));
+}
+
+QString SessionDetail::methodTotal(const char* method) const {
+    const SessionRecord* s = session();
+    if (!s) {
+        return {};
+    }
+    qint64 total = 0;
+    for (const SessionPlayer& row : s->players) {
+        if (row.player.paymentMethod == QLatin1String(method) && row.totalOwed > 0) {
+            total += row.totalOwed;
+        }
+    }
+    return total > 0 ? sessiontexts::money(*s, static_cast<double>(total)) : QString();
+}
+
+QString SessionDetail::cashTotalText() const {
+    return methodTotal("cash");
+}
+
+QString SessionDetail::cardTotalText() const {
+    return methodTotal("card");
+}
+
+QVariantList SessionDetail::summaryLines() const {
+    const SessionRecord* s = session();
+    if (!s) {
+        return {};
+    }
+    const SessionSummary& sum = s->summary;
+    QVariantList lines;
+    const auto line = [&](const char* key, const QString& value, const char* tone = "",
+                          bool bold = false) {
+        lines.append(QVariantMap{{QStringLiteral("label"), m_strings.t(QLatin1String(key))},
+                                 {QStringLiteral("value"), value},
+                                 {QStringLiteral("tone"), QLatin1String(tone)},
+                                 {QStringLiteral("bold"), bold}});
+    };
+    const auto money = [&](qint64 amount) {
+        return sessiontexts::money(*s, static_cast<double>(amount));
+    };
+    line(textKey("history.grossPool"), money(sum.grossPool));
+    if (sum.clubFee > 0) {
+        line(textKey("history.clubFee"), QStringLiteral("-") + money(sum.clubFee), "red");
+    }
+    line(textKey("history.netPool"), money(sum.netPool));
+    if (sum.bountyPool > 0) {
+        line(textKey("history.bountyPool"), money(sum.bountyPool));
+    }
+    line(textKey("history.mainPool"), money(sum.mainPool), "accent", true);
+    if (sum.guarantee > 0) {
+        line(textKey("prizes.guarantee"), money(sum.guarantee));
+        if (sum.overlay > 0) {
+            line(textKey("prizes.overlay"), money(sum.overlay), "yellow");
+        }
+    }
+    return lines;
+}
+
+QVariantList SessionDetail::payouts() const {
+    const SessionRecord* s = session();
+    if (!s) {
+        return {};
+    }
+    QVariantList list;
+    for (const FinalPayout& p : s->finalPayouts) {
+        const auto holder = std::find_if(s->players.begin(), s->players.end(),
+                                         [&](const SessionPlayer& row) {
+                                             return row.player.finishPosition == p.place;
+                                         });
+        list.append(QVariantMap{
+            {QStringLiteral("placeText"), QStringLiteral("#%1").arg(p.place)},
+            {QStringLiteral("name"),
+             holder != s->players.end() ? holder->player.name : QStringLiteral("—")},
+            {QStringLiteral("amountText"), sessiontexts::money(*s, static_cast<double>(p.amount))}});
+    }
+    return list;
+}
+
+bool SessionDetail::bountyColumn() const {
+    const SessionRecord* s = session();
+    return s && s->config.value("bountyEnabled", false);
+}
+
+QVariantList SessionDetail::results() const {
+    const SessionRecord* s = session();
+    if (!s) {
+        return {};
+    }
+    std::vector<const SessionPlayer*> rows;
+    for (const SessionPlayer& row : s->players) {
+        rows.push_back(&row);
+    }
+    // By place; rows without one last, in their own order.
+    std::stable_sort(rows.begin(), rows.end(), [](const SessionPlayer* a, const SessionPlayer* b) {
+        const auto& pa = a->player.finishPosition;
+        const auto& pb = b->player.finishPosition;
+        if (pa.has_value() != pb.has_value()) {
+            return pa.has_value();
+        }
+        return pa.has_value() && *pa < *pb;
+    });
+    QVariantList list;
+    for (const SessionPlayer* row : rows) {
+        const Player& p = row->player;
+        const qint64 balance = row->netBalance;
+        list.append(QVariantMap{
+            {QStringLiteral("rowId"), p.id},
+            {QStringLiteral("name"), p.name},
+            {QStringLiteral("comment"), p.comment},
+            {QStringLiteral("placeText"), p.finishPosition
+                                              ? QStringLiteral("#%1").arg(*p.finishPosition)
+                                              : QStringLiteral("—")},
+            {QStringLiteral("rebuys"), p.rebuys},
+            {QStringLiteral("addons"), p.addons},
+            {QStringLiteral("bounty"), p.bountyWins},
+            {QStringLiteral("owedText"), sessiontexts::money(*s, static_cast<double>(row->totalOwed))},
+            {QStringLiteral("wonText"),
+             sessiontexts::money(*s, static_cast<double>(row->totalWon + row->bountyEarnings))},
+            {QStringLiteral("balanceText"),
+             (balance >= 0 ? QStringLiteral("+") : QString()) +
+                 sessiontexts::money(*s, static_cast<double>(balance))},
+            {QStringLiteral("balanceTone"), balance >= 0 ? 1 : -1},
+            {QStringLiteral("method"), p.paymentMethod}});
+    }
+    return list;
+}
+
+QVariantList SessionDetail::staffLines() const {
+    const SessionRecord* s = session();
+    if (!s) {
+        return {};
+    }
+    QVariantList list;
+    for (const StaffRecord& r : s->staffRecords) {
+        list.append(QVariantMap{
+            {QStringLiteral("name"), r.name},
+            {QStringLiteral("roleKey"), stafftexts::roleKey(r.role)},
+            {QStringLiteral("roleLabel"), stafftexts::roleLabel(m_strings, r.role)},
+            {QStringLiteral("hoursText"), format::number(r.hours) + QStringLiteral("ч")},
+            {QStringLiteral("earningsText"),
+             r.earnings > 0 ? sessiontexts::money(*s, r.earnings) : QString()}});
+    }
+    return list;
+}
+
+QString SessionDetail::staffTotalText() const {
+    const SessionRecord* s = session();
+    if (!s) {
+        return {};
+    }
+    double total = 0;
+    for (const StaffRecord& r : s->staffRecords) {
+        total += r.earnings;
+    }
+    return total > 0 ? m_strings.t(textKey("ui.totalSalary")) + QStringLiteral(": ") +
+                           sessiontexts::money(*s, total)
+                     : QString();
+}
+
+QString SessionDetail::notes() const {
+    const SessionRecord* s = session();
+    return s ? s->notes : QString();
+}
+
+void SessionDetail::pressPayment(const QString& rowId, const QString& method) {
+    const SessionRecord* s = session();
+    if (!s) {
+        return;
+    }
+    const auto row = std::find_if(s->players.begin(), s->players.end(),
+                                  [&](const SessionPlayer& r) { return r.player.id == rowId; });
+    if (row == s->players.end()) {
+        return;
+    }
+    PaymentMethod next = method == QLatin1String("cash")   ? PaymentMethod::Cash
+                         : method == QLatin1String("card") ? PaymentMethod::Card
+                                                           : PaymentMethod::None;
+    if (row->player.paymentMethod == method) {
+        next = PaymentMethod::None;
+    }
+    m_history.setPlayerPayment(m_sessionId, rowId, next);
+}
+
+void SessionDetail::saveNotes(const QString& text) {
+    if (exists()) {
+        m_history.updateNotes(m_sessionId, text);
+    }
+}
+
+void SessionDetail::deleteSession() {
+    if (exists()) {
+        m_history.deleteSession(m_sessionId);
+    }
+}
+
+}  // namespace tablemark

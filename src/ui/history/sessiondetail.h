@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QVariantList>
+
+namespace tablemark {
+
+class HistoryStore;
+struct SessionRecord;
+class StringLookup;
+
+// One finished tournament as the history's detail shows it. It follows the store, so payment
+// marks and notes show at once; marking payments, saving notes and deleting happen here.
+class SessionDetail : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString sessionId READ sessionId WRITE setSessionId NOTIFY sessionIdChanged)
+    Q_PROPERTY(bool exists READ exists NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY changed)
+    Q_PROPERTY(QString playersText READ playersText NOTIFY changed)
+    Q_PROPERTY(QString levelText READ levelText NOTIFY changed)
+    Q_PROPERTY(bool unpaid READ unpaid NOTIFY changed)
+    // "Не рассчитано: 300₴" or "Все рассчитались".
+    Q_PROPERTY(QString settlementText READ settlementText NOTIFY changed)
+    // "" when the tile is not shown.
+    Q_PROPERTY(QString cashTotalText READ cashTotalText NOTIFY changed)
+    Q_PROPERTY(QString cardTotalText READ cardTotalText NOTIFY changed)
+    // {label, value, tone ("", "red", "accent", "yellow"), bold} per line of the summary.
+    Q_PROPERTY(QVariantList summaryLines READ summaryLines NOTIFY changed)
+    // {placeText, name, amountText} per payout.
+    Q_PROPERTY(QVariantList payouts READ payouts NOTIFY changed)
+    Q_PROPERTY(bool bountyColumn READ bountyColumn NOTIFY changed)
+    // {rowId, name, comment, placeText, rebuys, addons, bounty, owedText, wonText, balanceText,
+    // balanceTone, method} per player, by place.
+    Q_PROPERTY(QVariantList results READ results NOTIFY changed)
+    // {name, roleKey, roleLabel, hoursText, earningsText} per staff record.
+    Q_PROPERTY(QVariantList staffLines READ staffLines NOTIFY changed)
+    // "Итого ЗП: 2 250₴", or "" when nobody earned anything.
+    Q_PROPERTY(QString staffTotalText READ staffTotalText NOTIFY changed)
+    Q_PROPERTY(QString notes READ notes NOTIFY changed)
+public:
+    explicit SessionDetail(QObject* parent = nullptr);
+    SessionDetail(HistoryStore& history, const StringLookup& strings, QObject* parent = nullptr);
+
+    QString sessionId() const { return m_sessionId; }
+    void setSessionId(const QString& id);
+    bool exists() const;
+    QString name() const;
+    QString dateText() const;
+    QString durationText() const;
+    QString playersText() const;
+    QString levelText() const;
+    bool unpaid() const;
+    QString settlementText() const;
+    QString cashTotalText() const;
+    QString cardTotalText() const;
+    QVariantList summaryLines() const;
+    QVariantList payouts() const;
+    bool bountyColumn() const;
+    QVariantList results() const;
+    QVariantList staffLines() const;
+    QString staffTotalText() const;
+    QString notes() const;
+
+    // Pressing a payment button: the inactive method marks the player so, the active one
+    // unmarks them.
+    Q_INVOKABLE void pressPayment(const QString& rowId, const QString& method);
+    // Stores the notes when they differ from the stored ones.
+    Q_INVOKABLE void saveNotes(const QString& text);
+    Q_INVOKABLE void deleteSession();
+
+signals:
+    void sessionIdChanged();
+    void changed();
+
+private:
+    const SessionRecord* session() const;
+    QString methodTotal(const char* method) const;
+
+    HistoryStore& m_history;
+    const StringLookup& m_strings;
+    QString m_sessionId;
+};
+
+}  // namespace tablemark

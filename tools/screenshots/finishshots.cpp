@@ -1,0 +1,193 @@
+#include "finishshots.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "app/appcontext.h"
+#include "engine/clock/clockcontroller.h"
+#include "engine/players/playersstore.h"
+#include "engine/settings/settingsstore.h"
+#include "engine/structure/tournamentstore.h"
+#include "engine/timesource.h"
+#include "records/database/playerdatabasestore.h"
+#include "records/finishing/tournamentfinisher.h"
+#include "records/history/historystore.h"
+#include "records/staff/staffstore.h"
+#include "ui/frame/framemodel.h"
+
+namespace tablemark {
+
+namespace {
+
+constexpr qint64 kMinute = 60'000;
+
+QQuickItem* findShown(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name && root->isVisible()) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findShown(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Eight players, two of them regulars; five out, three still in; bounties on.
+void seatFinalTable(AppContext& context, const QString& name) {
+    PlayersStore& players = context.players();
+    players.resetPlayers();
+    const auto& db = context.database().dbPlayers();
+    const char* names[] = {"Анна Коваленко", "Борис Петренко", "Виктор", "Галина",
+                           "Дмитрий",        "Елена",          "Жанна",  "Захар"};
+    int n = 0;
+    for (const char* player : names) {
+        players.addPlayer(QString::fromUtf8(player),
+                          n < 2 ? std::optional<QString>(db[static_cast<std::size_t>(n)].id)
+                                : std::nullopt);
+        ++n;
+    }
+    const auto id = [&](int i) { return players.players()[static_cast<std::size_t>(i)].id; };
+    players.addRebuy(id(0));
+    players.addRebuy(id(2));
+    players.addAddon(id(1));
+    players.addBountyWin(id(0));
+    players.addBountyWin(id(0));
+    players.markPaid(id(0), 1200, QStringLiteral("card"));
+    players.markPaid(id(3), 500, QStringLiteral("cash"));
+    players.setComment(id(4), QStringLiteral("Просил чек на почту"));
+    for (int i : {7, 6, 5, 4, 3}) {
+        players.eliminatePlayer(id(i));
+    }
+    context.tournament().updateConfig([&](TournamentConfig& c) {
+        c.name = name;
+        c.buyIn = 500;
+        c.rebuyAmount = 500;
+        c.addonAmount = 500;
+        c.bountyEnabled = true;
+        c.bountyAmount = 100;
+        c.clubPercent = 10;
+        c.guarantee = 0;
+        c.currency = QStringLiteral("₴");
+    });
+}
+
+// Runs the clock for `minutes`, a frame a minute, as the window's clock would.
+void run(AppContext& context, ManualTimeSource& time, int minutes) {
+    context.clock().handleStart();
+    for (int i = 0; i < minutes; ++i) {
+        time.advance(kMinute);
+        context.clock().frame();
+    }
+}
+
+// Waits (up to five seconds) until the finish has been written.
+void settle(AppContext& context) {
+    QElapsedTimer waited;
+    waited.start();
+    while (context.finisher().isBusy() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+}
+
+}  // namespace
+
+bool shootFinishing(AppContext& context, ManualTimeSource& time, QQuickWindow* window,
+                    const std::function<QString(const char*)>& file,
+                    const std::function<bool(QQuickWindow*, const QString&)>& shoot) {
+    bool ok = true;
+    context.frame().setGameMode(GameMode::Tournament);
+    context.frame().setActiveTab(Tab::History);
+    ok &= shoot(window, file("history-empty"));
+
+    // An earlier evening, finished with everybody out.
+    seatFinalTable(context, QStringLiteral("Пятничный турбо"));
+    run(context, time, 95);
+    for (const Player& p : std::vector<Player>(context.players().players())) {
+        if (!p.isEliminated) {
+            context.players().eliminatePlayer(p.id);
+        }
+    }
+    context.finisher().finish({});
+    settle(context);
+    time.advance(24 * 60 * kMinute);
+
+    // Tonight: three still in, the staff on shift, the prizes not finalised.
+    seatFinalTable(context, QStringLiteral("Воскресный Deepstack"));
+    for (const StaffMember& member : std::vector<StaffMember>(context.staff().staff())) {
+        if (member.role != StaffRole::Manager) {
+            context.staff().startShift(member.id, QStringLiteral("Воскресный Deepstack"));
+        }
+    }
+    run(context, time, 3 * 60 + 12);
+    context.frame().setActiveTab(Tab::Timer);
+    // The dialog is looked up under the screen shown: a screen left behind may not be gone yet.
+    QQuickItem* screen = findShown(window->contentItem(), QStringLiteral("timerScreen"));
+    QObject* dialog = screen ? screen->findChild<QObject*>(QStringLiteral("finishDialog")) : nullptr;
+    if (!dialog) {
+        std::fprintf(stderr, "no finish dialog\n");
+        return false;
+    }
+    QMetaObject::invokeMethod(dialog, "open");
+    QObject* form = dialog->property("form").value<QObject*>();
+    const auto& players = context.players().players();
+    QMetaObject::invokeMethod(form, "toggle", Q_ARG(QString, players[0].id), Q_ARG(int, 1));
+    ok &= shoot(window, file("finish-dialog"));
+    QMetaObject::invokeMethod(dialog, "close");
+
+    // A clash: Дмитрий (out 5th) restored, then Виктор out while four are in: Виктор and
+    // Галина both hold 4th and nobody 5th.
+    context.players().restorePlayer(players[4].id);
+    context.players().eliminatePlayer(players[2].id);
+    QMetaObject::invokeMethod(dialog, "open");
+    ok &= shoot(window, file("finish-dialog-clash"));
+    QMetaObject::invokeMethod(dialog, "close");
+
+    // Finished with the places given in the dialog's order.
+    QMetaObject::invokeMethod(dialog, "open");
+    const QVariantList rows = form->property("rows").toList();
+    int place = 1;
+    for (const QVariant& row : rows) {
+        const QVariantMap r = row.toMap();
+        for (const QVariant& p : r.value(QStringLiteral("places")).toList()) {
+            const QVariantMap pm = p.toMap();
+            if (pm.value(QStringLiteral("state")).toInt() == 0 &&
+                pm.value(QStringLiteral("place")).toInt() >= place) {
+                QMetaObject::invokeMethod(form, "toggle",
+                                          Q_ARG(QString, r.value(QStringLiteral("playerId")).toString()),
+                                          Q_ARG(int, pm.value(QStringLiteral("place")).toInt()));
+                place = pm.value(QStringLiteral("place")).toInt() + 1;
+                break;
+            }
+        }
+    }
+    QMetaObject::invokeMethod(form, "confirm");
+    settle(context);
+
+    context.frame().setActiveTab(Tab::History);
+    ok &= shoot(window, file("history"));
+    QQuickItem* history = findShown(window->contentItem(), QStringLiteral("historyScreen"));
+    if (!history || context.history().sessions().size() != 2) {
+        std::fprintf(stderr, "the history does not hold both games\n");
+        return false;
+    }
+    const SessionRecord& latest = context.history().sessions().front();
+    context.history().setPlayerPayment(latest.id, latest.players[2].player.id,
+                                       PaymentMethod::Cash);
+    context.history().updateNotes(latest.id, QStringLiteral("Финальный стол до 03:10, без споров"));
+    history->setProperty("detailId", latest.id);
+    ok &= shoot(window, file("history-detail"));
+    if (QQuickItem* scroller = findShown(history, QStringLiteral("sessionScroller"))) {
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() -
+                                              scroller->height());
+        ok &= shoot(window, file("history-detail-end"));
+    }
+    history->setProperty("detailId", QString());
+    context.frame().setActiveTab(Tab::Timer);
+    return ok;
+}
+
+}  // namespace tablemark
