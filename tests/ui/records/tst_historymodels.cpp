@@ -1,0 +1,197 @@
+#include <QSignalSpy>
+
+#include "records/database/playerdatabasestore.h"
+#include "records/finishing/tournamentfinisher.h"
+#include "records/history/historystore.h"
+#include "records/staff/staffstore.h"
+#include "support/storefixture.h"
+#include "ui/history/finishform.h"
+#include "ui/history/historyscreenmodel.h"
+#include "ui/history/sessiondetail.h"
+#include "ui/text/stringlookup.h"
+
+namespace tablemark::test {
+namespace {
+
+// The history tab's and the finish dialog's backends over record stores on a fake host.
+class HistoryModelsTest : public StoreTest {
+protected:
+    void load(RecordDocumentStore& store, const std::string& document = "{}") {
+        store.loadFromDisk();
+        records.answer(records.calls().size() - 1, document);
+    }
+    void SetUp() override {
+        load(history);
+        load(database);
+        load(staff);
+    }
+    int savesOf(const char* command) const {
+        int count = 0;
+        for (const auto& call : records.calls()) {
+            count += call.command == QLatin1String(command) ? 1 : 0;
+        }
+        return count;
+    }
+    // A session of three: a winner, a player who lost 300 and has not paid, one who paid.
+    SessionRecord session(qint64 buyIn = 300) {
+        SessionInputs in;
+        in.config.name = "Friday";
+        in.config.currency = "₴";
+        in.config.buyIn = buyIn;
+        in.payoutStructure = {1, {100}};
+        for (const char* name : {"Winner", "Loser", "Payer"}) {
+            Player p;
+            p.id = name;
+            p.name = name;
+            p.isEliminated = true;
+            in.players.push_back(p);
+        }
+        in.players[0].finishPosition = 1;
+        in.players[1].finishPosition = 2;
+        in.players[2].finishPosition = 3;
+        in.players[0].paidAmount = buyIn;
+        in.players[2].paidAmount = buyIn;
+        in.finalPayouts = {{1, 3 * buyIn}};
+        return buildSessionRecord(in, time.now(), "s1");
+    }
+
+    FakeBridge records;
+    StringLookup strings{s().language};
+    HistoryStore history{records, time};
+    PlayerDatabaseStore database{records, s().ids, time};
+    StaffStore staff{records, s().ids, time};
+};
+
+TEST_F(HistoryModelsTest, SettlingAPlayerMovesTheUnpaidTotalAndTheTiles) {
+    history.addSession(session());
+    SessionDetail detail(history, strings);
+    detail.setSessionId("s1");
+    EXPECT_EQ(detail.settlementText(), "Не рассчитано: 300₴");
+    EXPECT_EQ(detail.cashTotalText(), "");
+
+    detail.pressPayment("Loser", "cash");
+    EXPECT_EQ(detail.settlementText(), "Все рассчитались");
+    EXPECT_EQ(detail.cashTotalText(), "300₴");
+    detail.pressPayment("Loser", "cash");
+    EXPECT_EQ(detail.settlementText(), "Не рассчитано: 300₴") << "pressing ₴ again unsettles";
+    EXPECT_EQ(detail.cashTotalText(), "");
+
+    // A winner marked or unmarked never moves the unpaid total.
+    for (const char* method : {"card", "card", "cash"}) {
+        detail.pressPayment("Winner", method);
+        EXPECT_EQ(history.session("s1")->summary.totalUnpaid, 300) << method;
+    }
+    EXPECT_EQ(detail.cardTotalText(), "");
+    EXPECT_EQ(detail.cashTotalText(), "300₴");
+}
+
+TEST_F(HistoryModelsTest, AFreeTournamentStartsSettledAndStaysWithoutDebt) {
+    history.addSession(session(0));
+    SessionDetail detail(history, strings);
+    detail.setSessionId("s1");
+    EXPECT_EQ(detail.settlementText(), "Все рассчитались");
+    EXPECT_TRUE(history.session("s1")->players[1].isPaid);
+    detail.pressPayment("Loser", "cash");
+    detail.pressPayment("Loser", "cash");
+    EXPECT_FALSE(history.session("s1")->players[1].isPaid);
+    EXPECT_EQ(history.session("s1")->summary.totalUnpaid, 0);
+}
+
+TEST_F(HistoryModelsTest, TheDetailShowsOnlyTheMoneyLinesThatApply) {
+    history.addSession(session());
+    SessionDetail detail(history, strings);
+    detail.setSessionId("s1");
+    QStringList labels;
+    for (const QVariant& line : detail.summaryLines()) {
+        labels << line.toMap().value("label").toString();
+    }
+    EXPECT_EQ(labels, (QStringList{"Общий фонд", "Чистый фонд", "Основной фонд"}));
+    EXPECT_FALSE(detail.bountyColumn());
+    EXPECT_TRUE(detail.staffLines().isEmpty()) << "a session without staff has no staff card";
+    const QVariantMap first = detail.payouts().front().toMap();
+    EXPECT_EQ(first.value("name").toString(), "Winner");
+    EXPECT_EQ(first.value("amountText").toString(), "900₴");
+    const QVariantMap loser = detail.results()[1].toMap();
+    EXPECT_EQ(loser.value("placeText").toString(), "#2");
+    EXPECT_EQ(loser.value("balanceText").toString(), "-300₴");
+    EXPECT_EQ(detail.results()[0].toMap().value("balanceText").toString(), "+600₴");
+}
+
+TEST_F(HistoryModelsTest, NotesAreSavedOnlyWhenChangedAndDeletingEmptiesTheDetail) {
+    history.addSession(session());
+    SessionDetail detail(history, strings);
+    detail.setSessionId("s1");
+    history.flushSaves();
+    const int before = savesOf("save_game_history");
+    detail.saveNotes("");
+    history.flushSaves();
+    EXPECT_EQ(savesOf("save_game_history"), before) << "unchanged notes are not saved";
+    detail.saveNotes("Late finish ");
+    history.flushSaves();
+    EXPECT_EQ(savesOf("save_game_history"), before + 1);
+    EXPECT_EQ(detail.notes(), "Late finish ") << "kept as typed";
+
+    HistoryScreenModel list(history, strings);
+    EXPECT_EQ(list.count(), 1);
+    detail.deleteSession();
+    EXPECT_FALSE(detail.exists());
+    EXPECT_EQ(list.count(), 0);
+}
+
+TEST_F(HistoryModelsTest, TheListShowsTheNewestFirstWithItsUnpaidPill) {
+    HistoryScreenModel list(history, strings);
+    EXPECT_EQ(list.count(), 0) << "a history without sessions";
+    SessionRecord older = session();
+    older.id = "older";
+    history.addSession(older);
+    history.addSession(session());
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.data(list.index(0), HistoryScreenModel::SessionIdRole).toString(), "s1");
+    EXPECT_EQ(list.data(list.index(0), HistoryScreenModel::UnpaidTextRole).toString(),
+              "Не оплачено: 300₴");
+    EXPECT_EQ(list.data(list.index(0), HistoryScreenModel::PoolTextRole).toString(), "900₴");
+}
+
+TEST_F(HistoryModelsTest, TheFinishFormGivesPlacesAndPreviewsThePay) {
+    TournamentFinisher finisher({s().players, s().tournament, s().timer, history, database, staff},
+                                records, s().ids, time, nullptr);
+    FinishForm form(s().players, s().tournament, s().timer, staff, finisher, strings, time);
+    for (const char* name : {"A", "B", "C"}) {
+        s().players.addPlayer(name);
+    }
+    const auto id = [&](int i) { return s().players.players()[static_cast<std::size_t>(i)].id; };
+    const QString dealer =
+        staff.addStaff({"Dana", StaffRole::Dealer, {}, PaymentType::Hourly, 100, {}})->id;
+    staff.startShift(dealer, "Friday");
+    s().clock.handleStart();
+    time.advance(2 * 3'600'000 + 5 * 60'000);
+    s().clock.frame();
+
+    form.begin();
+    EXPECT_FALSE(s().timer.state().isRunning) << "opening the dialog pauses the clock";
+    EXPECT_FALSE(form.canConfirm());
+    form.toggle(id(0), 2);
+    const QVariantList rows = form.rows();
+    ASSERT_EQ(rows.size(), 3);
+    const auto stateOf = [&](int row, int place) {
+        return form.rows()[row].toMap().value("places").toList()[place - 1].toMap().value("state");
+    };
+    EXPECT_EQ(stateOf(0, 2), 1);
+    EXPECT_EQ(stateOf(1, 2), 2) << "another player's place is greyed";
+    form.toggle(id(1), 1);
+    form.toggle(id(2), 3);
+    EXPECT_TRUE(form.canConfirm());
+
+    const QVariantMap line = form.staffLines().front().toMap();
+    EXPECT_EQ(line.value("elapsed").toString(), "2ч 5м");
+    EXPECT_EQ(line.value("pay").toString(), "208₴");
+    EXPECT_EQ(form.totalPayText(), "208₴");
+
+    // Eliminating a player while the dialog is open starts the places afresh.
+    s().players.eliminatePlayer(id(2));
+    EXPECT_FALSE(form.canConfirm());
+    EXPECT_EQ(form.rows().size(), 2);
+}
+
+}  // namespace
+}  // namespace tablemark::test
