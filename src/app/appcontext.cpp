@@ -171,11 +171,10 @@ struct AppContext::Parts {
     HistoryStore history{bridge, time};
     RecordNotices recordNotices{notices, strings};
     // Finishing writes all three records, then clears the floor once they hold the game.
-    TournamentFinisher finisher{{players, tournament, timer, history, database, staff},
-                                bridge,
-                                ids,
-                                time,
-                                [this] { return uiStorage.flush(AppContext::kShutdownFlushMs); }};
+    TournamentFinisher finisher{
+        {players, tournament, timer, history, database, staff}, bridge, ids, time, [this] {
+            return uiStorage.flush(AppContext::kShutdownFlushMs);
+        }};
     PlayersScreenModel playersScreen;
     PrizesScreenModel prizesScreen;
     UiContext ui;
@@ -229,14 +228,13 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
 
 void AppContext::wireFinishing() {
     TournamentFinisher* finisher = &m->finisher;
-    QObject::connect(finisher, &TournamentFinisher::finished, &m->notices,
-                     [this](const QString& sessionId) {
-                         const SessionRecord* s = m->history.session(sessionId);
-                         const QString name = s ? QString::fromStdString(s->config.value(
-                                                      "name", std::string()))
-                                                : QString();
-                         m->notices.post(m->strings.t(textKey("notice.gameFinished")).arg(name));
-                     });
+    QObject::connect(
+        finisher, &TournamentFinisher::finished, &m->notices, [this](const QString& sessionId) {
+            const SessionRecord* s = m->history.session(sessionId);
+            const QString name =
+                s ? QString::fromStdString(s->config.value("name", std::string())) : QString();
+            m->notices.post(m->strings.t(textKey("notice.gameFinished")).arg(name));
+        });
     QObject::connect(finisher, &TournamentFinisher::completedInterrupted, &m->notices,
                      [this](const QString& name) {
                          m->notices.post(m->strings.t(textKey("notice.finishCompleted")).arg(name),

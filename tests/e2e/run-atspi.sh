@@ -3,9 +3,11 @@
 # drives it through AT-SPI (atspi_drive.py, or the driver given). The data directory is seeded with two players and a
 # clock that has run, so the ICM button is offered.
 set -euo pipefail
-binary=${1:?usage: run-atspi.sh <tablemark binary> [driver script]}
+binary=${1:?usage: run-atspi.sh <tablemark binary> [driver script] [seed script]}
 here=$(cd "$(dirname "$0")" && pwd)
 driver=${2:-$here/atspi_drive.py}
+# A driver may bring the data it starts from: a script given the data directory.
+seed=${3:-}
 data=$(mktemp -d)
 home=$(mktemp -d)
 trap 'rm -rf "$data" "$home"' EXIT
@@ -29,6 +31,9 @@ for key, state in items.items():
     db.execute("INSERT INTO items VALUES (?, ?)", (key, json.dumps({"state": state, "version": 0})))
 db.commit()
 PY
+if [ -n "$seed" ]; then
+    /usr/bin/python3 "$seed" "$data"
+fi
 
 export TABLEMARK_DATA_DIR="$data"
 # Drivers that restart the program find it here.

@@ -96,8 +96,8 @@ TEST(FinishCrashTest, AKillAtAnyMomentLeavesTheWholeFinishOrNoneOfIt) {
         copyFolder(evening, dir);
         runChild("finish", dir, run * stepUs);
         const Found f = startAgain(dir);
-        const bool isWhole = f.sessions == 1 && f.games == 2 && !f.shiftOpen && f.players == 0 &&
-                             !f.clockUsed;
+        const bool isWhole =
+            f.sessions == 1 && f.games == 2 && !f.shiftOpen && f.players == 0 && !f.clockUsed;
         const bool isNone = f.sessions == 0 && f.games == 0 && f.shiftOpen && f.players == 6;
         EXPECT_TRUE(isWhole || isNone)
             << "kill after " << run * stepUs << " µs: sessions " << f.sessions << ", games "

@@ -49,9 +49,8 @@ struct Start {
         history.loadFromDisk();
         database.loadFromDisk();
         staff.loadFromDisk();
-        EXPECT_TRUE(waitFor([&] {
-            return history.isReady() && database.isReady() && staff.isReady();
-        }));
+        EXPECT_TRUE(
+            waitFor([&] { return history.isReady() && database.isReady() && staff.isReady(); }));
     }
     ~Start() {
         history.flushSaves();
@@ -73,11 +72,8 @@ struct Start {
     HistoryStore history{bridge, time};
     PlayerDatabaseStore database{bridge, ids, time};
     StaffStore staff{bridge, ids, time};
-    TournamentFinisher finisher{{players, tournament, timer, history, database, staff},
-                                bridge,
-                                ids,
-                                time,
-                                nullptr};
+    TournamentFinisher finisher{
+        {players, tournament, timer, history, database, staff}, bridge, ids, time, nullptr};
 
     // Three players, two of them regulars, one out in 3rd; a dealer on shift; the clock run.
     void setUpEvening() {
@@ -87,9 +83,8 @@ struct Start {
         players.addPlayer("Boris", boris);
         players.addPlayer("Walk-in");
         players.eliminatePlayer(players.players()[2].id);
-        const QString dealer = staff.addStaff({"Dina", StaffRole::Dealer, {}, PaymentType::Hourly,
-                                               100, {}})
-                                   ->id;
+        const QString dealer =
+            staff.addStaff({"Dina", StaffRole::Dealer, {}, PaymentType::Hourly, 100, {}})->id;
         staff.startShift(dealer, "Evening");
         timer.startTimer(tournament.levels().front().durationMs());
         time.advance(2 * 3'600'000);
@@ -122,8 +117,8 @@ protected:
     QString file(const char* name) const { return dir.path() + "/" + name; }
     std::map<QString, QByteArray> recordFiles() const {
         std::map<QString, QByteArray> files;
-        for (const char* name : {"game-history.json", "player-database.json",
-                                 "staff-database.json", "pending-finish.json"}) {
+        for (const char* name : {"game-history.json", "player-database.json", "staff-database.json",
+                                 "pending-finish.json"}) {
             files[name] = readAll(file(name));
         }
         return files;

@@ -36,8 +36,12 @@ TEST(PlaceAssignmentTest, WhoIsAskedAndWhichPlacesAreFree) {
          {{"a", 1}},
          true},
         {"everybody out keeps their places", {out("a", 1), out("b", 2)}, {}, {}, {}, true},
-        {"three still in", {in("a"), in("b"), in("c"), out("d", 4)}, {"a", "b", "c"}, {1, 2, 3},
-         {}, false},
+        {"three still in",
+         {in("a"), in("b"), in("c"), out("d", 4)},
+         {"a", "b", "c"},
+         {1, 2, 3},
+         {},
+         false},
         // A out 4th, B out 3rd, A restored, C out 3rd: B and C both hold 3, nobody holds 4.
         {"two eliminated on one place are asked again",
          {in("a"), out("b", 3), out("c", 3), in("d")},
@@ -53,8 +57,7 @@ TEST(PlaceAssignmentTest, WhoIsAskedAndWhichPlacesAreFree) {
          {},
          false},
         {"a place beyond the field", {in("a"), out("b", 5)}, {"a", "b"}, {1, 2}, {}, false},
-        {"nobody still in, but a clash", {out("a", 2), out("b", 2)}, {"a", "b"}, {1, 2}, {},
-         false},
+        {"nobody still in, but a clash", {out("a", 2), out("b", 2)}, {"a", "b"}, {1, 2}, {}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rowsToPlace(c.players), c.rows) << c.name;

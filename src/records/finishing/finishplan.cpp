@@ -14,7 +14,8 @@ std::vector<FinalPayout> payoutsInForce(const FinishInputs& in) {
         return in.finalization.finalPayouts;
     }
     std::vector<FinalPayout> payouts;
-    for (const PayoutRow& row : computePrizePool(in.config, in.players, in.payoutStructure).payouts) {
+    for (const PayoutRow& row :
+         computePrizePool(in.config, in.players, in.payoutStructure).payouts) {
         payouts.push_back({row.place, row.amount});
     }
     return payouts;

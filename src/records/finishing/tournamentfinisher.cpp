@@ -17,8 +17,8 @@
 namespace tablemark {
 
 TournamentFinisher::TournamentFinisher(Stores stores, Bridge& bridge, IdGenerator& ids,
-                                       const TimeSource& time,
-                                       std::function<bool()> keepLiveState, QObject* parent)
+                                       const TimeSource& time, std::function<bool()> keepLiveState,
+                                       QObject* parent)
     : QObject(parent),
       m_stores(stores),
       m_bridge(bridge),
@@ -171,7 +171,7 @@ void TournamentFinisher::clearLiveState() {
     // while the records were written, or a new game begun before a crash's finish is completed)
     // stay, and so do the clock and the prizes they play under.
     const std::set<QString> finishedIds(pending.plan.playerIds.begin(),
-                                         pending.plan.playerIds.end());
+                                        pending.plan.playerIds.end());
     bool onlyFinished = true;
     for (const Player& p : m_stores.players.players()) {
         onlyFinished = onlyFinished && finishedIds.count(p.id) > 0;
@@ -220,14 +220,13 @@ void TournamentFinisher::fail(const QString& error) {
 }
 
 void TournamentFinisher::clearJournal() {
-    m_bridge.call(commands::name(Command::ClearPendingFinish), Json::object(),
-                  [](const CallResult& result) {
-                      if (!result.ok) {
-                          qWarning().noquote()
-                              << "[finish] the pending finish could not be removed:"
-                              << result.error;
-                      }
-                  });
+    m_bridge.call(
+        commands::name(Command::ClearPendingFinish), Json::object(), [](const CallResult& result) {
+            if (!result.ok) {
+                qWarning().noquote()
+                    << "[finish] the pending finish could not be removed:" << result.error;
+            }
+        });
 }
 
 void TournamentFinisher::completeInterrupted() {
@@ -239,8 +238,8 @@ void TournamentFinisher::completeInterrupted() {
                 return;
             }
             if (!result.ok) {
-                qWarning().noquote() << "[finish] the pending finish could not be read:"
-                                     << result.error;
+                qWarning().noquote()
+                    << "[finish] the pending finish could not be read:" << result.error;
                 emit self->interruptedNotCompleted(result.error);
                 return;
             }

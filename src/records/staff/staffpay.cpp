@@ -17,8 +17,7 @@ double pay(PaymentType type, double rate, double hours) {
 Shift closedShift(const StaffDatabase& db, Shift shift, qint64 now,
                   std::optional<double> manualHours, std::optional<QString> notes) {
     const StaffMember* member = db.member(shift.staffId);
-    const double hours =
-        manualHours.value_or(static_cast<double>(now - shift.startedAt) / kHourMs);
+    const double hours = manualHours.value_or(static_cast<double>(now - shift.startedAt) / kHourMs);
     shift.endedAt = now;
     shift.manualHours = manualHours;
     shift.earnings = pay(shift.paymentType, member ? member->rate : 0, hours);

@@ -149,6 +149,7 @@ ModalDialog {
                                 required property var modelData
                                 objectName: "place_" + placeRow.modelData.name + "_" + modelData.place
                                 place: modelData.place
+                                playerName: placeRow.modelData.name
                                 state_: modelData.state
                                 onClicked: dialog.form.toggle(placeRow.modelData.playerId, modelData.place)
                             }

@@ -7,6 +7,8 @@ import Tablemark
 Button {
     id: control
     property int place: 1
+    // Whose row the button stands in, so each button has a name of its own.
+    property string playerName: ""
     // 0 free, 1 this player's, 2 another player's.
     property int state_: 0
     readonly property color ring: place === 1 ? Theme.gold
@@ -19,7 +21,7 @@ Button {
     implicitHeight: 36
     opacity: enabled ? 1.0 : 0.35
     text: String(place)
-    Accessible.name: Strings.t("history.finishPosition") + " " + place
+    Accessible.name: playerName + ": " + Strings.t("history.finishPosition") + " " + place
     Accessible.checkable: true
     Accessible.checked: state_ === 1
     Accessible.onPressAction: if (enabled) clicked()

@@ -24,8 +24,8 @@ FinishForm::FinishForm(QObject* parent)
                  *UiContext::current().time, parent) {}
 
 FinishForm::FinishForm(PlayersStore& players, TournamentStore& tournament, TimerStore& timer,
-                       StaffStore& staff, TournamentFinisher& finisher,
-                       const StringLookup& strings, const TimeSource& time, QObject* parent)
+                       StaffStore& staff, TournamentFinisher& finisher, const StringLookup& strings,
+                       const TimeSource& time, QObject* parent)
     : QObject(parent),
       m_players(players),
       m_tournament(tournament),
@@ -156,8 +156,8 @@ QVariantList FinishForm::rows() const {
                     }
                 }
             }
-            places.append(QVariantMap{{QStringLiteral("place"), place},
-                                      {QStringLiteral("state"), state}});
+            places.append(
+                QVariantMap{{QStringLiteral("place"), place}, {QStringLiteral("state"), state}});
         }
         rows.append(QVariantMap{{QStringLiteral("playerId"), id},
                                 {QStringLiteral("name"), player->name},

@@ -95,10 +95,10 @@ QVariant HistoryScreenModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> HistoryScreenModel::roleNames() const {
-    return {{SessionIdRole, "sessionId"},   {NameRole, "name"},
-            {DateRole, "date"},             {UnpaidTextRole, "unpaidText"},
-            {PlayersRole, "players"},       {PoolTextRole, "poolText"},
-            {DurationTextRole, "durationText"}, {RebuysRole, "rebuys"}};
+    return {
+        {SessionIdRole, "sessionId"},       {NameRole, "name"},       {DateRole, "date"},
+        {UnpaidTextRole, "unpaidText"},     {PlayersRole, "players"}, {PoolTextRole, "poolText"},
+        {DurationTextRole, "durationText"}, {RebuysRole, "rebuys"}};
 }
 
 }  // namespace tablemark

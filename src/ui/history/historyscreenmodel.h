@@ -52,10 +52,9 @@ private:
         QString durationText;
         qint64 rebuys = 0;
         bool operator==(const Row& o) const {
-            return id == o.id && name == o.name && date == o.date &&
-                   unpaidText == o.unpaidText && players == o.players &&
-                   poolText == o.poolText && durationText == o.durationText &&
-                   rebuys == o.rebuys;
+            return id == o.id && name == o.name && date == o.date && unpaidText == o.unpaidText &&
+                   players == o.players && poolText == o.poolText &&
+                   durationText == o.durationText && rebuys == o.rebuys;
         }
     };
     std::vector<Row> buildRows() const;

@@ -142,15 +142,15 @@ QVariantList SessionDetail::payouts() const {
     }
     QVariantList list;
     for (const FinalPayout& p : s->finalPayouts) {
-        const auto holder = std::find_if(s->players.begin(), s->players.end(),
-                                         [&](const SessionPlayer& row) {
-                                             return row.player.finishPosition == p.place;
-                                         });
-        list.append(QVariantMap{
-            {QStringLiteral("placeText"), QStringLiteral("#%1").arg(p.place)},
-            {QStringLiteral("name"),
-             holder != s->players.end() ? holder->player.name : QStringLiteral("—")},
-            {QStringLiteral("amountText"), sessiontexts::money(*s, static_cast<double>(p.amount))}});
+        const auto holder = std::find_if(
+            s->players.begin(), s->players.end(),
+            [&](const SessionPlayer& row) { return row.player.finishPosition == p.place; });
+        list.append(
+            QVariantMap{{QStringLiteral("placeText"), QStringLiteral("#%1").arg(p.place)},
+                        {QStringLiteral("name"),
+                         holder != s->players.end() ? holder->player.name : QStringLiteral("—")},
+                        {QStringLiteral("amountText"),
+                         sessiontexts::money(*s, static_cast<double>(p.amount))}});
     }
     return list;
 }
@@ -186,13 +186,13 @@ QVariantList SessionDetail::results() const {
             {QStringLiteral("rowId"), p.id},
             {QStringLiteral("name"), p.name},
             {QStringLiteral("comment"), p.comment},
-            {QStringLiteral("placeText"), p.finishPosition
-                                              ? QStringLiteral("#%1").arg(*p.finishPosition)
-                                              : QStringLiteral("—")},
+            {QStringLiteral("placeText"),
+             p.finishPosition ? QStringLiteral("#%1").arg(*p.finishPosition) : QStringLiteral("—")},
             {QStringLiteral("rebuys"), p.rebuys},
             {QStringLiteral("addons"), p.addons},
             {QStringLiteral("bounty"), p.bountyWins},
-            {QStringLiteral("owedText"), sessiontexts::money(*s, static_cast<double>(row->totalOwed))},
+            {QStringLiteral("owedText"),
+             sessiontexts::money(*s, static_cast<double>(row->totalOwed))},
             {QStringLiteral("wonText"),
              sessiontexts::money(*s, static_cast<double>(row->totalWon + row->bountyEarnings))},
             {QStringLiteral("balanceText"),
