@@ -14,12 +14,17 @@ TestCase {
         id: frame
         anchors.fill: parent
     }
+    // Somewhere to move the keyboard to, outside the screens.
+    Item {
+        id: elsewhere
+    }
 
     function init() {
         hooks.reset()
         tryVerify(() => hooks.clearRecords(), 5000, "the record documents load")
         // The screens of the test before are gone, so lookups find this test's items.
-        tryVerify(() => child("staffScreen") === null && child("databaseScreen") === null)
+        tryVerify(() => child("staffScreen") === null && child("databaseScreen") === null
+                        && child("historyScreen") === null)
     }
     function child(name) { return findChild(frame, name) }
     function openTab(tab, screen) {
@@ -173,5 +178,57 @@ TestCase {
         tryVerify(() => !end.opened)
         compare(hooks.shifts(), [{ "open": false, "earnings": 525, "manualHours": 3.5 }])
         tryVerify(() => !child("openShiftsCard").visible)
+    }
+
+    // Notes are kept when the field is left and when the view goes away with a tab switch.
+    function test_sessionNotesAreKeptWhenLeftOrWhenTheTabChanges() {
+        const id = hooks.addSession("Friday")
+        openTab(Tabs.History, "historyScreen")
+        tryVerify(() => child("sessionCard") !== null)
+        child("sessionCard").Accessible.pressAction()
+        tryVerify(() => child("sessionNotes") !== null)
+        const notes = child("sessionNotes")
+        notes.forceActiveFocus()
+        typeText("late")
+        elsewhere.forceActiveFocus()
+        compare(hooks.sessionNotes(id), "late", "saved when the field loses focus")
+
+        notes.forceActiveFocus()
+        typeText(" night")
+        hooks.openTab(Tabs.Timer)
+        tryVerify(() => child("historyScreen") === null)
+        compare(hooks.sessionNotes(id), "late night", "saved when the view goes away")
+
+        // Deleting asks first, then returns to the list.
+        openTab(Tabs.History, "historyScreen")
+        child("sessionCard").Accessible.pressAction()
+        tryVerify(() => child("deleteSession") !== null && child("deleteSession").visible)
+        mouseClick(child("deleteSession"))
+        verify(child("deleteSessionConfirm").visible)
+        compare(hooks.sessionCount(), 1, "nothing is deleted before the answer")
+        mouseClick(child("deleteSessionConfirm"))
+        compare(hooks.sessionCount(), 0)
+        tryVerify(() => child("historyEmpty") !== null && child("historyEmpty").visible)
+    }
+
+    // The finish button shows once there are players and the clock has run; it pauses the clock.
+    function test_theFinishButtonAndItsDialog() {
+        openTab(Tabs.Timer, "timerScreen")
+        const button = child("finishButton")
+        verify(!button.visible, "no players yet")
+        hooks.addPlayer("Anna")
+        hooks.addPlayer("Boris")
+        verify(!button.visible, "the clock has not run")
+        hooks.startClock()
+        tryVerify(() => button.visible)
+        mouseClick(button)
+        const dialog = child("finishDialog")
+        tryVerify(() => dialog.opened)
+        verify(!hooks.running, "opening the dialog pauses the clock")
+        verify(!child("finishConfirm").enabled, "places are to be given first")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !dialog.visible)
+        verify(!hooks.running, "cancelling does not restart the clock")
+        compare(hooks.playerNames().length, 2)
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/structure/defaultstructure.h"
 #include "engine/structure/tournamentstore.h"
 #include "records/database/playerdatabasestore.h"
+#include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
 #include "ui/frame/framemodel.h"
 
@@ -258,8 +259,12 @@ public:
 
     // The club's records emptied (once their documents have loaded).
     Q_INVOKABLE bool clearRecords() {
-        if (!m_app.database().isReady() || !m_app.staff().isReady()) {
+        if (!m_app.database().isReady() || !m_app.staff().isReady() ||
+            !m_app.history().isReady()) {
             return false;
+        }
+        while (!m_app.history().sessions().empty()) {
+            m_app.history().deleteSession(m_app.history().sessions().front().id);
         }
         while (!m_app.database().dbPlayers().empty()) {
             m_app.database().removeDbPlayer(m_app.database().dbPlayers().front().id);
@@ -268,6 +273,29 @@ public:
             m_app.staff().removeStaff(m_app.staff().staff().front().id);
         }
         return true;
+    }
+    // A finished game of two in the history; answers its id.
+    Q_INVOKABLE QString addSession(const QString& name) {
+        SessionInputs in;
+        in.config.name = name;
+        for (const char* player : {"Anna", "Boris"}) {
+            Player p;
+            p.id = QString::fromLatin1(player);
+            p.name = p.id;
+            p.isEliminated = true;
+            p.finishPosition = static_cast<int>(in.players.size()) + 1;
+            in.players.push_back(p);
+        }
+        const QString id = QStringLiteral("session-") + name;
+        m_app.history().addSession(buildSessionRecord(in, 1'750'000'000'000, id));
+        return id;
+    }
+    Q_INVOKABLE QString sessionNotes(const QString& id) const {
+        const SessionRecord* s = m_app.history().session(id);
+        return s ? s->notes : QString();
+    }
+    Q_INVOKABLE int sessionCount() const {
+        return static_cast<int>(m_app.history().sessions().size());
     }
     Q_INVOKABLE QString addDbPlayer(const QString& name, const QString& phone = {}) {
         return m_app.database().addDbPlayer({name, {}, phone, {}})->id;
