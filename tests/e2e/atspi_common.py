@@ -2,6 +2,9 @@
 reading the stored state, and counting checks."""
 
 import json
+import os
+import signal
+import subprocess
 import sqlite3
 import sys
 import time
@@ -86,3 +89,32 @@ def stored(data_dir, key):
     with sqlite3.connect(f"file:{data_dir}/ui-state.sqlite?mode=ro", uri=True) as db:
         row = db.execute("SELECT value FROM items WHERE key = ?", (key,)).fetchone()
     return json.loads(row[0])["state"] if row else {}
+
+
+def document(data_dir, name):
+    """A record file of the data directory as JSON; None while it is missing or half there."""
+    try:
+        with open(os.path.join(data_dir, name), encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None
+
+
+def program_pid(binary):
+    # By the program's own name: the shells that started it carry its path in their arguments.
+    name = os.path.basename(binary)[:15]
+    out = subprocess.run(["pgrep", "-x", name], capture_output=True, text=True).stdout.split()
+    return int(out[0]) if out else None
+
+
+def restart(binary, how=signal.SIGTERM):
+    """Ends the running program with `how` and starts it again; the window of the new run."""
+    pid = program_pid(binary)
+    check(pid is not None, "the program is running")
+    if pid is not None:
+        os.kill(pid, how)
+        wait_for(lambda: program_pid(binary) is None, 10)
+    process = subprocess.Popen([binary, "--quit-after", "30000"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    time.sleep(2)
+    return process, wait_for_app()

@@ -4,32 +4,20 @@ two regulars of the player database) and a dealer on shift are in the data direc
 the finish dialog, and the history, the player database and the staff files are read back; the
 floor is clear; after a restart the history tab lists the game."""
 
-import json
 import os
 import signal
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_common import check, find, press, report, stored, wait_for, wait_for_app  # noqa: E402
+from atspi_common import (check, document, find, press, report, restart,  # noqa: E402
+                          stored, wait_for, wait_for_app)
 
 DATA_DIR = sys.argv[1]
 BINARY = os.environ["TABLEMARK_BINARY"]
 
 
-def document(name):
-    try:
-        with open(os.path.join(DATA_DIR, name), encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, ValueError):
-        return None
 
-
-def program_pid():
-    name = os.path.basename(BINARY)[:15]
-    out = subprocess.run(["pgrep", "-x", name], capture_output=True, text=True).stdout.split()
-    return int(out[0]) if out else None
 
 
 def button(app, name, seconds=10):
@@ -57,7 +45,7 @@ check(wait_for(lambda: find(app, "push button", "Продолжить"), 5) is n
 press(button(app, "Завершить и сохранить"))
 time.sleep(0.5)
 check(find(app, "dialog", "Завершение игры") is not None and
-      document("game-history.json") is None, "pressing confirm before the places are given does nothing")
+      document(DATA_DIR, "game-history.json") is None, "pressing confirm before the places are given does nothing")
 for place in (1, 2, 3):
     press(button(app, f"Player {place:02d}: Место {place}"))
 press(button(app, "Завершить и сохранить"))
@@ -65,7 +53,7 @@ check(wait_for(lambda: find(app, "dialog", "Завершение игры") is N
       "the dialog closes once the game is recorded")
 
 # The records.
-history = wait_for(lambda: (d := document("game-history.json")) and d["sessions"] and d, 10)
+history = wait_for(lambda: (d := document(DATA_DIR, "game-history.json")) and d["sessions"] and d, 10)
 check(history is not None and len(history["sessions"]) == 1, "the history holds one session")
 session = history["sessions"][0] if history else {}
 summary = session.get("summary", {})
@@ -91,7 +79,7 @@ check(len(session.get("staffRecords", [])) == 1 and
       2.9 <= session["staffRecords"][0]["hours"] <= 3.2, "Dina's shift is in the session")
 check("backgroundImage" not in session.get("config", {}), "the session carries no picture")
 
-database = document("player-database.json") or {}
+database = document(DATA_DIR, "player-database.json") or {}
 games = database.get("gameHistory", {})
 first = (games.get("db1") or [{}])[0]
 second = (games.get("db2") or [{}])[0]
@@ -102,7 +90,7 @@ check(first.get("placement") == 1 and first.get("prize") == payouts.get(1) and
       first.get("totalPlayers") == 24, "the winner's record: prize without knockouts, 10 points")
 check(second.get("placement") == 2 and second.get("ratingPoints") == 8,
       "the runner-up's record: 8 points")
-staff = document("staff-database.json") or {}
+staff = document(DATA_DIR, "staff-database.json") or {}
 shift = (staff.get("shifts") or [{}])[0]
 check(shift.get("endedAt") == session.get("finishedAt") and shift.get("earnings", 0) >= 435,
       "the shift is closed at the finishing moment with its pay")
@@ -116,14 +104,7 @@ check(not os.path.exists(os.path.join(DATA_DIR, "pending-finish.json")),
       "nothing is left pending")
 
 # Closed and started again: the history lists the game.
-pid = program_pid()
-if pid is not None:
-    os.kill(pid, signal.SIGTERM)
-    wait_for(lambda: program_pid() is None, 10)
-again = subprocess.Popen([BINARY, "--quit-after", "30000"], stdout=subprocess.DEVNULL,
-                         stderr=subprocess.DEVNULL)
-time.sleep(2)
-app = wait_for_app()
+again, app = restart(BINARY, signal.SIGTERM)
 press(wait_for(lambda: find(app, "page tab", "История")))
 card = wait_for(lambda: find(app, "push button", f"Evening 24 {session.get('date')}"), 10)
 check(card is not None, "after the restart the history lists the game")

@@ -2,7 +2,6 @@
 and closes a shift and opens another, then kills the program outright (SIGKILL), starts it again
 and finds everything there: in the window and in the record files."""
 
-import json
 import os
 import signal
 import subprocess
@@ -10,7 +9,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_common import check, find, press, report, wait_for, wait_for_app  # noqa: E402
+from atspi_common import (check, document, find, press, report, restart,  # noqa: E402
+                          wait_for, wait_for_app)
 
 DATA_DIR = sys.argv[1]
 BINARY = os.environ["TABLEMARK_BINARY"]
@@ -35,24 +35,12 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=False)
 
 
-def document(name):
-    try:
-        with open(os.path.join(DATA_DIR, name), encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, ValueError):
-        return None
-
 
 def open_tab(app, title, panel):
     press(wait_for(lambda: find(app, "page tab", title)))
     check(wait_for(lambda: find(app, "panel", panel), 5) is not None, f"the {panel} tab opens")
 
 
-def program_pid():
-    # By the program's own name: the shells that started it carry its path in their arguments.
-    name = os.path.basename(BINARY)[:15]
-    out = subprocess.run(["pgrep", "-x", name], capture_output=True, text=True).stdout.split()
-    return int(out[0]) if out else None
 
 
 app = wait_for_app()
@@ -67,7 +55,7 @@ for name in PLAYERS:
     key("Return")
     check(wait_for(lambda: find(app, "label", name), 5) is not None, f"{name}'s detail opens")
     press(wait_for(lambda: find(app, "push button", "База игроков")))
-database = wait_for(lambda: (d := document("player-database.json")) and
+database = wait_for(lambda: (d := document(DATA_DIR, "player-database.json")) and
                     len(d["dbPlayers"]) == 3 and d, 8)
 check(database is not None and [p["name"] for p in database["dbPlayers"]] == PLAYERS,
       "player-database.json holds the three players in order")
@@ -98,7 +86,7 @@ press(wait_for(lambda: find(app, "push button", "Завершить")))
 check(wait_for(lambda: find(app, "push button", "Начать смену Marko"), 5) is not None,
       "Marko's shift is closed")
 press(wait_for(lambda: find(app, "push button", "Начать смену Dana")))
-staff = wait_for(lambda: (d := document("staff-database.json")) and len(d["shifts"]) == 2 and
+staff = wait_for(lambda: (d := document(DATA_DIR, "staff-database.json")) and len(d["shifts"]) == 2 and
                  d["shifts"][1]["endedAt"] is None and d, 8)
 check(staff is not None and [m["name"] for m in staff["staff"]] == ["Marko", "Dana"] and
       [m["rate"] for m in staff["staff"]] == [150, 120], "staff-database.json holds both members")
@@ -106,15 +94,7 @@ check(staff is not None and staff["shifts"][0]["endedAt"] is not None,
       "the closed shift is stored closed")
 
 # Killed outright, then started again.
-pid = program_pid()
-check(pid is not None, "the program is running")
-if pid is not None:
-    os.kill(pid, signal.SIGKILL)
-    wait_for(lambda: program_pid() is None, 5)
-again = subprocess.Popen([BINARY, "--quit-after", "30000"], stdout=subprocess.DEVNULL,
-                         stderr=subprocess.DEVNULL)
-time.sleep(2)
-app = wait_for_app()
+again, app = restart(BINARY, signal.SIGKILL)
 open_tab(app, "База", "База")
 for name in PLAYERS:
     check(wait_for(lambda: find(app, "push button", name), 5) is not None,

@@ -1,7 +1,5 @@
 #include "ui/database/databasescreenmodel.h"
 
-#include <QHash>
-
 #include "records/database/playerdatabasestore.h"
 #include "ui/records/recordtexts.h"
 #include "ui/text/stringlookup.h"
@@ -39,26 +37,7 @@ std::vector<DatabaseScreenModel::Row> DatabaseScreenModel::buildRows() const {
 }
 
 void DatabaseScreenModel::refresh() {
-    std::vector<Row> next = buildRows();
-    QStringList shown;
-    QStringList nextIds;
-    for (const Row& r : m_rows) {
-        shown << r.id;
-    }
-    for (const Row& r : next) {
-        nextIds << r.id;
-    }
-    QHash<QString, std::size_t> shownAt;
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        shownAt.insert(m_rows[i].id, i);
-    }
-    syncRows(
-        shown, nextIds, [&] { m_rows = std::move(next); },
-        [&](int row) {
-            const auto old = shownAt.constFind(nextIds[row]);
-            return old == shownAt.constEnd() ||
-                   !(m_rows[*old] == next[static_cast<std::size_t>(row)]);
-        });
+    syncRowValues(m_rows, buildRows());
     emit rowsChanged();
 }
 

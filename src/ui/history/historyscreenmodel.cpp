@@ -1,7 +1,5 @@
 #include "ui/history/historyscreenmodel.h"
 
-#include <QHash>
-
 #include "engine/text/format.h"
 #include "records/history/historystore.h"
 #include "ui/history/sessiontexts.h"
@@ -42,24 +40,7 @@ std::vector<HistoryScreenModel::Row> HistoryScreenModel::buildRows() const {
 }
 
 void HistoryScreenModel::refresh() {
-    std::vector<Row> next = buildRows();
-    QStringList shown;
-    QStringList nextIds;
-    QHash<QString, std::size_t> shownAt;
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        shown << m_rows[i].id;
-        shownAt.insert(m_rows[i].id, i);
-    }
-    for (const Row& r : next) {
-        nextIds << r.id;
-    }
-    syncRows(
-        shown, nextIds, [&] { m_rows = std::move(next); },
-        [&](int row) {
-            const auto old = shownAt.constFind(nextIds[row]);
-            return old == shownAt.constEnd() ||
-                   !(m_rows[*old] == next[static_cast<std::size_t>(row)]);
-        });
+    syncRowValues(m_rows, buildRows());
     emit rowsChanged();
 }
 

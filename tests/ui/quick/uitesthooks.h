@@ -259,8 +259,7 @@ public:
 
     // The club's records emptied (once their documents have loaded).
     Q_INVOKABLE bool clearRecords() {
-        if (!m_app.database().isReady() || !m_app.staff().isReady() ||
-            !m_app.history().isReady()) {
+        if (!m_app.database().isReady() || !m_app.staff().isReady() || !m_app.history().isReady()) {
             return false;
         }
         while (!m_app.history().sessions().empty()) {
