@@ -1,0 +1,572 @@
+#include "reports/export/sessionworkbook.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <algorithm>
+
+#include "engine/text/format.h"
+#include "records/staff/staffpay.h"
+
+namespace tablemark::sessionworkbook {
+
+using namespace workbook;
+
+namespace {
+
+// Colours.
+constexpr unsigned kDark = 0x16213E;
+constexpr unsigned kHeaderBlue = 0x0F3460;
+constexpr unsigned kGreen = 0x1B5E20;
+constexpr unsigned kLightGreen = 0xC8E6C9;
+constexpr unsigned kRed = 0xB71C1C;
+constexpr unsigned kLightRed = 0xFFCDD2;
+constexpr unsigned kBlue = 0x0D47A1;
+constexpr unsigned kLightBlue = 0xBBDEFB;
+constexpr unsigned kAmber = 0xF57F17;
+constexpr unsigned kLightGrey = 0xECEFF1;
+constexpr unsigned kZebraOdd = 0xF5F5F5;
+constexpr unsigned kZebraEven = 0xFAFAFA;
+
+// Fonts.
+const Font kTitle{16, true, false, 0xFFFFFF};
+const Font kSubtitle{11, false, false, 0xB0BEC5};
+const Font kSection{12, true, false, 0xFFFFFF};
+const Font kHeader{10, true, false, 0xFFFFFF};
+const Font kNormal{10, false, false, 0x212121};
+const Font kBold{10, true, false, 0x212121};
+const Font kAccent{10, true, false, 0xE94560};
+const Font kGreenFont{10, true, false, 0x2E7D32};
+const Font kRedFont{10, true, false, 0xC62828};
+const Font kBlueFont{10, true, false, 0x1565C0};
+const Font kBigGreen{14, true, false, 0x2E7D32};
+const Font kBigRed{14, true, false, 0xC62828};
+
+Cell text(const QString& value, Style style) {
+    return {value, style};
+}
+Cell number(double value, Style style) {
+    return {value, style};
+}
+
+Style label() {
+    return {kNormal, std::nullopt, Border::Thin, Align::General, true};
+}
+Style value(const Font& font = kBold) {
+    return {font, std::nullopt, Border::Thin, Align::Right, true};
+}
+Style columnHeader() {
+    return {kHeader, kHeaderBlue, Border::Medium, Align::Center, true};
+}
+Style sectionHeader(unsigned fill) {
+    return {kSection, fill, Border::Medium, Align::General, true};
+}
+
+// Money as the digits without grouping followed by the currency: "15000₴".
+QString amount(double money, const QString& currency) {
+    return staffpay::plainNumber(money) + currency;
+}
+
+QString currencyOf(const SessionRecord& s) {
+    const auto it = s.config.find("currency");
+    return it != s.config.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
+                                                   : QStringLiteral("$");
+}
+QString nameOf(const SessionRecord& s) {
+    const auto it = s.config.find("name");
+    return it != s.config.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
+                                                   : QString();
+}
+bool boolOf(const SessionRecord& s, const char* key) {
+    const auto it = s.config.find(key);
+    return it != s.config.end() && it->is_boolean() && it->get<bool>();
+}
+
+struct SideSales {
+    double drinks = 0;
+    double food = 0;
+    double hookah = 0;
+    double total() const { return drinks + food + hookah; }
+};
+SideSales sideSalesOf(const Player& p) {
+    SideSales sales;
+    for (const Extra& extra : p.extras) {
+        if (extra.category == QLatin1String("drinks")) {
+            sales.drinks += static_cast<double>(extra.amount);
+        } else if (extra.category == QLatin1String("food")) {
+            sales.food += static_cast<double>(extra.amount);
+        } else if (extra.category == QLatin1String("hookah")) {
+            sales.hookah += static_cast<double>(extra.amount);
+        }
+    }
+    return sales;
+}
+
+// The figures of the record the sheets share.
+struct Figures {
+    QString currency;
+    double cash = 0;
+    double card = 0;
+    double unpaid = 0;
+    SideSales sales;
+    double staffPay = 0;
+    double profit = 0;
+};
+Figures figuresOf(const SessionRecord& s) {
+    Figures f;
+    f.currency = currencyOf(s);
+    for (const SessionPlayer& row : s.players) {
+        const QString& method = row.player.paymentMethod;
+        if (row.totalOwed > 0) {
+            if (method == QLatin1String("cash")) {
+                f.cash += static_cast<double>(row.totalOwed);
+            } else if (method == QLatin1String("card")) {
+                f.card += static_cast<double>(row.totalOwed);
+            } else if (method == QLatin1String("none") || method.isEmpty()) {
+                f.unpaid += static_cast<double>(row.totalOwed);
+            }
+        }
+        const SideSales own = sideSalesOf(row.player);
+        f.sales.drinks += own.drinks;
+        f.sales.food += own.food;
+        f.sales.hookah += own.hookah;
+    }
+    for (const StaffRecord& r : s.staffRecords) {
+        f.staffPay += r.earnings;
+    }
+    f.profit = static_cast<double>(s.summary.clubFee) + f.sales.total() - f.staffPay;
+    return f;
+}
+
+QString paymentText(const QString& method) {
+    if (method == QLatin1String("cash")) {
+        return QStringLiteral("Наличка");
+    }
+    if (method == QLatin1String("card")) {
+        return QStringLiteral("Карта");
+    }
+    return QStringLiteral("—");
+}
+
+QString roleText(StaffRole role) {
+    switch (role) {
+        case StaffRole::Manager:
+            return QStringLiteral("Менеджер");
+        case StaffRole::Admin:
+            return QStringLiteral("Администратор");
+        default:
+            return QStringLiteral("Дилер");
+    }
+}
+
+// The report sheet, written row by row.
+class ReportWriter {
+public:
+    explicit ReportWriter(Sheet& sheet) : m_sheet(sheet) {}
+
+    int row() const { return m_row; }
+    void skip() { ++m_row; }
+    // A line of its own over A to E.
+    void banner(const QString& value, Style style) {
+        m_sheet.put(m_row, 0, text(value, style));
+        m_sheet.merges.push_back({m_row, 0, m_row, 4});
+        ++m_row;
+    }
+    void section(const QString& title, unsigned fill) { banner(title, sectionHeader(fill)); }
+    void line(const QString& caption, Cell cell) {
+        m_sheet.put(m_row, 0, text(caption, label()));
+        m_sheet.put(m_row, 1, std::move(cell));
+        ++m_row;
+    }
+    void money(const QString& caption, double money, const QString& currency,
+               const Font& font = kBold, const QString& sign = {}) {
+        line(caption, text(sign + amount(money, currency), value(font)));
+    }
+
+private:
+    Sheet& m_sheet;
+    int m_row = 0;
+};
+
+Sheet reportSheet(const SessionRecord& s, const Figures& f) {
+    Sheet sheet;
+    sheet.name = QStringLiteral("Отчёт");
+    int column = 0;
+    for (const double width : {22, 20, 12, 14, 14}) {
+        sheet.columnWidths[column++] = width;
+    }
+    sheet.rowHeights[0] = 30;
+    sheet.rowHeights[1] = 22;
+    const QString& cur = f.currency;
+    const SessionSummary& sum = s.summary;
+    ReportWriter w(sheet);
+    w.banner(QStringLiteral("TORMELLE POKER CLUB"),
+             {kTitle, kDark, Border::None, Align::Center, true});
+    w.banner(nameOf(s) + QStringLiteral("  |  ") + s.date + QStringLiteral("  |  ") +
+                 format::remainingText(s.totalDurationMs),
+             {kSubtitle, kDark, Border::None, Align::Center, true});
+    w.skip();
+
+    w.section(QStringLiteral("ФИНАНСОВАЯ СВОДКА"), kHeaderBlue);
+    w.line(QStringLiteral("Игроков"), number(static_cast<double>(sum.totalPlayers), value()));
+    w.line(QStringLiteral("Ребаев"), number(static_cast<double>(sum.totalRebuys), value()));
+    w.line(QStringLiteral("Адд-онов"), number(static_cast<double>(sum.totalAddons), value()));
+    w.skip();
+    const auto buyIn = s.config.value("buyIn", 0.0);
+    w.money(QStringLiteral("Бай-ин"), buyIn, cur);
+    w.money(QStringLiteral("Общий фонд"), static_cast<double>(sum.grossPool), cur);
+    if (sum.clubFee > 0) {
+        w.money(QStringLiteral("Клубный сбор"), static_cast<double>(sum.clubFee), cur, kAccent);
+    }
+    w.money(QStringLiteral("Чистый фонд"), static_cast<double>(sum.netPool), cur);
+    if (sum.bountyPool > 0) {
+        w.money(QStringLiteral("Баунти фонд"), static_cast<double>(sum.bountyPool), cur);
+    }
+    w.money(QStringLiteral("Призовой фонд"), static_cast<double>(sum.mainPool), cur, kGreenFont);
+    if (sum.guarantee > 0) {
+        w.money(QStringLiteral("Гарант"), static_cast<double>(sum.guarantee), cur);
+    }
+    if (sum.overlay > 0) {
+        w.money(QStringLiteral("Оверлей"), static_cast<double>(sum.overlay), cur, kRedFont);
+    }
+    w.skip();
+
+    w.section(QStringLiteral("ОПЛАТА"), kGreen);
+    w.money(QStringLiteral("Наличкой"), f.cash, cur, kGreenFont);
+    w.money(QStringLiteral("На карту"), f.card, cur, kBlueFont);
+    if (f.unpaid > 0) {
+        w.money(QStringLiteral("Не оплачено"), f.unpaid, cur, kRedFont);
+    }
+    w.money(QStringLiteral("Всего собрано"), f.cash + f.card, cur);
+    w.skip();
+
+    if (f.sales.total() > 0) {
+        w.section(QStringLiteral("ДОП. ПРОДАЖИ"), kAmber);
+        const std::pair<const char*, double> categories[] = {
+            {"Напитки", f.sales.drinks}, {"Еда", f.sales.food}, {"Кальян", f.sales.hookah}};
+        for (const auto& [caption, sales] : categories) {
+            if (sales > 0) {
+                w.money(QString::fromUtf8(caption), sales, cur);
+            }
+        }
+        w.money(QStringLiteral("Итого"), f.sales.total(), cur);
+        w.skip();
+    }
+
+    if (!s.staffRecords.empty()) {
+        w.section(QStringLiteral("ПЕРСОНАЛ"), kBlue);
+        for (const StaffRecord& r : s.staffRecords) {
+            const int row = w.row();
+            sheet.put(row, 0, text(r.name, label()));
+            sheet.put(row, 1, text(roleText(r.role), label()));
+            sheet.put(row, 2, text(staffpay::plainNumber(r.hours) + QStringLiteral("ч"), value()));
+            sheet.put(row, 3, text(amount(r.earnings, cur), value()));
+            w.skip();
+        }
+        const int row = w.row();
+        sheet.put(row, 0, text(QStringLiteral("Итого:"), {kBold, std::nullopt, Border::Thin}));
+        sheet.put(row, 3, text(amount(f.staffPay, cur), value(kRedFont)));
+        w.skip();
+        w.skip();
+    }
+
+    w.section(QStringLiteral("ПРИБЫЛЬ"), f.profit >= 0 ? kGreen : kRed);
+    w.money(QStringLiteral("Клубный сбор"), static_cast<double>(sum.clubFee), cur, kGreenFont,
+            QStringLiteral("+"));
+    if (f.sales.total() > 0) {
+        w.money(QStringLiteral("Доп. продажи"), f.sales.total(), cur, kGreenFont,
+                QStringLiteral("+"));
+    }
+    if (f.staffPay > 0) {
+        w.money(QStringLiteral("Персонал"), f.staffPay, cur, kRedFont, QStringLiteral("-"));
+    }
+    const bool gain = f.profit >= 0;
+    const Style total{gain ? kBigGreen : kBigRed, gain ? kLightGreen : kLightRed, Border::Medium};
+    Style totalValue = total;
+    totalValue.align = Align::Right;
+    const int last = w.row();
+    sheet.put(last, 0, text(QStringLiteral("ИТОГО ПРИБЫЛЬ"), total));
+    sheet.put(last, 1,
+              text((gain ? QStringLiteral("+") : QString()) + amount(f.profit, cur), totalValue));
+    sheet.lastRow = last + 1;
+    sheet.lastColumn = 4;
+    return sheet;
+}
+
+// A column of the players sheet: its header, width and how a player's cell is made.
+struct Column {
+    QString header;
+    double width;
+    std::function<Cell(const SessionPlayer&, int index, const Style& base)> cell;
+};
+
+Sheet playersSheet(const SessionRecord& s, const Figures& f) {
+    const QString& cur = f.currency;
+    const bool bounty = boolOf(s, "bountyEnabled");
+    const bool sales = f.sales.total() > 0;
+    const bool comments = std::any_of(s.players.begin(), s.players.end(),
+                                      [](const SessionPlayer& r) {
+                                          return !r.player.comment.isEmpty();
+                                      });
+    const auto centred = [](Style style) {
+        style.align = Align::Center;
+        return style;
+    };
+    const auto right = [](Style style, const Font* font = nullptr) {
+        style.align = Align::Right;
+        if (font) {
+            style.font = *font;
+        }
+        return style;
+    };
+    const auto blankOrNumber = [](double v, const Style& style) {
+        return v == 0 ? text(QString(), style) : number(v, style);
+    };
+
+    std::vector<Column> columns;
+    columns.push_back({QStringLiteral("№"), 4, [&](const SessionPlayer&, int i, const Style& b) {
+                           return number(i + 1, centred(b));
+                       }});
+    columns.push_back({QStringLiteral("Имя"), 20, [](const SessionPlayer& r, int, Style b) {
+                           b.font = kBold;
+                           return text(r.player.name, b);
+                       }});
+    columns.push_back({QStringLiteral("Место"), 8, [&](const SessionPlayer& r, int, const Style& b) {
+                           return r.player.finishPosition
+                                      ? number(*r.player.finishPosition, centred(b))
+                                      : text(QStringLiteral("—"), centred(b));
+                       }});
+    columns.push_back({QStringLiteral("Ребаи"), 8, [&](const SessionPlayer& r, int, const Style& b) {
+                           return number(r.player.rebuys, centred(b));
+                       }});
+    columns.push_back({QStringLiteral("Адд-оны"), 10,
+                       [&](const SessionPlayer& r, int, const Style& b) {
+                           return number(r.player.addons, centred(b));
+                       }});
+    if (bounty) {
+        columns.push_back({QStringLiteral("Баунти"), 8,
+                           [&](const SessionPlayer& r, int, const Style& b) {
+                               return number(r.player.bountyWins, centred(b));
+                           }});
+    }
+    columns.push_back({QStringLiteral("Должен (%1)").arg(cur), 14,
+                       [&](const SessionPlayer& r, int, const Style& b) {
+                           return number(static_cast<double>(r.totalOwed), right(b));
+                       }});
+    columns.push_back({QStringLiteral("Приз (%1)").arg(cur), 14,
+                       [&](const SessionPlayer& r, int, const Style& b) {
+                           return number(static_cast<double>(r.totalWon + r.bountyEarnings),
+                                         right(b, r.totalWon > 0 ? &kGreenFont : nullptr));
+                       }});
+    columns.push_back({QStringLiteral("Баланс (%1)").arg(cur), 14,
+                       [&](const SessionPlayer& r, int, const Style& b) {
+                           return number(static_cast<double>(r.netBalance),
+                                         right(b, r.netBalance >= 0 ? &kGreenFont : &kRedFont));
+                       }});
+    const int balanceColumn = static_cast<int>(columns.size()) - 1;
+    columns.push_back({QStringLiteral("Оплата"), 12, [&](const SessionPlayer& r, int, Style b) {
+                           b = centred(b);
+                           if (r.player.paymentMethod == QLatin1String("cash")) {
+                               b.font = kGreenFont;
+                               b.fill = kLightGreen;
+                           } else if (r.player.paymentMethod == QLatin1String("card")) {
+                               b.font = kBlueFont;
+                               b.fill = kLightBlue;
+                           }
+                           return text(paymentText(r.player.paymentMethod), b);
+                       }});
+    const int paymentColumn = static_cast<int>(columns.size()) - 1;
+    if (sales) {
+        const std::pair<const char*, double> categories[] = {
+            {"Напитки", 10}, {"Еда", 8}, {"Кальян", 10}};
+        int which = 0;
+        for (const auto& [header, width] : categories) {
+            columns.push_back({QString::fromUtf8(header), width,
+                               [&, which](const SessionPlayer& r, int, const Style& b) {
+                                   const SideSales own = sideSalesOf(r.player);
+                                   const double v =
+                                       which == 0 ? own.drinks : which == 1 ? own.food : own.hookah;
+                                   return blankOrNumber(v, centred(b));
+                               }});
+            ++which;
+        }
+        columns.push_back({QStringLiteral("Доп.итого"), 12,
+                           [&](const SessionPlayer& r, int, const Style& b) {
+                               const double v = sideSalesOf(r.player).total();
+                               return blankOrNumber(v, right(b, v > 0 ? &kAccent : nullptr));
+                           }});
+    }
+    if (comments) {
+        columns.push_back({QStringLiteral("Комментарий"), 30,
+                           [](const SessionPlayer& r, int, Style b) {
+                               b.font.italic = true;
+                               return text(r.player.comment, b);
+                           }});
+    }
+
+    Sheet sheet;
+    sheet.name = QStringLiteral("Игроки");
+    sheet.rowHeights[0] = 24;
+    const int width = static_cast<int>(columns.size());
+    for (int c = 0; c < width; ++c) {
+        sheet.columnWidths[c] = columns[static_cast<std::size_t>(c)].width;
+        sheet.put(0, c, text(columns[static_cast<std::size_t>(c)].header, columnHeader()));
+    }
+
+    std::vector<const SessionPlayer*> rows;
+    for (const SessionPlayer& r : s.players) {
+        rows.push_back(&r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const SessionPlayer* a, const SessionPlayer* b) {
+        const auto& pa = a->player.finishPosition;
+        const auto& pb = b->player.finishPosition;
+        if (pa.has_value() != pb.has_value()) {
+            return pa.has_value();
+        }
+        return pa.has_value() && *pa < *pb;
+    });
+    int row = 1;
+    for (std::size_t i = 0; i < rows.size(); ++i, ++row) {
+        const Style base{kNormal, i % 2 == 0 ? kZebraEven : kZebraOdd, Border::Thin,
+                         Align::General, true};
+        for (int c = 0; c < width; ++c) {
+            sheet.put(row, c,
+                      columns[static_cast<std::size_t>(c)].cell(*rows[i], static_cast<int>(i),
+                                                                 base));
+        }
+    }
+
+    // The totals.
+    ++row;
+    const Style totals{kBold, kLightGrey, Border::Medium, Align::Center};
+    const Style totalsLeft{kBold, kLightGrey, Border::Medium};
+    const Style totalsRight{kBold, kLightGrey, Border::Medium, Align::Right};
+    double rebuys = 0, addons = 0, knockouts = 0, owed = 0, won = 0, balance = 0;
+    for (const SessionPlayer& r : s.players) {
+        rebuys += r.player.rebuys;
+        addons += r.player.addons;
+        knockouts += r.player.bountyWins;
+        owed += static_cast<double>(r.totalOwed);
+        won += static_cast<double>(r.totalWon + r.bountyEarnings);
+        balance += static_cast<double>(r.netBalance);
+    }
+    std::vector<Cell> sums{text(QString(), totals), text(QStringLiteral("ИТОГО"), totalsLeft),
+                           text(QString(), totals), number(rebuys, totals),
+                           number(addons, totals)};
+    if (bounty) {
+        sums.push_back(number(knockouts, totals));
+    }
+    sums.push_back(number(owed, totalsRight));
+    sums.push_back(number(won, totalsRight));
+    sums.push_back(number(balance, totalsRight));
+    sums.push_back(text(QString(), totals));
+    if (sales) {
+        for (const double v : {f.sales.drinks, f.sales.food, f.sales.hookah}) {
+            sums.push_back(blankOrNumber(v, totals));
+        }
+        sums.push_back(number(f.sales.total(), totalsRight));
+    }
+    if (comments) {
+        sums.push_back(text(QString(), totals));
+    }
+    for (int c = 0; c < width; ++c) {
+        sheet.put(row, c, sums[static_cast<std::size_t>(c)]);
+    }
+
+    // How the money came in.
+    row += 2;
+    const Style paymentLabel{kBold, std::nullopt, Border::Thin, Align::Right};
+    const auto paymentLine = [&](const char* caption, double money, const Font& font,
+                                 unsigned fill) {
+        sheet.put(row, balanceColumn, text(QString::fromUtf8(caption), paymentLabel));
+        sheet.put(row, paymentColumn,
+                  text(amount(money, cur), {font, fill, Border::Thin, Align::Center}));
+        ++row;
+    };
+    paymentLine("Наличкой:", f.cash, kGreenFont, kLightGreen);
+    paymentLine("На карту:", f.card, kBlueFont, kLightBlue);
+    if (f.unpaid > 0) {
+        paymentLine("Не оплачено:", f.unpaid, kRedFont, kLightRed);
+    }
+    sheet.lastRow = row - 1;
+    sheet.lastColumn = width - 1;
+    return sheet;
+}
+
+Sheet staffSheet(const SessionRecord& s, const Figures& f) {
+    Sheet sheet;
+    sheet.name = QStringLiteral("Персонал");
+    sheet.rowHeights[0] = 24;
+    const std::pair<QString, double> headers[] = {
+        {QStringLiteral("Имя"), 20},        {QStringLiteral("Роль"), 16},
+        {QStringLiteral("Начало"), 10},     {QStringLiteral("Конец"), 10},
+        {QStringLiteral("Часов"), 8},       {QStringLiteral("Тип оплаты"), 14},
+        {QStringLiteral("ЗП (%1)").arg(f.currency), 12}};
+    int c = 0;
+    for (const auto& [header, width] : headers) {
+        sheet.columnWidths[c] = width;
+        sheet.put(0, c++, text(header, columnHeader()));
+    }
+    const QLocale russian(QLocale::Russian);
+    const auto clock = [&](qint64 ms) {
+        return russian.toString(QDateTime::fromMSecsSinceEpoch(ms).time(), QStringLiteral("HH:mm"));
+    };
+    int row = 1;
+    for (std::size_t i = 0; i < s.staffRecords.size(); ++i, ++row) {
+        const StaffRecord& r = s.staffRecords[i];
+        const Style base{kNormal, i % 2 == 0 ? kZebraEven : kZebraOdd, Border::Thin,
+                         Align::General, true};
+        Style centred = base;
+        centred.align = Align::Center;
+        Style name = base;
+        name.font = kBold;
+        Style pay = base;
+        pay.font = kGreenFont;
+        pay.align = Align::Right;
+        sheet.put(row, 0, text(r.name, name));
+        sheet.put(row, 1, text(roleText(r.role), base));
+        sheet.put(row, 2, text(clock(r.startedAt), centred));
+        sheet.put(row, 3, text(r.endedAt > 0 ? clock(r.endedAt) : QStringLiteral("—"), centred));
+        sheet.put(row, 4, number(r.hours, centred));
+        sheet.put(row, 5,
+                  text(r.paymentType == PaymentType::Daily ? QStringLiteral("За день")
+                                                           : QStringLiteral("Почасовая"),
+                       base));
+        sheet.put(row, 6, number(r.earnings, pay));
+    }
+    ++row;
+    sheet.put(row, 5, text(QStringLiteral("Итого:"), {kBold, std::nullopt, Border::Medium}));
+    sheet.put(row, 6, number(f.staffPay, {kBigGreen, std::nullopt, Border::Medium, Align::Right}));
+    sheet.lastRow = row;
+    sheet.lastColumn = 6;
+    return sheet;
+}
+
+}  // namespace
+
+Workbook build(const SessionRecord& session) {
+    const Figures f = figuresOf(session);
+    Workbook book;
+    book.sheets.push_back(reportSheet(session, f));
+    book.sheets.push_back(playersSheet(session, f));
+    if (!session.staffRecords.empty()) {
+        book.sheets.push_back(staffSheet(session, f));
+    }
+    return book;
+}
+
+QString fileName(const SessionRecord& session) {
+    QString kept;
+    for (const QChar c : nameOf(session)) {
+        const char16_t u = c.unicode();
+        const bool latin = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+        const bool cyrillic = (u >= u'а' && u <= u'я') || (u >= u'А' && u <= u'Я') ||
+                              QStringLiteral("іІїЇєЄґҐ").contains(c);
+        const bool digit = u >= u'0' && u <= u'9';
+        if (latin || cyrillic || digit || u == u' ') {
+            kept += c;
+        }
+    }
+    return kept.trimmed() + QLatin1Char(' ') + session.date + QStringLiteral(".xlsx");
+}
+
+}  // namespace tablemark::sessionworkbook
