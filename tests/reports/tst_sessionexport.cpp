@@ -66,7 +66,7 @@ SessionRecord evening(bool extras = true) {
 }
 
 const Json& cell(const Json& sheet, const char* at) {
-    return sheet["cells"][at];
+    return sheet.at("cells").at(at);
 }
 
 TEST(SessionExportTest, TheReportSheetHoldsTheMoneyWithItsStyles) {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tablemark
 
@@ -69,12 +70,27 @@ Item {
             width: scroller.width - 12
             spacing: 14
 
-            AppButton {
-                objectName: "historyBack"
-                variant: AppButton.Ghost
-                iconName: "chevron-left"
-                text: Strings.t("history.back")
-                onClicked: view.goBack()
+            RowLayout {
+                Layout.fillWidth: true
+                AppButton {
+                    objectName: "historyBack"
+                    variant: AppButton.Ghost
+                    iconName: "chevron-left"
+                    text: Strings.t("history.back")
+                    onClicked: view.goBack()
+                }
+                Item { Layout.fillWidth: true }
+                AppButton {
+                    objectName: "exportExcel"
+                    variant: AppButton.Secondary
+                    iconName: "download"
+                    enabled: !detail.exporting
+                    text: Strings.t("history.exportExcel")
+                    onClicked: {
+                        view.saveNotes()
+                        exportChooser.open()
+                    }
+                }
             }
 
             Card {
@@ -391,5 +407,26 @@ Item {
                 }
             }
         }
+    }
+
+    FileDialog {
+        id: exportChooser
+        objectName: "exportChooser"
+        title: Strings.t("history.exportExcel")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "xlsx"
+        currentFolder: detail.documentsFolder
+        nameFilters: [Strings.t("history.excelFiles") + " (*.xlsx)"]
+        onAccepted: detail.exportTo(selectedFile)
+        onVisibleChanged: {
+            if (visible)
+                offerName.start()
+        }
+    }
+    // The dialog fills its name field once it has opened; the workbook's name goes in after that.
+    Timer {
+        id: offerName
+        interval: 250
+        onTriggered: detail.offerExportName(exportChooser)
     }
 }

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#include <QDir>
+#include <QPointer>
+
+#include "bridge/userfiles.h"
+#include "engine/notices.h"
 #include "engine/text/format.h"
 #include "records/history/historystore.h"
+#include "reports/export/sessionworkbook.h"
+#include "reports/export/xlsxfile.h"
+#include "ui/components/savedialogs.h"
 #include "ui/history/sessiontexts.h"
 #include "ui/staff/stafftexts.h"
 #include "ui/text/stringlookup.h"
@@ -12,10 +20,12 @@
 namespace tablemark {
 
 SessionDetail::SessionDetail(QObject* parent)
-    : SessionDetail(*UiContext::current().history, *UiContext::current().strings, parent) {}
+    : SessionDetail(*UiContext::current().history, *UiContext::current().strings,
+                    *UiContext::current().userFiles, *UiContext::current().notices, parent) {}
 
-SessionDetail::SessionDetail(HistoryStore& history, const StringLookup& strings, QObject* parent)
-    : QObject(parent), m_history(history), m_strings(strings) {
+SessionDetail::SessionDetail(HistoryStore& history, const StringLookup& strings, UserFiles& files,
+                             Notices& notices, QObject* parent)
+    : QObject(parent), m_history(history), m_strings(strings), m_files(files), m_notices(notices) {
     connect(&m_history, &RecordDocumentStore::changed, this, &SessionDetail::changed);
     connect(&m_strings, &StringLookup::langChanged, this, &SessionDetail::changed);
 }
@@ -270,6 +280,58 @@ void SessionDetail::deleteSession() {
     if (exists()) {
         m_history.deleteSession(m_sessionId);
     }
+}
+
+QString SessionDetail::exportFileName() const {
+    const SessionRecord* s = session();
+    return s ? sessionworkbook::fileName(*s) : QString();
+}
+
+QUrl SessionDetail::documentsFolder() const {
+    return savedialogs::documentsFolder();
+}
+
+void SessionDetail::offerExportName(QObject* dialog) const {
+    savedialogs::offerFileName(dialog, exportFileName());
+}
+
+void SessionDetail::setExporting(bool on) {
+    if (m_exporting != on) {
+        m_exporting = on;
+        emit exportingChanged();
+    }
+}
+
+void SessionDetail::exportTo(const QUrl& file) {
+    const SessionRecord* s = session();
+    const QString path = file.toLocalFile();
+    if (!s || path.isEmpty() || m_exporting) {
+        return;
+    }
+    const QString shown = QDir::toNativeSeparators(path);
+    QByteArray bytes;
+    const QString error = xlsxfile::bytes(sessionworkbook::build(*s), bytes);
+    if (!error.isEmpty()) {
+        m_notices.post(m_strings.t(textKey("setup.exportFailed")).arg(shown, error));
+        return;
+    }
+    setExporting(true);
+    // The file is replaced whole or left as it was; the answer comes back here.
+    m_files.write(path, std::move(bytes),
+                  [self = QPointer<SessionDetail>(this), shown,
+                   notices = QPointer<Notices>(&m_notices),
+                   strings = QPointer<const StringLookup>(&m_strings)](const QString& failure) {
+                      if (self) {
+                          self->setExporting(false);
+                      }
+                      if (!notices || !strings) {
+                          return;
+                      }
+                      notices->post(failure.isEmpty()
+                                        ? strings->t(textKey("history.exported")).arg(shown)
+                                        : strings->t(textKey("setup.exportFailed"))
+                                              .arg(shown, failure));
+                  });
 }
 
 }  // namespace tablemark

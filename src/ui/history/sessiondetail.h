@@ -2,13 +2,16 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QUrl>
 #include <QVariantList>
 
 namespace tablemark {
 
 class HistoryStore;
+class Notices;
 struct SessionRecord;
 class StringLookup;
+class UserFiles;
 
 // One finished tournament as the history's detail shows it. It follows the store, so payment
 // marks and notes show at once; marking payments, saving notes and deleting happen here.
@@ -41,9 +44,14 @@ class SessionDetail : public QObject {
     // "Итого ЗП: 2 250₴", or "" when nobody earned anything.
     Q_PROPERTY(QString staffTotalText READ staffTotalText NOTIFY changed)
     Q_PROPERTY(QString notes READ notes NOTIFY changed)
+    // The workbook's file name, offered in the save dialog.
+    Q_PROPERTY(QString exportFileName READ exportFileName NOTIFY changed)
+    Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
+    Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 public:
     explicit SessionDetail(QObject* parent = nullptr);
-    SessionDetail(HistoryStore& history, const StringLookup& strings, QObject* parent = nullptr);
+    SessionDetail(HistoryStore& history, const StringLookup& strings, UserFiles& files,
+                  Notices& notices, QObject* parent = nullptr);
 
     QString sessionId() const { return m_sessionId; }
     void setSessionId(const QString& id);
@@ -64,6 +72,9 @@ public:
     QVariantList staffLines() const;
     QString staffTotalText() const;
     QString notes() const;
+    QString exportFileName() const;
+    QUrl documentsFolder() const;
+    bool exporting() const { return m_exporting; }
 
     // Pressing a payment button: the inactive method marks the player so, the active one
     // unmarks them.
@@ -71,18 +82,28 @@ public:
     // Stores the notes when they differ from the stored ones.
     Q_INVOKABLE void saveNotes(const QString& text);
     Q_INVOKABLE void deleteSession();
+    // Writes the session's workbook to the file the operator chose; the outcome is a notice.
+    Q_INVOKABLE void exportTo(const QUrl& file);
+    // Fills the open save dialog's name field with the workbook's name.
+    Q_INVOKABLE void offerExportName(QObject* dialog) const;
 
 signals:
     void sessionIdChanged();
     void changed();
+    void exportingChanged();
 
 private:
     const SessionRecord* session() const;
     QString methodTotal(const char* method) const;
 
+    void setExporting(bool on);
+
     HistoryStore& m_history;
     const StringLookup& m_strings;
+    UserFiles& m_files;
+    Notices& m_notices;
     QString m_sessionId;
+    bool m_exporting = false;
 };
 
 }  // namespace tablemark

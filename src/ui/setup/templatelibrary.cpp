@@ -4,9 +4,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QPointer>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "bridge/userfiles.h"
@@ -15,6 +12,7 @@
 #include "engine/structure/levelsfile.h"
 #include "engine/structure/structuresummary.h"
 #include "engine/structure/tournamentstore.h"
+#include "ui/components/savedialogs.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 
@@ -90,31 +88,11 @@ void TemplateLibrary::setDraftName(const QString& name) {
 }
 
 QUrl TemplateLibrary::documentsFolder() const {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QUrl::fromLocalFile(folder.isEmpty() ? QDir::homePath() : folder);
+    return savedialogs::documentsFolder();
 }
 
 void TemplateLibrary::offerExportName(QObject* dialog) const {
-    // Qt draws a dialog of its own in the window when the platform has none. Its name field
-    // shows the dialog's `fileName`, which is what it saves under; a preselected file would have
-    // to exist already, so the name is offered there once the dialog is open.
-    auto* owner = dialog ? qobject_cast<QQuickItem*>(dialog->parent()) : nullptr;
-    QQuickWindow* window = owner ? owner->window() : nullptr;
-    if (!window) {
-        return;
-    }
-    const auto fields = window->findChildren<QQuickItem*>(QStringLiteral("fileNameTextField"));
-    for (QQuickItem* field : fields) {
-        if (!field->isVisible()) {
-            continue;
-        }
-        for (QObject* up = field->parent(); up; up = up->parent()) {
-            if (up->metaObject()->indexOfProperty("fileName") >= 0) {
-                up->setProperty("fileName", QLatin1String(kExportFileName));
-                break;
-            }
-        }
-    }
+    savedialogs::offerFileName(dialog, QLatin1String(kExportFileName));
 }
 
 bool TemplateLibrary::canSave(const QString& name) const {

@@ -1,9 +1,12 @@
 #include <QSignalSpy>
+#include <QTest>
 
 #include "records/database/playerdatabasestore.h"
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
+#include "engine/notices.h"
+#include "support/fakeuserfiles.h"
 #include "support/storefixture.h"
 #include "ui/history/finishform.h"
 #include "ui/history/historyscreenmodel.h"
@@ -56,6 +59,8 @@ protected:
     }
 
     FakeBridge records;
+    FakeUserFiles files;
+    Notices notices;
     StringLookup strings{s().language};
     HistoryStore history{records, time};
     PlayerDatabaseStore database{records, s().ids, time};
@@ -64,7 +69,7 @@ protected:
 
 TEST_F(HistoryModelsTest, SettlingAPlayerMovesTheUnpaidTotalAndTheTiles) {
     history.addSession(session());
-    SessionDetail detail(history, strings);
+    SessionDetail detail(history, strings, files, notices);
     detail.setSessionId("s1");
     EXPECT_EQ(detail.settlementText(), "Не рассчитано: 300₴");
     EXPECT_EQ(detail.cashTotalText(), "");
@@ -87,7 +92,7 @@ TEST_F(HistoryModelsTest, SettlingAPlayerMovesTheUnpaidTotalAndTheTiles) {
 
 TEST_F(HistoryModelsTest, AFreeTournamentStartsSettledAndStaysWithoutDebt) {
     history.addSession(session(0));
-    SessionDetail detail(history, strings);
+    SessionDetail detail(history, strings, files, notices);
     detail.setSessionId("s1");
     EXPECT_EQ(detail.settlementText(), "Все рассчитались");
     EXPECT_TRUE(history.session("s1")->players[1].isPaid);
@@ -99,7 +104,7 @@ TEST_F(HistoryModelsTest, AFreeTournamentStartsSettledAndStaysWithoutDebt) {
 
 TEST_F(HistoryModelsTest, TheDetailShowsOnlyTheMoneyLinesThatApply) {
     history.addSession(session());
-    SessionDetail detail(history, strings);
+    SessionDetail detail(history, strings, files, notices);
     detail.setSessionId("s1");
     QStringList labels;
     for (const QVariant& line : detail.summaryLines()) {
@@ -119,7 +124,7 @@ TEST_F(HistoryModelsTest, TheDetailShowsOnlyTheMoneyLinesThatApply) {
 
 TEST_F(HistoryModelsTest, NotesAreSavedOnlyWhenChangedAndDeletingEmptiesTheDetail) {
     history.addSession(session());
-    SessionDetail detail(history, strings);
+    SessionDetail detail(history, strings, files, notices);
     detail.setSessionId("s1");
     history.flushSaves();
     const int before = savesOf("save_game_history");
@@ -136,6 +141,27 @@ TEST_F(HistoryModelsTest, NotesAreSavedOnlyWhenChangedAndDeletingEmptiesTheDetai
     detail.deleteSession();
     EXPECT_FALSE(detail.exists());
     EXPECT_EQ(list.count(), 0);
+}
+
+TEST_F(HistoryModelsTest, ExportingWritesTheWorkbookOrSaysWhyNot) {
+    SessionRecord s = session();
+    s.config["name"] = "Friday/Turbo";
+    history.addSession(s);
+    SessionDetail detail(history, strings, files, notices);
+    detail.setSessionId("s1");
+    EXPECT_EQ(detail.exportFileName(), "FridayTurbo " + s.date + ".xlsx");
+
+    detail.exportTo(QUrl::fromLocalFile("/club/friday.xlsx"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !detail.exporting(); }));
+    const QByteArray written = files.files.value("/club/friday.xlsx");
+    EXPECT_TRUE(written.startsWith("PK")) << "an XLSX file is a zip archive";
+    EXPECT_TRUE(notices.text().contains("/club/friday.xlsx")) << notices.text().toStdString();
+
+    notices.dismiss();
+    files.writeError = "Permission denied";
+    detail.exportTo(QUrl::fromLocalFile("/readonly/friday.xlsx"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notices.text().contains("Permission denied"); }));
+    EXPECT_FALSE(files.files.contains("/readonly/friday.xlsx"));
 }
 
 TEST_F(HistoryModelsTest, TheListShowsTheNewestFirstWithItsUnpaidPill) {
