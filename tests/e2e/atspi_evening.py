@@ -7,6 +7,7 @@ floor is clear; after a restart the history tab lists the game."""
 import os
 import signal
 import sys
+import subprocess
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -18,6 +19,30 @@ BINARY = os.environ["TABLEMARK_BINARY"]
 
 
 
+
+
+def find_any(node, role, name, depth=0):
+    """The first node of that role and name under `node`, shown or not."""
+    if node is None or depth > 40:
+        return None
+    try:
+        if node.getRoleName() == role and node.name == name:
+            return node
+        for child in node:
+            found = find_any(child, role, name, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def focus(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "SetFocus":
+            return action.doAction(i)
+    return False
 
 
 def button(app, name, seconds=10):
@@ -112,6 +137,30 @@ if card is not None:
     press(card)
     check(wait_for(lambda: find(app, "label", "Evening 24"), 5) is not None,
           "its detail opens")
+
+# Exported through the real save dialog, which offers the workbook's name in the documents folder.
+workbook = os.path.join(os.environ["HOME"], "Documents", f"Evening 24 {session.get('date')}.xlsx")
+press(button(app, "Экспорт Excel"))
+dialog = wait_for(lambda: find(app, "dialog", "Экспорт Excel"), 5)
+check(dialog is not None, "Экспорт Excel opens a save dialog")
+time.sleep(1)
+name_field = wait_for(lambda: find_any(dialog, "text", "")) if dialog else None
+if name_field is not None:
+    focus(name_field)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "Return"], check=False)
+check(wait_for(lambda: os.path.exists(workbook), 8), "the workbook is saved under its offered name")
+try:
+    import openpyxl
+    book = openpyxl.load_workbook(workbook)
+    check(book.sheetnames == ["Отчёт", "Игроки", "Персонал"] and
+          book["Отчёт"]["A1"].value == "TORMELLE POKER CLUB" and
+          book["Игроки"]["B2"].value == "Player 01" and book["Игроки"]["B25"].value == "Player 24",
+          "the workbook opens whole: three sheets, the 24 players by place")
+except Exception as error:  # a cut or broken file does not open
+    check(False, f"the workbook opens: {error}")
+check([f for f in os.listdir(os.path.dirname(workbook)) if f != os.path.basename(workbook)] == [],
+      "nothing else is left in the folder")
 again.terminate()
 again.wait(10)
 sys.exit(report())
