@@ -4,31 +4,12 @@
 #include <QTimeZone>
 #include <ctime>
 
+#include "support/localzone.h"
 #include "engine/prizes/prizepool.h"
 #include "records/session/sessionrecord.h"
 
 namespace tablemark::test {
 namespace {
-
-// Runs with the process's local time zone set to `zone`, as a club's machine would be.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone) : m_old(qgetenv("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone() {
-        if (m_old.isEmpty()) {
-            qunsetenv("TZ");
-        } else {
-            qputenv("TZ", m_old);
-        }
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-};
 
 Player player(const char* id, int finish, qint64 paid, int rebuys = 0, int bountyWins = 0) {
     Player p;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "records/database/dbplayer.h"
+#include "records/session/sessionrecord.h"
+#include "records/staff/staffmember.h"
+#include "reports/period/period.h"
+
+// The figures of a period of the club's records: games, players, money, side sales, staff and
+// the rating points earned.
+namespace tablemark::periodfigures {
+
+struct SideSales {
+    double drinks = 0;
+    double food = 0;
+    double hookah = 0;
+    double total() const { return drinks + food + hookah; }
+};
+
+struct StaffLine {
+    QString staffId;
+    QString name;  // "?" for a member no longer on the list
+    StaffRole role = StaffRole::Dealer;
+    qint64 shifts = 0;
+    double hours = 0;  // unrounded
+    double pay = 0;
+};
+
+struct RatingLine {
+    QString dbPlayerId;
+    QString name;
+    qint64 points = 0;
+    qint64 games = 0;
+};
+
+struct Figures {
+    // The records finished in the period, newest first.
+    std::vector<const SessionRecord*> records;
+    QString currency;  // of the newest record; "₴" without one
+    double grossPool = 0;
+    double clubFee = 0;
+    double prizesPaid = 0;
+    double players = 0;
+    double rebuys = 0;
+    double addons = 0;
+    double cashIn = 0;
+    double cardIn = 0;
+    SideSales sideSales;
+    double staffCost = 0;
+    // The knockouts paid to players out of the bounty pool.
+    double bountiesPaid = 0;
+    // Gross pool less prizes, knockouts and staff: the bounty pool goes back to the players, so
+    // it is no income of the club.
+    double profit = 0;
+
+    qint64 shifts = 0;
+    double shiftHours = 0;  // one decimal
+    double shiftPay = 0;
+    std::vector<StaffLine> staff;  // by pay, highest first
+
+    std::vector<RatingLine> rating;  // by points, highest first
+};
+
+Figures compute(const std::vector<SessionRecord>& sessions, const StaffDatabase& staff,
+                const PlayerDatabase& players, const period::Span& span);
+
+// A record's own figures for the games list.
+SideSales sideSalesOf(const SessionRecord& record);
+double staffPayOf(const SessionRecord& record);
+
+// The overall rating, whatever the period: the first `limit` of the leaderboard.
+std::vector<RatingLine> overallRating(const PlayerDatabase& players, int limit = 15);
+
+}  // namespace tablemark::periodfigures
