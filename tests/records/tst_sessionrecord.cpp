@@ -4,9 +4,9 @@
 #include <QTimeZone>
 #include <ctime>
 
-#include "support/localzone.h"
 #include "engine/prizes/prizepool.h"
 #include "records/session/sessionrecord.h"
+#include "support/localzone.h"
 
 namespace tablemark::test {
 namespace {

@@ -21,13 +21,11 @@ TEST(PeriodTest, BoundariesFollowTheLocalCalendar) {
         const char* start;
         const char* end;
     } cases[] = {
-        {"a Sunday belongs to the week begun six days before",
-         period::week(QDate(2026, 3, 15), 0), "2026-03-09T00:00:00.000",
-         "2026-03-15T23:59:59.999"},
+        {"a Sunday belongs to the week begun six days before", period::week(QDate(2026, 3, 15), 0),
+         "2026-03-09T00:00:00.000", "2026-03-15T23:59:59.999"},
         {"a week back", period::week(QDate(2026, 3, 11), -1), "2026-03-02T00:00:00.000",
          "2026-03-08T23:59:59.999"},
-        {"a month", period::month(2026, 2), "2026-02-01T00:00:00.000",
-         "2026-02-28T23:59:59.999"},
+        {"a month", period::month(2026, 2), "2026-02-01T00:00:00.000", "2026-02-28T23:59:59.999"},
         {"both custom dates", period::custom(QDate(2026, 1, 5), QDate(2026, 1, 7), 0),
          "2026-01-05T00:00:00.000", "2026-01-07T23:59:59.999"},
     };
@@ -118,8 +116,8 @@ struct Club {
 TEST(PeriodFiguresTest, TheMoneyOfAMonth) {
     LocalZone kyiv("Europe/Kyiv");
     const Club club;
-    const auto f = periodfigures::compute(club.sessions, club.staff, club.players,
-                                          period::month(2026, 3));
+    const auto f =
+        periodfigures::compute(club.sessions, club.staff, club.players, period::month(2026, 3));
     ASSERT_EQ(f.records.size(), 5u);
     EXPECT_EQ(f.currency, "€") << "the newest record's";
     EXPECT_EQ(f.grossPool, 20000);
@@ -160,8 +158,8 @@ TEST(PeriodFiguresTest, WithoutBountiesTheProfitIsPoolLessPrizesAndStaff) {
     EXPECT_EQ(f.bountiesPaid, 0);
     EXPECT_EQ(f.profit, f.grossPool - f.prizesPaid - f.staffCost);
 
-    const auto empty = periodfigures::compute(club.sessions, club.staff, club.players,
-                                              period::month(2026, 2));
+    const auto empty =
+        periodfigures::compute(club.sessions, club.staff, club.players, period::month(2026, 2));
     EXPECT_TRUE(empty.records.empty());
     EXPECT_EQ(empty.currency, "₴");
     EXPECT_EQ(empty.shifts, 1) << "shifts are counted even without games";

@@ -83,8 +83,8 @@ TEST(SessionExportTest, TheReportSheetHoldsTheMoneyWithItsStyles) {
     EXPECT_EQ(cell(report, "A1")["fill"], "16213E");
     EXPECT_EQ(cell(report, "A1")["font"]["colour"], "FFFFFF");
     EXPECT_EQ(cell(report, "A1")["font"]["size"], 16);
-    EXPECT_EQ(cell(report, "A2")["value"], "Friday/\"Turbo\" ёлка  |  " +
-                                               evening().date.toStdString() + "  |  1:02:06");
+    EXPECT_EQ(cell(report, "A2")["value"],
+              "Friday/\"Turbo\" ёлка  |  " + evening().date.toStdString() + "  |  1:02:06");
     EXPECT_EQ(report["heights"]["1"], 30);
     EXPECT_GE(report["widths"]["A"].get<double>(), 22) << "22 characters and the cell padding";
     EXPECT_LT(report["widths"]["A"].get<double>(), 23);
@@ -96,13 +96,20 @@ TEST(SessionExportTest, TheReportSheetHoldsTheMoneyWithItsStyles) {
         Json value;
         const char* colour;
     } lines[] = {
-        {"5", "Игроков", 5, "212121"},         {"6", "Ребаев", 0, "212121"},
-        {"9", "Бай-ин", "1000₴", "212121"},     {"10", "Общий фонд", "5000₴", "212121"},
-        {"11", "Клубный сбор", "500₴", "E94560"}, {"12", "Чистый фонд", "4500₴", "212121"},
-        {"13", "Баунти фонд", "500₴", "212121"}, {"14", "Призовой фонд", "4000₴", "2E7D32"},
-        {"17", "Наличкой", "2000₴", "2E7D32"},   {"18", "На карту", "1000₴", "1565C0"},
-        {"19", "Не оплачено", "2000₴", "C62828"}, {"20", "Всего собрано", "3000₴", "212121"},
-        {"23", "Напитки", "120₴", "212121"},     {"26", "Итого", "500₴", "212121"},
+        {"5", "Игроков", 5, "212121"},
+        {"6", "Ребаев", 0, "212121"},
+        {"9", "Бай-ин", "1000₴", "212121"},
+        {"10", "Общий фонд", "5000₴", "212121"},
+        {"11", "Клубный сбор", "500₴", "E94560"},
+        {"12", "Чистый фонд", "4500₴", "212121"},
+        {"13", "Баунти фонд", "500₴", "212121"},
+        {"14", "Призовой фонд", "4000₴", "2E7D32"},
+        {"17", "Наличкой", "2000₴", "2E7D32"},
+        {"18", "На карту", "1000₴", "1565C0"},
+        {"19", "Не оплачено", "2000₴", "C62828"},
+        {"20", "Всего собрано", "3000₴", "212121"},
+        {"23", "Напитки", "120₴", "212121"},
+        {"26", "Итого", "500₴", "212121"},
         {"29", "Dina", "Дилер", "212121"},
     };
     for (const Line& l : lines) {
@@ -143,10 +150,10 @@ TEST(SessionExportTest, ThePlayersAndStaffSheets) {
     const Json book = readBack(sessionworkbook::build(evening()));
     const Json& players = book[1];
     EXPECT_EQ(players["name"], "Игроки");
-    const std::vector<const char*> headers{"№",         "Имя",         "Место",   "Ребаи",
-                                           "Адд-оны",   "Баунти",      "Должен (₴)", "Приз (₴)",
-                                           "Баланс (₴)", "Оплата",     "Напитки", "Еда",
-                                           "Кальян",    "Доп.итого",   "Комментарий"};
+    const std::vector<const char*> headers{"№",          "Имя",       "Место",      "Ребаи",
+                                           "Адд-оны",    "Баунти",    "Должен (₴)", "Приз (₴)",
+                                           "Баланс (₴)", "Оплата",    "Напитки",    "Еда",
+                                           "Кальян",     "Доп.итого", "Комментарий"};
     for (std::size_t c = 0; c < headers.size(); ++c) {
         const std::string at = std::string(1, static_cast<char>('A' + c)) + "1";
         EXPECT_EQ(players["cells"][at]["value"], headers[c]) << at;

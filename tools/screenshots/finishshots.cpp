@@ -186,6 +186,21 @@ bool shootFinishing(AppContext& context, ManualTimeSource& time, QQuickWindow* w
         ok &= shoot(window, file("history-detail-end"));
     }
     history->setProperty("detailId", QString());
+
+    // The reports: this month with both games, the month before without any.
+    context.frame().setActiveTab(Tab::Reports);
+    ok &= shoot(window, file("reports"));
+    if (QQuickItem* reports = findShown(window->contentItem(), QStringLiteral("reportsScreen"))) {
+        QObject* report = reports->property("report").value<QObject*>();
+        if (QQuickItem* scroller = findShown(reports, QStringLiteral("reportsScroller"))) {
+            scroller->setProperty("contentY", scroller->property("contentHeight").toReal() -
+                                                  scroller->height());
+            ok &= shoot(window, file("reports-end"));
+            scroller->setProperty("contentY", 0);
+        }
+        QMetaObject::invokeMethod(report, "back");
+        ok &= shoot(window, file("reports-empty"));
+    }
     context.frame().setActiveTab(Tab::Timer);
     return ok;
 }

@@ -303,10 +303,9 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
     const QString& cur = f.currency;
     const bool bounty = boolOf(s, "bountyEnabled");
     const bool sales = f.sales.total() > 0;
-    const bool comments = std::any_of(s.players.begin(), s.players.end(),
-                                      [](const SessionPlayer& r) {
-                                          return !r.player.comment.isEmpty();
-                                      });
+    const bool comments =
+        std::any_of(s.players.begin(), s.players.end(),
+                    [](const SessionPlayer& r) { return !r.player.comment.isEmpty(); });
     const auto centred = [](Style style) {
         style.align = Align::Center;
         return style;
@@ -330,23 +329,24 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
                            b.font = kBold;
                            return text(r.player.name, b);
                        }});
-    columns.push_back({QStringLiteral("Место"), 8, [&](const SessionPlayer& r, int, const Style& b) {
-                           return r.player.finishPosition
-                                      ? number(*r.player.finishPosition, centred(b))
-                                      : text(QStringLiteral("—"), centred(b));
-                       }});
-    columns.push_back({QStringLiteral("Ребаи"), 8, [&](const SessionPlayer& r, int, const Style& b) {
-                           return number(r.player.rebuys, centred(b));
-                       }});
-    columns.push_back({QStringLiteral("Адд-оны"), 10,
-                       [&](const SessionPlayer& r, int, const Style& b) {
-                           return number(r.player.addons, centred(b));
-                       }});
+    columns.push_back(
+        {QStringLiteral("Место"), 8, [&](const SessionPlayer& r, int, const Style& b) {
+             return r.player.finishPosition ? number(*r.player.finishPosition, centred(b))
+                                            : text(QStringLiteral("—"), centred(b));
+         }});
+    columns.push_back(
+        {QStringLiteral("Ребаи"), 8, [&](const SessionPlayer& r, int, const Style& b) {
+             return number(r.player.rebuys, centred(b));
+         }});
+    columns.push_back(
+        {QStringLiteral("Адд-оны"), 10, [&](const SessionPlayer& r, int, const Style& b) {
+             return number(r.player.addons, centred(b));
+         }});
     if (bounty) {
-        columns.push_back({QStringLiteral("Баунти"), 8,
-                           [&](const SessionPlayer& r, int, const Style& b) {
-                               return number(r.player.bountyWins, centred(b));
-                           }});
+        columns.push_back(
+            {QStringLiteral("Баунти"), 8, [&](const SessionPlayer& r, int, const Style& b) {
+                 return number(r.player.bountyWins, centred(b));
+             }});
     }
     columns.push_back({QStringLiteral("Должен (%1)").arg(cur), 14,
                        [&](const SessionPlayer& r, int, const Style& b) {
@@ -380,27 +380,27 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
             {"Напитки", 10}, {"Еда", 8}, {"Кальян", 10}};
         int which = 0;
         for (const auto& [header, width] : categories) {
-            columns.push_back({QString::fromUtf8(header), width,
-                               [&, which](const SessionPlayer& r, int, const Style& b) {
-                                   const SideSales own = sideSalesOf(r.player);
-                                   const double v =
-                                       which == 0 ? own.drinks : which == 1 ? own.food : own.hookah;
-                                   return blankOrNumber(v, centred(b));
-                               }});
+            columns.push_back(
+                {QString::fromUtf8(header), width,
+                 [&, which](const SessionPlayer& r, int, const Style& b) {
+                     const SideSales own = sideSalesOf(r.player);
+                     const double v = which == 0 ? own.drinks : which == 1 ? own.food : own.hookah;
+                     return blankOrNumber(v, centred(b));
+                 }});
             ++which;
         }
-        columns.push_back({QStringLiteral("Доп.итого"), 12,
-                           [&](const SessionPlayer& r, int, const Style& b) {
-                               const double v = sideSalesOf(r.player).total();
-                               return blankOrNumber(v, right(b, v > 0 ? &kAccent : nullptr));
-                           }});
+        columns.push_back(
+            {QStringLiteral("Доп.итого"), 12, [&](const SessionPlayer& r, int, const Style& b) {
+                 const double v = sideSalesOf(r.player).total();
+                 return blankOrNumber(v, right(b, v > 0 ? &kAccent : nullptr));
+             }});
     }
     if (comments) {
-        columns.push_back({QStringLiteral("Комментарий"), 30,
-                           [](const SessionPlayer& r, int, Style b) {
-                               b.font.italic = true;
-                               return text(r.player.comment, b);
-                           }});
+        columns.push_back(
+            {QStringLiteral("Комментарий"), 30, [](const SessionPlayer& r, int, Style b) {
+                 b.font.italic = true;
+                 return text(r.player.comment, b);
+             }});
     }
 
     Sheet sheet;
@@ -426,12 +426,12 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
     });
     int row = 1;
     for (std::size_t i = 0; i < rows.size(); ++i, ++row) {
-        const Style base{kNormal, i % 2 == 0 ? kZebraEven : kZebraOdd, Border::Thin,
-                         Align::General, true};
+        const Style base{kNormal, i % 2 == 0 ? kZebraEven : kZebraOdd, Border::Thin, Align::General,
+                         true};
         for (int c = 0; c < width; ++c) {
-            sheet.put(row, c,
-                      columns[static_cast<std::size_t>(c)].cell(*rows[i], static_cast<int>(i),
-                                                                 base));
+            sheet.put(
+                row, c,
+                columns[static_cast<std::size_t>(c)].cell(*rows[i], static_cast<int>(i), base));
         }
     }
 
@@ -450,8 +450,7 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
         balance += static_cast<double>(r.netBalance);
     }
     std::vector<Cell> sums{text(QString(), totals), text(QStringLiteral("ИТОГО"), totalsLeft),
-                           text(QString(), totals), number(rebuys, totals),
-                           number(addons, totals)};
+                           text(QString(), totals), number(rebuys, totals), number(addons, totals)};
     if (bounty) {
         sums.push_back(number(knockouts, totals));
     }
@@ -496,11 +495,13 @@ Sheet staffSheet(const SessionRecord& s, const Figures& f) {
     Sheet sheet;
     sheet.name = QStringLiteral("Персонал");
     sheet.rowHeights[0] = 24;
-    const std::pair<QString, double> headers[] = {
-        {QStringLiteral("Имя"), 20},        {QStringLiteral("Роль"), 16},
-        {QStringLiteral("Начало"), 10},     {QStringLiteral("Конец"), 10},
-        {QStringLiteral("Часов"), 8},       {QStringLiteral("Тип оплаты"), 14},
-        {QStringLiteral("ЗП (%1)").arg(f.currency), 12}};
+    const std::pair<QString, double> headers[] = {{QStringLiteral("Имя"), 20},
+                                                  {QStringLiteral("Роль"), 16},
+                                                  {QStringLiteral("Начало"), 10},
+                                                  {QStringLiteral("Конец"), 10},
+                                                  {QStringLiteral("Часов"), 8},
+                                                  {QStringLiteral("Тип оплаты"), 14},
+                                                  {QStringLiteral("ЗП (%1)").arg(f.currency), 12}};
     int c = 0;
     for (const auto& [header, width] : headers) {
         sheet.columnWidths[c] = width;
@@ -513,8 +514,8 @@ Sheet staffSheet(const SessionRecord& s, const Figures& f) {
     int row = 1;
     for (std::size_t i = 0; i < s.staffRecords.size(); ++i, ++row) {
         const StaffRecord& r = s.staffRecords[i];
-        const Style base{kNormal, i % 2 == 0 ? kZebraEven : kZebraOdd, Border::Thin,
-                         Align::General, true};
+        const Style base{kNormal, i % 2 == 0 ? kZebraEven : kZebraOdd, Border::Thin, Align::General,
+                         true};
         Style centred = base;
         centred.align = Align::Center;
         Style name = base;

@@ -109,10 +109,10 @@ QString writeSheet(lxw_workbook* book, Formats& formats, const Sheet& sheet) {
         lxw_error error = LXW_NO_ERROR;
         if (isMergeCorner(sheet, row, column, &merge)) {
             // The merge writes the corner's value and lays its format over the whole range.
-            const QByteArray text =
-                fitToCell(std::holds_alternative<QString>(cell.value) ? std::get<QString>(cell.value)
-                                                                      : QString())
-                    .toUtf8();
+            const QByteArray text = fitToCell(std::holds_alternative<QString>(cell.value)
+                                                  ? std::get<QString>(cell.value)
+                                                  : QString())
+                                        .toUtf8();
             error = worksheet_merge_range(
                 ws, static_cast<lxw_row_t>(merge->firstRow),
                 static_cast<lxw_col_t>(merge->firstColumn), static_cast<lxw_row_t>(merge->lastRow),

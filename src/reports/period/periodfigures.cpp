@@ -106,9 +106,9 @@ void addRating(Figures& f, const PlayerDatabase& players) {
                 at = lineOf.emplace(*id, lines.size() - 1).first;
             }
             RatingLine& line = lines[at->second];
-            line.points += ratingPointsForPlace(row.player.finishPosition
-                                                    ? std::optional<qint64>(*row.player.finishPosition)
-                                                    : std::nullopt);
+            line.points += ratingPointsForPlace(
+                row.player.finishPosition ? std::optional<qint64>(*row.player.finishPosition)
+                                          : std::nullopt);
             ++line.games;
         }
     }

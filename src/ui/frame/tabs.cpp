@@ -4,10 +4,6 @@
 
 namespace tablemark {
 
-namespace {
-constexpr const char* kPending = "qrc:/Tablemark/frame/PendingScreen.qml";
-}
-
 const std::vector<TabRow>& tabTable() {
     static const std::vector<TabRow> rows = {
         {Tab::Timer, "timer", textKey("nav.timer"), "clock", "qrc:/Tablemark/floor/TimerScreen.qml",
@@ -24,7 +20,8 @@ const std::vector<TabRow>& tabTable() {
          "qrc:/Tablemark/database/DatabaseScreen.qml", false},
         {Tab::Staff, "staff", textKey("nav.staff"), "users-group",
          "qrc:/Tablemark/staff/StaffScreen.qml", false},
-        {Tab::Reports, "reports", textKey("nav.reports"), "file-text", kPending, false},
+        {Tab::Reports, "reports", textKey("nav.reports"), "file-text",
+         "qrc:/Tablemark/reports/ReportsScreen.qml", false},
         {Tab::Settings, "settings", textKey("nav.settings"), "settings",
          "qrc:/Tablemark/settings/SettingsScreen.qml", false},
     };

@@ -317,21 +317,20 @@ void SessionDetail::exportTo(const QUrl& file) {
     }
     setExporting(true);
     // The file is replaced whole or left as it was; the answer comes back here.
-    m_files.write(path, std::move(bytes),
-                  [self = QPointer<SessionDetail>(this), shown,
-                   notices = QPointer<Notices>(&m_notices),
-                   strings = QPointer<const StringLookup>(&m_strings)](const QString& failure) {
-                      if (self) {
-                          self->setExporting(false);
-                      }
-                      if (!notices || !strings) {
-                          return;
-                      }
-                      notices->post(failure.isEmpty()
-                                        ? strings->t(textKey("history.exported")).arg(shown)
-                                        : strings->t(textKey("setup.exportFailed"))
-                                              .arg(shown, failure));
-                  });
+    m_files.write(
+        path, std::move(bytes),
+        [self = QPointer<SessionDetail>(this), shown, notices = QPointer<Notices>(&m_notices),
+         strings = QPointer<const StringLookup>(&m_strings)](const QString& failure) {
+            if (self) {
+                self->setExporting(false);
+            }
+            if (!notices || !strings) {
+                return;
+            }
+            notices->post(failure.isEmpty()
+                              ? strings->t(textKey("history.exported")).arg(shown)
+                              : strings->t(textKey("setup.exportFailed")).arg(shown, failure));
+        });
 }
 
 }  // namespace tablemark

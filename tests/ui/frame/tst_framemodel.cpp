@@ -44,7 +44,7 @@ TEST_F(FrameModelTest, EveryTabRowIsComplete) {
     FrameModel frame(s().settings, s().timer, s().players, s().language);
     frame.setActiveTab(Tab::Reports);
     EXPECT_EQ(frame.activeTitleKey(), "nav.reports");
-    EXPECT_EQ(frame.activeScreen().toString(), "qrc:/Tablemark/frame/PendingScreen.qml");
+    EXPECT_EQ(frame.activeScreen().toString(), "qrc:/Tablemark/reports/ReportsScreen.qml");
 }
 
 }  // namespace

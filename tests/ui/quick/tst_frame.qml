@@ -68,9 +68,9 @@ TestCase {
         mouseClick(findChild(frame, "tab_reports"))
         AppFrame.setLang("en")
         compare(AppFrame.activeTab, Tabs.Reports)
-        tryCompare(findChild(frame, "screenTitle"), "text", "Reports")
+        tryCompare(findChild(frame, "reportsTitle"), "text", "Reports")
         AppFrame.setLang("ru")
-        tryCompare(findChild(frame, "screenTitle"), "text", "Отчёт")
+        tryCompare(findChild(frame, "reportsTitle"), "text", "Отчёт")
     }
 
     // The tab buttons and the mode switch can be pressed through the accessibility interface.

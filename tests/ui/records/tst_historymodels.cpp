@@ -1,11 +1,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "engine/notices.h"
 #include "records/database/playerdatabasestore.h"
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
-#include "engine/notices.h"
 #include "support/fakeuserfiles.h"
 #include "support/storefixture.h"
 #include "ui/history/finishform.h"

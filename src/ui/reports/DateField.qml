@@ -1,0 +1,116 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tablemark
+
+// A date chosen from a month's calendar: the field shows the date ("" until one is chosen); a
+// press opens the month with arrows to the months before and after.
+AppButton {
+    id: field
+    property date date
+    property bool hasDate: false
+    property string placeholder: Strings.t("reports.chooseDate")
+    signal picked(date chosen)
+
+    variant: AppButton.Secondary
+    iconName: "calendar"
+    text: hasDate ? Qt.formatDate(date, "dd.MM.yyyy") : placeholder
+    Layout.preferredWidth: 170
+    onClicked: {
+        const shown = hasDate ? date : new Date()
+        grid.year = shown.getFullYear()
+        grid.month = shown.getMonth()
+        calendar.open()
+    }
+
+    Popup {
+        id: calendar
+        objectName: "datePicker"
+        y: field.height + 4
+        padding: 12
+        modal: false
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        background: Rectangle {
+            color: Theme.surfaceRaised
+            radius: Theme.radiusSmall
+            border.color: Theme.border
+        }
+        ColumnLayout {
+            spacing: 6
+            RowLayout {
+                Layout.fillWidth: true
+                AppButton {
+                    variant: AppButton.Ghost
+                    size: AppButton.IconOnly
+                    iconName: "chevron-left"
+                    tooltip: Strings.t("reports.earlier")
+                    onClicked: {
+                        const previous = new Date(grid.year, grid.month - 1, 1)
+                        grid.year = previous.getFullYear()
+                        grid.month = previous.getMonth()
+                    }
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Strings.list("reports.months")[grid.month] + " " + grid.year
+                    font.weight: Font.DemiBold
+                }
+                AppButton {
+                    variant: AppButton.Ghost
+                    size: AppButton.IconOnly
+                    iconName: "chevron-right"
+                    tooltip: Strings.t("reports.later")
+                    onClicked: {
+                        const next = new Date(grid.year, grid.month + 1, 1)
+                        grid.year = next.getFullYear()
+                        grid.month = next.getMonth()
+                    }
+                }
+            }
+            DayOfWeekRow {
+                Layout.fillWidth: true
+                delegate: AppText {
+                    required property string shortName
+                    text: shortName
+                    horizontalAlignment: Text.AlignHCenter
+                    textStyle: AppText.Caption
+                }
+            }
+            MonthGrid {
+                id: grid
+                Layout.fillWidth: true
+                delegate: Rectangle {
+                    id: day
+                    required property var model
+                    readonly property bool chosen: field.hasDate
+                                                   && model.year === field.date.getFullYear()
+                                                   && model.month === field.date.getMonth()
+                                                   && model.day === field.date.getDate()
+                    implicitWidth: 34
+                    implicitHeight: 30
+                    radius: 6
+                    color: chosen ? Theme.accent : dayHover.hovered ? Theme.surface : Theme.transparent
+                    opacity: model.month === grid.month ? 1 : 0.35
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Qt.formatDate(model.date, "dd.MM.yyyy")
+                    Accessible.onPressAction: field.choose(model.date)
+                    HoverHandler { id: dayHover }
+                    AppText {
+                        anchors.centerIn: parent
+                        text: day.model.day
+                        color: day.chosen ? Theme.textOnAccent : Theme.text
+                    }
+                }
+                onClicked: (date) => field.choose(date)
+            }
+        }
+    }
+
+    function choose(chosen) {
+        calendar.close()
+        picked(chosen)
+    }
+}

@@ -1,0 +1,406 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tablemark
+
+// The reports tab: a period (week, month, two dates or all time) and its games, players, money,
+// staff and rating, with the profit over time and the players per game as charts.
+FocusScope {
+    id: page
+    objectName: "reportsScreen"
+    focus: true
+    readonly property ReportsScreenModel report: ReportsScreenModel {}
+
+    // A big figure over its caption.
+    component Tile: Rectangle {
+        id: tile
+        property string value
+        property string caption
+        property color tone: Theme.text
+        Layout.fillWidth: true
+        implicitHeight: 92
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.border
+        Accessible.role: Accessible.StaticText
+        Accessible.name: caption + ": " + value
+        ColumnLayout {
+            anchors.centerIn: parent
+            spacing: 4
+            AppText {
+                Layout.alignment: Qt.AlignHCenter
+                text: tile.value
+                color: tile.tone
+                font.family: Theme.clockFont
+                font.pixelSize: 28
+                font.weight: Font.Bold
+            }
+            AppText {
+                Layout.alignment: Qt.AlignHCenter
+                text: tile.caption
+                textStyle: AppText.SmallCaps
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "reportsScroller"
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: scroller.width - 12
+            spacing: 14
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: headerColumn.implicitHeight + 2 * padding
+                padding: 18
+                ColumnLayout {
+                    id: headerColumn
+                    width: parent.width
+                    spacing: 14
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 12
+                        Icon {
+                            name: "file-text"
+                            color: Theme.accent
+                            size: 26
+                        }
+                        AppText {
+                            objectName: "reportsTitle"
+                            text: Strings.t("nav.reports")
+                            textStyle: AppText.Heading
+                        }
+                        Item { Layout.fillWidth: true }
+                        Badge {
+                            objectName: "reportGames"
+                            text: page.report.gameCount + " игр"
+                        }
+                    }
+                    RowLayout {
+                        spacing: 8
+                        Repeater {
+                            model: [
+                                { kind: "week", key: "reports.week" },
+                                { kind: "month", key: "reports.month" },
+                                { kind: "custom", key: "reports.period" },
+                                { kind: "all", key: "reports.allTime" }
+                            ]
+                            delegate: AppButton {
+                                required property var modelData
+                                objectName: "period_" + modelData.kind
+                                variant: page.report.kind === modelData.kind ? AppButton.Primary
+                                                                             : AppButton.Secondary
+                                text: Strings.t(modelData.key)
+                                Accessible.checkable: true
+                                Accessible.checked: page.report.kind === modelData.kind
+                                onClicked: page.report.kind = modelData.kind
+                            }
+                        }
+                    }
+                    RowLayout {
+                        spacing: 10
+                        AppButton {
+                            objectName: "periodBack"
+                            visible: page.report.kind === "week" || page.report.kind === "month"
+                            variant: AppButton.Ghost
+                            size: AppButton.IconOnly
+                            iconName: "chevron-left"
+                            tooltip: Strings.t("reports.earlier")
+                            onClicked: page.report.back()
+                        }
+                        DateField {
+                            objectName: "customStart"
+                            visible: page.report.kind === "custom"
+                            hasDate: page.report.customStartText.length > 0
+                            date: new Date(page.report.customStartMs)
+                            onPicked: (chosen) => page.report.setCustomStart(chosen)
+                        }
+                        AppText {
+                            visible: page.report.kind === "custom"
+                            text: "—"
+                        }
+                        DateField {
+                            objectName: "customEnd"
+                            visible: page.report.kind === "custom"
+                            hasDate: page.report.customEndText.length > 0
+                            date: new Date(page.report.customEndMs)
+                            onPicked: (chosen) => page.report.setCustomEnd(chosen)
+                        }
+                        AppText {
+                            objectName: "periodLabel"
+                            visible: page.report.kind !== "custom"
+                            text: page.report.label
+                            textStyle: AppText.Title
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                        AppButton {
+                            objectName: "periodForward"
+                            visible: page.report.kind === "week" || page.report.kind === "month"
+                            enabled: page.report.canGoForward
+                            variant: AppButton.Ghost
+                            size: AppButton.IconOnly
+                            iconName: "chevron-right"
+                            tooltip: Strings.t("reports.later")
+                            onClicked: page.report.forward()
+                        }
+                    }
+                }
+            }
+
+            AppText {
+                objectName: "reportEmpty"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 40
+                visible: page.report.gameCount === 0
+                text: Strings.t("reports.noGames")
+                textStyle: AppText.Title
+                color: Theme.textMuted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: page.report.gameCount > 0
+                spacing: 14
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    Tile { value: page.report.gameCount; caption: Strings.t("reports.games") }
+                    Tile { value: page.report.playersText; caption: Strings.t("reports.playersMetric") }
+                    Tile {
+                        objectName: "profitTile"
+                        value: page.report.profitText
+                        caption: "Прибыль"
+                        tone: page.report.profitable ? Theme.green : Theme.red
+                    }
+                    Tile { value: page.report.clubFeeText; caption: "Клубный сбор"; tone: Theme.accent }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 14
+                    Card {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: 260
+                        padding: 18
+                        BarChart {
+                            objectName: "profitChart"
+                            anchors.fill: parent
+                            title: "Прибыль по периодам"
+                            bars: page.report.profitBars
+                        }
+                    }
+                    Card {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: 260
+                        padding: 18
+                        BarChart {
+                            objectName: "playersChart"
+                            anchors.fill: parent
+                            title: "Игроков за игру"
+                            bars: page.report.playerBars
+                            tone: Theme.blue
+                        }
+                    }
+                }
+
+                Card {
+                    objectName: "financeCard"
+                    Layout.fillWidth: true
+                    implicitHeight: financeColumn.implicitHeight + 2 * padding
+                    ColumnLayout {
+                        id: financeColumn
+                        width: parent.width
+                        spacing: 6
+                        CardHeader {
+                            Layout.fillWidth: true
+                            title: "Финансы"
+                        }
+                        Repeater {
+                            model: page.report.financeLines
+                            delegate: ColumnLayout {
+                                id: moneyLine
+                                required property var modelData
+                                readonly property color tone: modelData.tone === "accent" ? Theme.accent
+                                                            : modelData.tone === "green" ? Theme.green
+                                                            : modelData.tone === "blue" ? Theme.blue
+                                                            : modelData.tone === "red" ? Theme.red
+                                                            : modelData.tone === "pink" ? Theme.pink
+                                                            : Theme.text
+                                Layout.fillWidth: true
+                                spacing: 6
+                                Rectangle {
+                                    Layout.fillWidth: true
+                                    visible: moneyLine.modelData.ruleAbove
+                                    implicitHeight: 1
+                                    color: Theme.border
+                                }
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: moneyLine.modelData.label + " " + moneyLine.modelData.value
+                                    AppText {
+                                        Layout.fillWidth: true
+                                        Layout.leftMargin: moneyLine.modelData.indent ? 20 : 0
+                                        text: moneyLine.modelData.label
+                                        color: moneyLine.modelData.indent ? Theme.textMuted : Theme.text
+                                        font.weight: moneyLine.modelData.bold ? Font.Bold : Font.Normal
+                                    }
+                                    AppText {
+                                        text: moneyLine.modelData.value
+                                        color: moneyLine.tone
+                                        font.family: Theme.clockFont
+                                        font.weight: moneyLine.modelData.bold ? Font.Bold : Font.Normal
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Card {
+                    objectName: "staffCard"
+                    Layout.fillWidth: true
+                    visible: page.report.staffSummary.length > 0
+                    implicitHeight: staffColumn.implicitHeight + 2 * padding
+                    ColumnLayout {
+                        id: staffColumn
+                        width: parent.width
+                        spacing: 6
+                        CardHeader {
+                            Layout.fillWidth: true
+                            title: "Персонал"
+                            AppText {
+                                text: page.report.staffSummary
+                                textStyle: AppText.Caption
+                            }
+                        }
+                        Repeater {
+                            model: page.report.staffLines
+                            delegate: RowLayout {
+                                id: staffLine
+                                required property var modelData
+                                Layout.fillWidth: true
+                                spacing: 10
+                                AppText {
+                                    text: staffLine.modelData.name
+                                    font.weight: Font.DemiBold
+                                }
+                                Badge {
+                                    text: staffLine.modelData.roleLabel
+                                    tone: Theme.roleColor(staffLine.modelData.roleKey)
+                                }
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: staffLine.modelData.text
+                                    textStyle: AppText.Caption
+                                }
+                                AppText {
+                                    text: staffLine.modelData.payText
+                                    font.family: Theme.clockFont
+                                }
+                            }
+                        }
+                        AppText {
+                            Layout.alignment: Qt.AlignRight
+                            text: page.report.staffTotalText
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+
+                RatingCard {
+                    objectName: "periodRating"
+                    Layout.fillWidth: true
+                    visible: page.report.ratingLines.length > 0
+                    title: page.report.ratingTitle
+                    rows: page.report.ratingLines
+                }
+                RatingCard {
+                    objectName: "overallRating"
+                    Layout.fillWidth: true
+                    visible: page.report.overallLines.length > 0
+                    title: "Общий рейтинг"
+                    rows: page.report.overallLines
+                }
+
+                Card {
+                    objectName: "gamesCard"
+                    Layout.fillWidth: true
+                    implicitHeight: gamesColumn.implicitHeight + 2 * padding
+                    ColumnLayout {
+                        id: gamesColumn
+                        width: parent.width
+                        spacing: 8
+                        CardHeader {
+                            Layout.fillWidth: true
+                            title: "Игры"
+                        }
+                        Repeater {
+                            model: page.report.games
+                            delegate: RowLayout {
+                                id: gameLine
+                                required property var modelData
+                                Layout.fillWidth: true
+                                spacing: 18
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 0
+                                    AppText {
+                                        Layout.fillWidth: true
+                                        text: gameLine.modelData.name
+                                        elide: Text.ElideRight
+                                        font.weight: Font.DemiBold
+                                    }
+                                    AppText {
+                                        text: gameLine.modelData.subText
+                                        textStyle: AppText.Caption
+                                    }
+                                }
+                                Repeater {
+                                    model: [
+                                        { caption: "Фонд", value: gameLine.modelData.poolText, tone: Theme.text },
+                                        { caption: "Сбор", value: gameLine.modelData.feeText, tone: Theme.accent },
+                                        { caption: "Персонал", value: gameLine.modelData.staffText, tone: Theme.red },
+                                        { caption: "Доп", value: gameLine.modelData.salesText, tone: Theme.pink }
+                                    ]
+                                    delegate: ColumnLayout {
+                                        id: figure
+                                        required property var modelData
+                                        visible: modelData.value.length > 0
+                                        spacing: 0
+                                        AppText {
+                                            Layout.alignment: Qt.AlignRight
+                                            text: figure.modelData.caption
+                                            textStyle: AppText.Caption
+                                        }
+                                        AppText {
+                                            Layout.alignment: Qt.AlignRight
+                                            text: figure.modelData.value
+                                            color: figure.modelData.tone
+                                            font.family: Theme.clockFont
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

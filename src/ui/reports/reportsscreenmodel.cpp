@@ -1,0 +1,368 @@
+#include "ui/reports/reportsscreenmodel.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+#include <map>
+
+#include "engine/text/format.h"
+#include "engine/timesource.h"
+#include "records/database/playerdatabasestore.h"
+#include "records/history/historystore.h"
+#include "records/staff/staffstore.h"
+#include "ui/staff/stafftexts.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+ReportsScreenModel::ReportsScreenModel(QObject* parent)
+    : ReportsScreenModel(*UiContext::current().history, *UiContext::current().staff,
+                         *UiContext::current().database, *UiContext::current().strings,
+                         *UiContext::current().time, parent) {}
+
+ReportsScreenModel::ReportsScreenModel(HistoryStore& history, StaffStore& staff,
+                                       PlayerDatabaseStore& database, const StringLookup& strings,
+                                       const TimeSource& time, QObject* parent)
+    : QObject(parent),
+      m_history(history),
+      m_staff(staff),
+      m_database(database),
+      m_strings(strings),
+      m_time(time) {
+    m_year = today().year();
+    m_month = today().month();
+    for (RecordDocumentStore* store :
+         std::initializer_list<RecordDocumentStore*>{&m_history, &m_staff, &m_database}) {
+        connect(store, &RecordDocumentStore::changed, this, &ReportsScreenModel::refresh);
+    }
+    connect(&m_strings, &StringLookup::langChanged, this, &ReportsScreenModel::changed);
+    choose();
+}
+
+QDate ReportsScreenModel::today() const {
+    return QDateTime::fromMSecsSinceEpoch(m_time.now()).date();
+}
+
+void ReportsScreenModel::choose() {
+    if (m_kind == QLatin1String("week")) {
+        m_span = period::week(today(), m_weekOffset);
+    } else if (m_kind == QLatin1String("month")) {
+        m_span = period::month(m_year, m_month);
+    } else if (m_kind == QLatin1String("custom")) {
+        m_span = period::custom(m_from, m_to, m_time.now());
+    } else {
+        m_span = period::allTime(m_time.now());
+    }
+    refresh();
+}
+
+void ReportsScreenModel::refresh() {
+    m_figures =
+        periodfigures::compute(m_history.sessions(), m_staff.state(), m_database.state(), m_span);
+    emit changed();
+}
+
+void ReportsScreenModel::setKind(const QString& kind) {
+    if (kind == m_kind) {
+        return;
+    }
+    m_kind = kind;
+    choose();
+}
+
+void ReportsScreenModel::back() {
+    if (m_kind == QLatin1String("week")) {
+        --m_weekOffset;
+    } else if (m_kind == QLatin1String("month")) {
+        const QDate previous = QDate(m_year, m_month, 1).addMonths(-1);
+        m_year = previous.year();
+        m_month = previous.month();
+    } else {
+        return;
+    }
+    choose();
+}
+
+bool ReportsScreenModel::canGoForward() const {
+    if (m_kind == QLatin1String("week")) {
+        return m_weekOffset < 0;
+    }
+    if (m_kind == QLatin1String("month")) {
+        return QDate(m_year, m_month, 1) < QDate(today().year(), today().month(), 1);
+    }
+    return false;
+}
+
+void ReportsScreenModel::forward() {
+    if (!canGoForward()) {
+        return;
+    }
+    if (m_kind == QLatin1String("week")) {
+        ++m_weekOffset;
+    } else {
+        const QDate next = QDate(m_year, m_month, 1).addMonths(1);
+        m_year = next.year();
+        m_month = next.month();
+    }
+    choose();
+}
+
+void ReportsScreenModel::setCustomStart(const QDate& date) {
+    m_from = date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    choose();
+}
+
+void ReportsScreenModel::setCustomEnd(const QDate& date) {
+    m_to = date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    choose();
+}
+
+namespace {
+QString dayMonth(const QDate& d) {
+    return d.toString(QStringLiteral("dd.MM"));
+}
+QString dayMonthOf(qint64 ms) {
+    return dayMonth(QDateTime::fromMSecsSinceEpoch(ms).date());
+}
+}  // namespace
+
+QString ReportsScreenModel::label() const {
+    if (m_kind == QLatin1String("week")) {
+        return dayMonthOf(m_span.start) + QStringLiteral(" — ") + dayMonthOf(m_span.end);
+    }
+    if (m_kind == QLatin1String("month")) {
+        const QStringList months = m_strings.list(QStringLiteral("reports.months"));
+        return months.value(m_month - 1) + QLatin1Char(' ') + QString::number(m_year);
+    }
+    if (m_kind == QLatin1String("custom") && period::customIsSet(m_from, m_to)) {
+        return dayMonth(*m_from) + QStringLiteral(" — ") + dayMonth(*m_to);
+    }
+    return m_strings.t(textKey("reports.allTimeLabel"));
+}
+
+double ReportsScreenModel::customStartMs() const {
+    return m_from ? static_cast<double>(QDateTime(*m_from, QTime(0, 0)).toMSecsSinceEpoch()) : 0;
+}
+
+double ReportsScreenModel::customEndMs() const {
+    return m_to ? static_cast<double>(QDateTime(*m_to, QTime(0, 0)).toMSecsSinceEpoch()) : 0;
+}
+
+QString ReportsScreenModel::customStartText() const {
+    return m_from ? m_from->toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString ReportsScreenModel::customEndText() const {
+    return m_to ? m_to->toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString ReportsScreenModel::money(double amount) const {
+    return QLocale().toString(amount, 'f', amount == std::floor(amount) ? 0 : 2) +
+           m_figures.currency;
+}
+
+QString ReportsScreenModel::playersText() const {
+    return QString::number(m_figures.players);
+}
+
+QString ReportsScreenModel::profitText() const {
+    return money(m_figures.profit);
+}
+
+QString ReportsScreenModel::clubFeeText() const {
+    return money(m_figures.clubFee);
+}
+
+QVariantList ReportsScreenModel::financeLines() const {
+    const periodfigures::Figures& f = m_figures;
+    QVariantList lines;
+    bool rule = false;
+    const auto line = [&](const QString& label, const QString& value, const char* tone = "",
+                          bool indent = false, bool bold = false) {
+        lines.append(QVariantMap{{QStringLiteral("label"), label},
+                                 {QStringLiteral("value"), value},
+                                 {QStringLiteral("tone"), QLatin1String(tone)},
+                                 {QStringLiteral("indent"), indent},
+                                 {QStringLiteral("ruleAbove"), std::exchange(rule, false)},
+                                 {QStringLiteral("bold"), bold}});
+    };
+    line(QStringLiteral("Общий фонд"), money(f.grossPool));
+    line(QStringLiteral("Клубный сбор"), money(f.clubFee), "accent");
+    line(QStringLiteral("Выплачено призов"), money(f.prizesPaid));
+    if (f.bountiesPaid > 0) {
+        line(QStringLiteral("Выплачено баунти"), money(f.bountiesPaid));
+    }
+    line(QStringLiteral("Ребаев / Адд-онов"),
+         QString::number(f.rebuys) + QStringLiteral(" / ") + QString::number(f.addons));
+    if (f.cashIn > 0 || f.cardIn > 0) {
+        rule = true;
+        if (f.cashIn > 0) {
+            line(QStringLiteral("Наличкой"), money(f.cashIn), "green");
+        }
+        if (f.cardIn > 0) {
+            line(QStringLiteral("На карту"), money(f.cardIn), "blue");
+        }
+    }
+    if (f.staffCost > 0) {
+        rule = true;
+        line(QStringLiteral("Расходы на персонал"), QStringLiteral("-") + money(f.staffCost),
+             "red");
+    }
+    if (f.sideSales.total() > 0) {
+        rule = true;
+        line(QStringLiteral("Доп. продажи"), money(f.sideSales.total()), "pink");
+        const std::pair<const char*, double> categories[] = {{"Напитки", f.sideSales.drinks},
+                                                             {"Еда", f.sideSales.food},
+                                                             {"Кальян", f.sideSales.hookah}};
+        for (const auto& [caption, amount] : categories) {
+            if (amount > 0) {
+                line(QString::fromUtf8(caption), money(amount), "", true);
+            }
+        }
+    }
+    rule = true;
+    line(QStringLiteral("Итого прибыль"),
+         (f.profit >= 0 ? QStringLiteral("+") : QString()) + money(f.profit),
+         f.profit >= 0 ? "green" : "red", false, true);
+    // The rule it follows, since the game's own report counts the club's income instead.
+    line(QStringLiteral("общий фонд − призы − баунти игрокам − персонал"), QString(), "", true);
+    return lines;
+}
+
+namespace {
+QString hoursText(double hours) {
+    return QString::number(std::floor(hours * 10 + 0.5 + 1e-9) / 10) + QStringLiteral("ч");
+}
+}  // namespace
+
+QString ReportsScreenModel::staffSummary() const {
+    if (m_figures.shifts == 0) {
+        return {};
+    }
+    return QString::number(m_figures.shifts) + QStringLiteral(" смен · ") +
+           hoursText(m_figures.shiftHours);
+}
+
+QVariantList ReportsScreenModel::staffLines() const {
+    QVariantList lines;
+    for (const auto& s : m_figures.staff) {
+        lines.append(QVariantMap{
+            {QStringLiteral("name"), s.name},
+            {QStringLiteral("roleKey"), stafftexts::roleKey(s.role)},
+            {QStringLiteral("roleLabel"), stafftexts::roleLabel(m_strings, s.role)},
+            {QStringLiteral("text"),
+             QString::number(s.shifts) + QStringLiteral(" смен · ") + hoursText(s.hours)},
+            {QStringLiteral("payText"), money(s.pay)}});
+    }
+    return lines;
+}
+
+QString ReportsScreenModel::staffTotalText() const {
+    return QStringLiteral("Итого: ") + money(m_figures.shiftPay);
+}
+
+QString ReportsScreenModel::ratingTitle() const {
+    return QStringLiteral("Рейтинг (") + label().toLower() + QLatin1Char(')');
+}
+
+namespace {
+QVariantList ratingRows(const std::vector<periodfigures::RatingLine>& lines) {
+    static const char* const medals[] = {"🥇", "🥈", "🥉"};
+    QVariantList rows;
+    int rank = 0;
+    for (const auto& line : lines) {
+        ++rank;
+        rows.append(QVariantMap{
+            {QStringLiteral("rank"), rank},
+            {QStringLiteral("rankText"),
+             rank <= 3 ? QString::fromUtf8(medals[rank - 1]) : QStringLiteral("#%1").arg(rank)},
+            {QStringLiteral("name"), line.name},
+            {QStringLiteral("gamesText"), QString::number(line.games) + QStringLiteral(" игр")},
+            {QStringLiteral("points"), line.points}});
+    }
+    return rows;
+}
+}  // namespace
+
+QVariantList ReportsScreenModel::ratingLines() const {
+    return ratingRows(m_figures.rating);
+}
+
+QVariantList ReportsScreenModel::overallLines() const {
+    if (m_kind == QLatin1String("all")) {
+        return {};
+    }
+    return ratingRows(periodfigures::overallRating(m_database.state()));
+}
+
+QVariantList ReportsScreenModel::games() const {
+    QVariantList rows;
+    for (const SessionRecord* r : m_figures.records) {
+        const double staffPay = periodfigures::staffPayOf(*r);
+        const double sales = periodfigures::sideSalesOf(*r).total();
+        rows.append(QVariantMap{
+            {QStringLiteral("name"),
+             QString::fromStdString(r->config.value("name", std::string()))},
+            {QStringLiteral("subText"), r->date + QStringLiteral(" · ") +
+                                            QString::number(r->summary.totalPlayers) +
+                                            QStringLiteral(" игроков")},
+            {QStringLiteral("poolText"), money(static_cast<double>(r->summary.grossPool))},
+            {QStringLiteral("feeText"), money(static_cast<double>(r->summary.clubFee))},
+            {QStringLiteral("staffText"),
+             staffPay > 0 ? QStringLiteral("-") + money(staffPay) : QString()},
+            {QStringLiteral("salesText"), sales > 0 ? money(sales) : QString()}});
+    }
+    return rows;
+}
+
+QVariantList ReportsScreenModel::profitBars() const {
+    if (m_figures.records.empty()) {
+        return {};
+    }
+    // Weeks for a period of up to five weeks, else calendar months; oldest first.
+    const qint64 first = m_figures.records.back()->finishedAt;
+    const qint64 last = m_figures.records.front()->finishedAt;
+    const bool byWeek = last - first <= 35LL * 24 * 3'600'000;
+    std::map<QDate, double> profit;
+    for (const SessionRecord* r : m_figures.records) {
+        const QDate day = QDateTime::fromMSecsSinceEpoch(r->finishedAt).date();
+        const QDate bucket = byWeek ? period::mondayOf(day) : QDate(day.year(), day.month(), 1);
+        double bounties = 0;
+        double prizes = 0;
+        for (const SessionPlayer& p : r->players) {
+            bounties += static_cast<double>(p.bountyEarnings);
+        }
+        for (const FinalPayout& p : r->finalPayouts) {
+            prizes += static_cast<double>(p.amount);
+        }
+        profit[bucket] += static_cast<double>(r->summary.grossPool) - prizes - bounties -
+                          periodfigures::staffPayOf(*r);
+    }
+    const QStringList months = m_strings.list(QStringLiteral("reports.months"));
+    QVariantList bars;
+    for (const auto& [bucket, value] : profit) {
+        bars.append(QVariantMap{
+            {QStringLiteral("label"), byWeek ? dayMonth(bucket)
+                                             : months.value(bucket.month() - 1).left(3) +
+                                                   QLatin1Char(' ') +
+                                                   QString::number(bucket.year() % 100)},
+            {QStringLiteral("value"), value},
+            {QStringLiteral("text"), money(value)}});
+    }
+    return bars;
+}
+
+QVariantList ReportsScreenModel::playerBars() const {
+    QVariantList bars;
+    for (auto it = m_figures.records.rbegin(); it != m_figures.records.rend(); ++it) {
+        const SessionRecord* r = *it;
+        bars.append(
+            QVariantMap{{QStringLiteral("label"), dayMonthOf(r->finishedAt)},
+                        {QStringLiteral("value"), static_cast<double>(r->summary.totalPlayers)},
+                        {QStringLiteral("text"), QString::number(r->summary.totalPlayers)}});
+    }
+    return bars;
+}
+
+}  // namespace tablemark
