@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -242,6 +243,29 @@ TEST(SessionExportTest, ALongCommentIsCutAndEndsWithAnEllipsis) {
     const QString text = QString::fromStdString(cut);
     EXPECT_EQ(text.size(), xlsxfile::kMaxCellCharacters);
     EXPECT_TRUE(text.endsWith(QChar(0x2026)));
+}
+
+// The workbook opens in LibreOffice: converted headless to a PDF without error.
+TEST(SessionExportTest, TheWorkbookOpensInLibreOffice) {
+    QTemporaryDir dir;
+    const QString workbook = dir.filePath("session.xlsx");
+    ASSERT_EQ(xlsxfile::write(sessionworkbook::build(evening()), workbook), "");
+    QProcess office;
+    office.start("libreoffice",
+                 {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
+                  "--convert-to", "pdf", "--outdir", dir.path(), workbook});
+    ASSERT_TRUE(office.waitForFinished(120'000)) << "LibreOffice did not finish";
+    EXPECT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+    QFile pdf(dir.filePath("session.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << office.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_GT(pdf.size(), 5000);
+    // Kept for a look when asked: TABLEMARK_EXPORT_PREVIEW=<file.pdf>.
+    const QString keep = qEnvironmentVariable("TABLEMARK_EXPORT_PREVIEW");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(pdf.fileName(), keep);
+    }
 }
 
 TEST(SessionExportTest, TheFileNameKeepsLettersDigitsAndSpaces) {

@@ -405,6 +405,7 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
 
     Sheet sheet;
     sheet.name = QStringLiteral("Игроки");
+    sheet.landscape = true;
     sheet.rowHeights[0] = 24;
     const int width = static_cast<int>(columns.size());
     for (int c = 0; c < width; ++c) {

@@ -59,6 +59,8 @@ struct Sheet {
     // The bottom-right corner of the used range.
     int lastRow = 0;
     int lastColumn = 0;
+    // Printed across the page (wide tables); every sheet prints one page wide on A4.
+    bool landscape = false;
 
     void put(int row, int column, Cell cell) { cells[{row, column}] = std::move(cell); }
     const Cell* at(int row, int column) const {

@@ -95,6 +95,13 @@ QString writeSheet(lxw_workbook* book, Formats& formats, const Sheet& sheet) {
     if (!ws) {
         return QStringLiteral("the sheet \"%1\" could not be added").arg(sheet.name);
     }
+    // Printed on A4, one page wide, as a club would file it.
+    constexpr uint8_t kA4 = 9;
+    worksheet_set_paper(ws, kA4);
+    worksheet_fit_to_pages(ws, 1, 0);
+    if (sheet.landscape) {
+        worksheet_set_landscape(ws);
+    }
     for (const auto& [column, width] : sheet.columnWidths) {
         worksheet_set_column(ws, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
                              width, nullptr);
