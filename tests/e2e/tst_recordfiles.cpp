@@ -8,8 +8,11 @@
 #include "engine/notices.h"
 #include "engine/settings/languagestore.h"
 #include "records/database/playerdatabasestore.h"
+#include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
+#include "support/scratchvolume.h"
 #include "support/waitfor.h"
+#include "ui/history/sessiondetail.h"
 
 namespace tablemark::test {
 namespace {
@@ -71,6 +74,45 @@ TEST(RecordFilesTest, ARefusedSaveIsShownWithTheHostsError) {
     EXPECT_TRUE(app.notices().text().contains("Staff data too large"))
         << app.notices().text().toStdString();
     EXPECT_FALSE(QFile::exists(temp.path() + "/staff-database.json"));
+}
+
+// A finished game exported into a folder that turns read-only: the operator reads why, and
+// nothing, not even part of a file, is left there; once it can be written the workbook is there
+// whole.
+TEST(RecordFilesTest, AnExportIntoAReadOnlyFolderSaysWhyAndLeavesNothing) {
+    ScratchVolume volume(4096);
+    if (!volume.usable()) {
+        GTEST_SKIP() << "mounting a scratch volume needs root";
+    }
+    QTemporaryDir temp;
+    AppContext app(temp.path());
+    app.language().setLang("en");
+    ASSERT_TRUE(waitFor([&] { return app.history().isReady(); }));
+    SessionInputs in;
+    in.config.name = "Friday";
+    Player p;
+    p.id = "p";
+    p.name = "Anna";
+    in.players = {p};
+    app.history().addSession(buildSessionRecord(in, 1'750'000'000'000, "s1"));
+
+    SessionDetail detail;
+    detail.setSessionId("s1");
+    const QString file = volume.path() + "/friday.xlsx";
+    ASSERT_TRUE(volume.setReadOnly(true));
+    detail.exportTo(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(waitFor([&] { return app.notices().text().startsWith("Could not save"); }))
+        << app.notices().text().toStdString();
+    EXPECT_TRUE(QDir(volume.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    ASSERT_TRUE(volume.setReadOnly(false));
+    app.notices().dismiss();
+    detail.exportTo(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(waitFor([&] { return app.notices().text().contains("saved"); }))
+        << app.notices().text().toStdString();
+    EXPECT_TRUE(bytesOf(file).startsWith("PK"));
+    EXPECT_EQ(QDir(volume.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"friday.xlsx"});
 }
 
 }  // namespace

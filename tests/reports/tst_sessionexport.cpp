@@ -271,16 +271,18 @@ TEST(SessionExportTest, TheWorkbookOpensInLibreOffice) {
 TEST(SessionExportTest, TheFileNameKeepsLettersDigitsAndSpaces) {
     struct Case {
         const char* name;
+        const char* date;
         const char* file;
     } cases[] = {
-        {"Friday/\"Turbo\" ёлка", "FridayTurbo лка 2025-06-15.xlsx"},
-        {"Кубок Києва №3 ґ", "Кубок Києва 3 ґ 2025-06-15.xlsx"},
-        {"///", " 2025-06-15.xlsx"},
+        {"Friday/\"Turbo\" ёлка", "2025-06-15", "FridayTurbo лка 2025-06-15.xlsx"},
+        {"Кубок Києва №3 ґ", "2025-06-15", "Кубок Києва 3 ґ 2025-06-15.xlsx"},
+        {"///", "2025-06-15", " 2025-06-15.xlsx"},
+        {"Friday", "../2025/06-15", "Friday 202506-15.xlsx"},
     };
     for (const Case& c : cases) {
         SessionRecord s = evening();
         s.config["name"] = c.name;
-        s.date = "2025-06-15";
+        s.date = c.date;
         EXPECT_EQ(sessionworkbook::fileName(s), QString::fromUtf8(c.file)) << c.name;
     }
 }

@@ -568,7 +568,14 @@ QString fileName(const SessionRecord& session) {
             kept += c;
         }
     }
-    return kept.trimmed() + QLatin1Char(' ') + session.date + QStringLiteral(".xlsx");
+    // The date comes from the record; only digits and dashes of it reach the file name.
+    QString date;
+    for (const QChar c : session.date) {
+        if (c.isDigit() || c == QLatin1Char('-')) {
+            date += c;
+        }
+    }
+    return kept.trimmed() + QLatin1Char(' ') + date + QStringLiteral(".xlsx");
 }
 
 }  // namespace tablemark::sessionworkbook
