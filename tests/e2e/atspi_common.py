@@ -118,3 +118,28 @@ def restart(binary, how=signal.SIGTERM):
                                stderr=subprocess.DEVNULL)
     time.sleep(2)
     return process, wait_for_app()
+
+
+def find_any(node, role, name, depth=0):
+    """The first node of that role and name under `node`, shown or scrolled away."""
+    if node is None or depth > 40:
+        return None
+    try:
+        if node.getRoleName() == role and node.name == name:
+            return node
+        for child in node:
+            found = find_any(child, role, name, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def focus(node):
+    """Gives the node the keyboard through its SetFocus action."""
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "SetFocus":
+            return action.doAction(i)
+    return False

@@ -11,8 +11,8 @@ import subprocess
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_common import (check, document, find, press, report, restart,  # noqa: E402
-                          stored, wait_for, wait_for_app)
+from atspi_common import (check, document, find, find_any, focus, press,  # noqa: E402
+                          report, restart, stored, wait_for, wait_for_app)
 
 DATA_DIR = sys.argv[1]
 BINARY = os.environ["TABLEMARK_BINARY"]
@@ -21,28 +21,6 @@ BINARY = os.environ["TABLEMARK_BINARY"]
 
 
 
-def find_any(node, role, name, depth=0):
-    """The first node of that role and name under `node`, shown or not."""
-    if node is None or depth > 40:
-        return None
-    try:
-        if node.getRoleName() == role and node.name == name:
-            return node
-        for child in node:
-            found = find_any(child, role, name, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def focus(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "SetFocus":
-            return action.doAction(i)
-    return False
 
 
 def button(app, name, seconds=10):

@@ -9,35 +9,14 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_common import check, find, press, report, stored, wait_for, wait_for_app  # noqa: E402
+from atspi_common import (check, find, find_any, focus, press, report,  # noqa: E402
+                          stored, wait_for, wait_for_app)
 
 DATA_DIR = sys.argv[1]
 DOCUMENTS = os.path.join(os.environ["HOME"], "Documents")
 EXPORTED = os.path.join(DOCUMENTS, "blind-structure.json")
 
 
-def find_any(node, role, name, depth=0):
-    """The first node of that role and name under `node`, shown or scrolled away."""
-    if node is None or depth > 40:
-        return None
-    try:
-        if node.getRoleName() == role and node.name == name:
-            return node
-        for child in node:
-            found = find_any(child, role, name, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def focus(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "SetFocus":
-            return action.doAction(i)
-    return False
 
 
 def key(name):

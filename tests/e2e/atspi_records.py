@@ -9,21 +9,14 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_common import (check, document, find, press, report, restart,  # noqa: E402
-                          wait_for, wait_for_app)
+from atspi_common import (check, document, find, focus, press, report,  # noqa: E402
+                          restart, wait_for, wait_for_app)
 
 DATA_DIR = sys.argv[1]
 BINARY = os.environ["TABLEMARK_BINARY"]
 PLAYERS = ["Anna Smith", "Boris Lee", "Chen Wu"]
 STAFF = [("Marko", "150"), ("Dana", "120")]
 
-
-def focus(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "SetFocus":
-            return action.doAction(i)
-    return False
 
 
 def type_text(text):
