@@ -235,6 +235,12 @@ void AppContext::wireFinishing() {
                 s ? QString::fromStdString(s->config.value("name", std::string())) : QString();
             m->notices.post(m->strings.t(textKey("notice.gameFinished")).arg(name));
         });
+    // Shown in the finish dialog too; the notice stays when the dialog was closed meanwhile.
+    QObject::connect(finisher, &TournamentFinisher::failed, &m->notices,
+                     [this](const QString& error) {
+                         m->notices.post(m->strings.t(textKey("history.finishFailed")).arg(error),
+                                         Notices::Kind::Lasting);
+                     });
     QObject::connect(finisher, &TournamentFinisher::completedInterrupted, &m->notices,
                      [this](const QString& name) {
                          m->notices.post(m->strings.t(textKey("notice.finishCompleted")).arg(name),

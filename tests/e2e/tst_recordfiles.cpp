@@ -6,8 +6,10 @@
 
 #include "app/appcontext.h"
 #include "engine/notices.h"
+#include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
 #include "records/database/playerdatabasestore.h"
+#include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
 #include "support/scratchvolume.h"
@@ -74,6 +76,36 @@ TEST(RecordFilesTest, ARefusedSaveIsShownWithTheHostsError) {
     EXPECT_TRUE(app.notices().text().contains("Staff data too large"))
         << app.notices().text().toStdString();
     EXPECT_FALSE(QFile::exists(temp.path() + "/staff-database.json"));
+}
+
+// A finish the host refuses reaches the operator as a lasting notice with the host's words, and
+// the players stay on the floor.
+TEST(RecordFilesTest, ARefusedFinishIsShownAndTheFloorStays) {
+    QTemporaryDir temp;
+    {
+        // A history already at the host's limit.
+        QFile history(temp.path() + "/game-history.json");
+        ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+        history.write("{\"sessions\":[{\"id\":\"old\",\"notes\":\"" +
+                      QByteArray(HistoryStore::kDocumentLimit - 100, 'n') + "\"}]}");
+    }
+    AppContext app(temp.path());
+    app.language().setLang("en");
+    ASSERT_TRUE(waitFor([&] {
+        return app.history().isReady() && app.database().isReady() && app.staff().isReady();
+    }));
+    app.players().addPlayer("Anna");
+    app.players().eliminatePlayer(app.players().players()[0].id);
+    ASSERT_EQ(app.finisher().finish({}), TournamentFinisher::Refusal::None);
+    ASSERT_TRUE(waitFor([&] { return !app.finisher().isBusy(); }));
+    bool shown = false;
+    for (int i = 0; i < 5 && app.notices().showing(); ++i) {
+        shown = shown || (app.notices().text().startsWith("The game was not saved") &&
+                          app.notices().text().contains("History data too large"));
+        app.notices().dismiss();
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(app.players().players().size(), 1u);
 }
 
 // A finished game exported into a folder that turns read-only: the operator reads why, and

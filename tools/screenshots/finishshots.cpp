@@ -1,6 +1,7 @@
 #include "finishshots.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <QQuickItem>
@@ -200,6 +201,17 @@ bool shootFinishing(AppContext& context, ManualTimeSource& time, QQuickWindow* w
         }
         QMetaObject::invokeMethod(report, "back");
         ok &= shoot(window, file("reports-empty"));
+        // Two dates: the first chosen, the calendar of the second open.
+        report->setProperty("kind", QStringLiteral("custom"));
+        const QDate today = QDateTime::fromMSecsSinceEpoch(time.now()).date();
+        QMetaObject::invokeMethod(report, "setCustomStart", Q_ARG(QDate, today.addDays(-3)));
+        if (QQuickItem* end = findShown(reports, QStringLiteral("customEnd"))) {
+            QMetaObject::invokeMethod(end, "clicked");
+            ok &= shoot(window, file("reports-date-picker"));
+            if (QObject* picker = end->findChild<QObject*>(QStringLiteral("datePicker"))) {
+                QMetaObject::invokeMethod(picker, "close");
+            }
+        }
     }
     context.frame().setActiveTab(Tab::Timer);
     return ok;

@@ -10,6 +10,8 @@ AppButton {
     id: field
     property date date
     property bool hasDate: false
+    // The month the calendar opens at while no date is chosen (this month when not set).
+    property var openAt: null
     property string placeholder: Strings.t("reports.chooseDate")
     signal picked(date chosen)
 
@@ -18,7 +20,7 @@ AppButton {
     text: hasDate ? Qt.formatDate(date, "dd.MM.yyyy") : placeholder
     Layout.preferredWidth: 170
     onClicked: {
-        const shown = hasDate ? date : new Date()
+        const shown = hasDate ? date : openAt !== null ? openAt : new Date()
         grid.year = shown.getFullYear()
         grid.month = shown.getMonth()
         calendar.open()

@@ -133,6 +133,8 @@ FocusScope {
                             visible: page.report.kind === "custom"
                             hasDate: page.report.customEndText.length > 0
                             date: new Date(page.report.customEndMs)
+                            openAt: page.report.customStartText.length > 0
+                                    ? new Date(page.report.customStartMs) : null
                             onPicked: (chosen) => page.report.setCustomEnd(chosen)
                         }
                         AppText {
