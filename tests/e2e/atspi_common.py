@@ -100,20 +100,30 @@ def document(data_dir, name):
         return None
 
 
-def program_pid(binary):
+def program_pid(binary, data_dir):
+    """The program running on `data_dir`: other tests may run theirs at the same time."""
     # By the program's own name: the shells that started it carry its path in their arguments.
     name = os.path.basename(binary)[:15]
     out = subprocess.run(["pgrep", "-x", name], capture_output=True, text=True).stdout.split()
-    return int(out[0]) if out else None
+    mine = f"TABLEMARK_DATA_DIR={data_dir}".encode()
+    for pid in out:
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                if mine in f.read().split(b"\0"):
+                    return int(pid)
+        except OSError:
+            continue
+    return None
 
 
-def restart(binary, how=signal.SIGTERM):
-    """Ends the running program with `how` and starts it again; the window of the new run."""
-    pid = program_pid(binary)
+def restart(binary, data_dir, how=signal.SIGTERM):
+    """Ends the program running on `data_dir` with `how` and starts it again; the window of
+    the new run."""
+    pid = program_pid(binary, data_dir)
     check(pid is not None, "the program is running")
     if pid is not None:
         os.kill(pid, how)
-        wait_for(lambda: program_pid(binary) is None, 10)
+        wait_for(lambda: program_pid(binary, data_dir) is None, 10)
     process = subprocess.Popen([binary, "--quit-after", "30000"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     time.sleep(2)

@@ -107,7 +107,7 @@ check(not os.path.exists(os.path.join(DATA_DIR, "pending-finish.json")),
       "nothing is left pending")
 
 # Closed and started again: the history lists the game.
-again, app = restart(BINARY, signal.SIGTERM)
+again, app = restart(BINARY, DATA_DIR, signal.SIGTERM)
 press(wait_for(lambda: find(app, "page tab", "История")))
 card = wait_for(lambda: find(app, "push button", f"Evening 24 {session.get('date')}"), 10)
 check(card is not None, "after the restart the history lists the game")

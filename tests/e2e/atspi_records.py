@@ -87,7 +87,7 @@ check(staff is not None and staff["shifts"][0]["endedAt"] is not None,
       "the closed shift is stored closed")
 
 # Killed outright, then started again.
-again, app = restart(BINARY, signal.SIGKILL)
+again, app = restart(BINARY, DATA_DIR, signal.SIGKILL)
 open_tab(app, "База", "База")
 for name in PLAYERS:
     check(wait_for(lambda: find(app, "push button", name), 5) is not None,
