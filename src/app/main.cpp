@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -69,6 +70,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QString::fromUtf8(tablemark::appconfig::kProductName));
     QGuiApplication::setApplicationVersion(QString::fromUtf8(tablemark::appconfig::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(tablemark::appconfig::kBundleId));
+    // The same icon as the desktop entry's, so the window and its launcher look alike.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/packaging/app.tablemark.desktop.svg")));
 
     QCommandLineParser options;
     options.addHelpOption();
