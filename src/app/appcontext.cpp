@@ -228,13 +228,12 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
 
 void AppContext::wireFinishing() {
     TournamentFinisher* finisher = &m->finisher;
-    QObject::connect(
-        finisher, &TournamentFinisher::finished, &m->notices, [this](const QString& sessionId) {
-            const SessionRecord* s = m->history.session(sessionId);
-            const QString name =
-                s ? QString::fromStdString(s->config.value("name", std::string())) : QString();
-            m->notices.post(m->strings.t(textKey("notice.gameFinished")).arg(name));
-        });
+    QObject::connect(finisher, &TournamentFinisher::finished, &m->notices,
+                     [this](const QString& sessionId) {
+                         const SessionRecord* s = m->history.session(sessionId);
+                         const QString name = s ? sessionName(*s) : QString();
+                         m->notices.post(m->strings.t(textKey("notice.gameFinished")).arg(name));
+                     });
     // Shown in the finish dialog too; the notice stays when the dialog was closed meanwhile.
     QObject::connect(finisher, &TournamentFinisher::failed, &m->notices,
                      [this](const QString& error) {

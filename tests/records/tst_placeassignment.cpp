@@ -88,8 +88,6 @@ TEST(PlaceAssignmentTest, AClashIsSettledByPlacingTheClashingPlayersAgain) {
     const std::vector<Player> players{in("a"), out("b", 3), out("c", 3), in("d")};
     const Assignment onlyStillIn{{"a", 1}, {"d", 2}};
     EXPECT_FALSE(complete(players, onlyStillIn)) << "3 would be paid twice and 4 to nobody";
-    EXPECT_TRUE(isClash(players, "b"));
-    EXPECT_FALSE(isClash(players, "a"));
 
     const Assignment all{{"a", 1}, {"d", 2}, {"b", 4}, {"c", 3}};
     ASSERT_TRUE(complete(players, all));

@@ -45,13 +45,6 @@ std::vector<QString> rowsToPlace(const std::vector<Player>& players) {
     return rows;
 }
 
-bool isClash(const std::vector<Player>& players, const QString& playerId) {
-    const auto it = std::find_if(players.begin(), players.end(),
-                                 [&](const Player& p) { return p.id == playerId; });
-    return it != players.end() && it->isEliminated &&
-           standingEliminated(players).count(playerId) == 0;
-}
-
 std::vector<int> freePlaces(const std::vector<Player>& players) {
     const std::set<QString> standing = standingEliminated(players);
     std::set<int> held;

@@ -20,8 +20,6 @@ using Assignment = std::map<QString, int>;
 // The players the dialog asks a place for, in list order: everyone still in, then nobody else
 // unless an eliminated player's place clashes; then those players too.
 std::vector<QString> rowsToPlace(const std::vector<Player>& players);
-// Whether the eliminated player with this id is asked for again because their place clashes.
-bool isClash(const std::vector<Player>& players, const QString& playerId);
 // The places the asked players share, ascending: 1..N without the places of the eliminated
 // players whose place stands. Without a clash these are 1..A.
 std::vector<int> freePlaces(const std::vector<Player>& players);

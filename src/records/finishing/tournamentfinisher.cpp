@@ -197,8 +197,7 @@ void TournamentFinisher::clearLiveState() {
     }
     setBusy(false);
     if (pending.recovering) {
-        emit completedInterrupted(
-            QString::fromStdString(pending.plan.session.config.value("name", std::string())));
+        emit completedInterrupted(sessionName(pending.plan.session));
     } else {
         emit finished(pending.plan.session.id);
     }

@@ -38,6 +38,23 @@ qint64 payoutOfPlace(const std::vector<FinalPayout>& payouts, const std::optiona
     return amount;
 }
 
+namespace {
+QString configText(const SessionRecord& session, const char* key, const QString& fallback) {
+    const auto it = session.config.find(key);
+    return it != session.config.end() && it->is_string()
+               ? QString::fromStdString(it->get<std::string>())
+               : fallback;
+}
+}  // namespace
+
+QString sessionName(const SessionRecord& session) {
+    return configText(session, "name", QString());
+}
+
+QString sessionCurrency(const SessionRecord& session) {
+    return configText(session, "currency", QStringLiteral("₴"));
+}
+
 QString localDate(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms).date().toString(QStringLiteral("yyyy-MM-dd"));
 }

@@ -153,6 +153,10 @@ qint64 ratingPointsForPlace(const std::optional<qint64>& place);
 // player database's `prize` both come from here.
 qint64 payoutOfPlace(const std::vector<FinalPayout>& payouts, const std::optional<int>& place);
 
+// The tournament's name as recorded ("" when absent), and its currency ("₴" when absent).
+QString sessionName(const SessionRecord& session);
+QString sessionCurrency(const SessionRecord& session);
+
 // "2026-03-07": the local calendar date of a moment.
 QString localDate(qint64 ms);
 

@@ -66,16 +66,6 @@ QString amount(double money, const QString& currency) {
     return staffpay::plainNumber(money) + currency;
 }
 
-QString currencyOf(const SessionRecord& s) {
-    const auto it = s.config.find("currency");
-    return it != s.config.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
-                                                   : QStringLiteral("$");
-}
-QString nameOf(const SessionRecord& s) {
-    const auto it = s.config.find("name");
-    return it != s.config.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
-                                                   : QString();
-}
 bool boolOf(const SessionRecord& s, const char* key) {
     const auto it = s.config.find(key);
     return it != s.config.end() && it->is_boolean() && it->get<bool>();
@@ -113,7 +103,7 @@ struct Figures {
 };
 Figures figuresOf(const SessionRecord& s) {
     Figures f;
-    f.currency = currencyOf(s);
+    f.currency = sessionCurrency(s);
     for (const SessionPlayer& row : s.players) {
         const QString& method = row.player.paymentMethod;
         if (row.totalOwed > 0) {
@@ -201,7 +191,7 @@ Sheet reportSheet(const SessionRecord& s, const Figures& f) {
     ReportWriter w(sheet);
     w.banner(QStringLiteral("TORMELLE POKER CLUB"),
              {kTitle, kDark, Border::None, Align::Center, true});
-    w.banner(nameOf(s) + QStringLiteral("  |  ") + s.date + QStringLiteral("  |  ") +
+    w.banner(sessionName(s) + QStringLiteral("  |  ") + s.date + QStringLiteral("  |  ") +
                  format::remainingText(s.totalDurationMs),
              {kSubtitle, kDark, Border::None, Align::Center, true});
     w.skip();
@@ -558,7 +548,7 @@ Workbook build(const SessionRecord& session) {
 
 QString fileName(const SessionRecord& session) {
     QString kept;
-    for (const QChar c : nameOf(session)) {
+    for (const QChar c : sessionName(session)) {
         const char16_t u = c.unicode();
         const bool latin = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
         const bool cyrillic = (u >= u'а' && u <= u'я') || (u >= u'А' && u <= u'Я') ||

@@ -25,6 +25,17 @@ SideSales sideSalesOf(const SessionRecord& record) {
     return sales;
 }
 
+double profitOf(const SessionRecord& record) {
+    double profit = static_cast<double>(record.summary.grossPool) - staffPayOf(record);
+    for (const FinalPayout& p : record.finalPayouts) {
+        profit -= static_cast<double>(p.amount);
+    }
+    for (const SessionPlayer& row : record.players) {
+        profit -= static_cast<double>(row.bountyEarnings);
+    }
+    return profit;
+}
+
 double staffPayOf(const SessionRecord& record) {
     double pay = 0;
     for (const StaffRecord& r : record.staffRecords) {
@@ -128,13 +139,7 @@ Figures compute(const std::vector<SessionRecord>& sessions, const StaffDatabase&
             addMoney(f, r);
         }
     }
-    f.currency = QStringLiteral("₴");
-    if (!f.records.empty()) {
-        const auto it = f.records.front()->config.find("currency");
-        if (it != f.records.front()->config.end() && it->is_string()) {
-            f.currency = QString::fromStdString(it->get<std::string>());
-        }
-    }
+    f.currency = f.records.empty() ? QStringLiteral("₴") : sessionCurrency(*f.records.front());
     f.profit = f.grossPool - f.prizesPaid - f.bountiesPaid - f.staffCost;
     addShifts(f, staff, span);
     addRating(f, players);

@@ -69,6 +69,8 @@ Figures compute(const std::vector<SessionRecord>& sessions, const StaffDatabase&
 // A record's own figures for the games list.
 SideSales sideSalesOf(const SessionRecord& record);
 double staffPayOf(const SessionRecord& record);
+// A game's part of the period's profit: its pool less prizes, knockouts and staff.
+double profitOf(const SessionRecord& record);
 
 // The overall rating, whatever the period: the first `limit` of the leaderboard.
 std::vector<RatingLine> overallRating(const PlayerDatabase& players, int limit = 15);

@@ -172,13 +172,9 @@ bool FinishForm::hasActiveRows() const {
 }
 
 bool FinishForm::hasClash() const {
+    // The dialog asks about eliminated players only when their places clash.
     const std::vector<Player>& players = m_players.players();
-    for (const QString& id : placeassignment::rowsToPlace(players)) {
-        if (placeassignment::isClash(players, id)) {
-            return true;
-        }
-    }
-    return false;
+    return static_cast<int>(placeassignment::rowsToPlace(players).size()) > playersStillIn(players);
 }
 
 namespace {

@@ -24,7 +24,7 @@ std::vector<HistoryScreenModel::Row> HistoryScreenModel::buildRows() const {
     for (const SessionRecord& s : m_history.sessions()) {
         Row r;
         r.id = s.id;
-        r.name = sessiontexts::name(s);
+        r.name = sessionName(s);
         r.date = s.date;
         if (s.summary.totalUnpaid > 0) {
             r.unpaidText = m_strings.t(textKey("history.unpaid")) + QStringLiteral(": ") +

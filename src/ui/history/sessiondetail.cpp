@@ -48,7 +48,7 @@ bool SessionDetail::exists() const {
 
 QString SessionDetail::name() const {
     const SessionRecord* s = session();
-    return s ? sessiontexts::name(*s) : QString();
+    return s ? sessionName(*s) : QString();
 }
 
 QString SessionDetail::dateText() const {

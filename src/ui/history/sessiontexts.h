@@ -7,9 +7,6 @@
 // The words and figures of a finished tournament as the history shows them.
 namespace tablemark::sessiontexts {
 
-// The tournament's name and currency as recorded.
-QString name(const SessionRecord& session);
-QString currency(const SessionRecord& session);
 // Money text in the session's own currency.
 QString money(const SessionRecord& session, double amount);
 

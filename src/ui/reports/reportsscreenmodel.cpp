@@ -302,8 +302,7 @@ QVariantList ReportsScreenModel::games() const {
         const double staffPay = periodfigures::staffPayOf(*r);
         const double sales = periodfigures::sideSalesOf(*r).total();
         rows.append(QVariantMap{
-            {QStringLiteral("name"),
-             QString::fromStdString(r->config.value("name", std::string()))},
+            {QStringLiteral("name"), sessionName(*r)},
             {QStringLiteral("subText"), r->date + QStringLiteral(" · ") +
                                             QString::number(r->summary.totalPlayers) +
                                             QStringLiteral(" игроков")},
@@ -328,16 +327,7 @@ QVariantList ReportsScreenModel::profitBars() const {
     for (const SessionRecord* r : m_figures.records) {
         const QDate day = QDateTime::fromMSecsSinceEpoch(r->finishedAt).date();
         const QDate bucket = byWeek ? period::mondayOf(day) : QDate(day.year(), day.month(), 1);
-        double bounties = 0;
-        double prizes = 0;
-        for (const SessionPlayer& p : r->players) {
-            bounties += static_cast<double>(p.bountyEarnings);
-        }
-        for (const FinalPayout& p : r->finalPayouts) {
-            prizes += static_cast<double>(p.amount);
-        }
-        profit[bucket] += static_cast<double>(r->summary.grossPool) - prizes - bounties -
-                          periodfigures::staffPayOf(*r);
+        profit[bucket] += periodfigures::profitOf(*r);
     }
     const QStringList months = m_strings.list(QStringLiteral("reports.months"));
     QVariantList bars;
