@@ -221,13 +221,32 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     m->history.loadFromDisk();
     m->database.loadFromDisk();
     m->staff.loadFromDisk();
+    // The records as they were left are copied on the storage worker after they are read and
+    // before anything of this run can write them.
+    makeBackup();
     wireFinishing();
     // A finish the program did not live to complete is completed once the records are read.
     m->finisher.completeInterrupted();
 }
 
+void AppContext::makeBackup() {
+    Notices* notices = &m->notices;
+    const StringLookup* strings = &m->strings;
+    m->bridge.call(commands::name(Command::MakeBackup), Json::object(),
+                   [notices, strings](const CallResult& result) {
+                       if (!result.ok) {
+                           qWarning().noquote() << "[backups] not made:" << result.error;
+                           notices->post(strings->t(textKey("notice.backupFailed")).arg(result.error),
+                                         Notices::Kind::Lasting);
+                       }
+                   });
+}
+
 void AppContext::wireFinishing() {
     TournamentFinisher* finisher = &m->finisher;
+    // Every finish starts from a copy of the records as they were before it.
+    QObject::connect(finisher, &TournamentFinisher::aboutToWrite, &m->notices,
+                     [this] { makeBackup(); });
     QObject::connect(finisher, &TournamentFinisher::finished, &m->notices,
                      [this](const QString& sessionId) {
                          const SessionRecord* s = m->history.session(sessionId);

@@ -72,6 +72,8 @@ private:
     void requestCustomSound();
     void wireAlerts();
     void wireFinishing();
+    // Has the host copy the records and templates into the backups folder (when they changed).
+    void makeBackup();
     // Tells the operator what a damaged storage file lost, and where its copy is.
     void reportDamage();
 

@@ -25,6 +25,11 @@ const std::vector<Signature>& table() {
         {Command::ClearProjectorBackground, "clear_projector_background", R::Storage, {}, {}},
         {Command::SaveCustomSound, "save_custom_sound", R::Storage, {"data"}, {}},
         {Command::LoadCustomSound, "load_custom_sound", R::Storage, {}, {}},
+        // Copies of the records and templates in "backups/" of the data directory.
+        {Command::MakeBackup, "make_backup", R::Storage, {}, {}},
+        {Command::ListBackups, "list_backups", R::Storage, {}, {}},
+        {Command::RestoreBackup, "restore_backup", R::Storage, {"name"}, {}},
+        {Command::OpenDataFolder, "open_data_folder", R::Storage, {}, {}},
         {Command::OpenExternal, "open_external", R::Storage, {"url"}, {}},
         {Command::OpenProjector, "open_projector", R::Window, {}, {"mode"}},
         {Command::SetProjectorMode, "set_projector_mode", R::Window, {"mode"}, {}},

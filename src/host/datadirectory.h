@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace tablemark {
@@ -11,5 +12,9 @@ QString resolveDataDirectory();
 
 // Creates `path` with its missing parents; returns the file system's error text, or "" on success.
 QString createDirectories(const QString& path);
+
+// Replaces the file at `path` whole: the old content stays until the new one is completely on
+// disk. Returns the file system's error text, or "" on success.
+QString writeFileWhole(const QString& path, const QByteArray& content);
 
 }  // namespace tablemark

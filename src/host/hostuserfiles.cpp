@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMimeDatabase>
-#include <QSaveFile>
+
+#include "host/datadirectory.h"
 
 namespace tablemark {
 
@@ -51,16 +52,7 @@ UserFiles::ReadResult HostUserFiles::readNow(const QString& path, qint64 maxByte
 }
 
 QString HostUserFiles::writeNow(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    if (file.write(content) != content.size() || !file.commit()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    return {};
+    return writeFileWhole(path, content);
 }
 
 void HostUserFiles::read(const QString& path, qint64 maxBytes, Encoding encoding, ReadDone done) {

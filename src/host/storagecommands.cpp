@@ -5,11 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QUrl>
 #include <map>
 #include <memory>
 
+#include "host/backups/backupfolder.h"
 #include "host/datadirectory.h"
 
 namespace tablemark {
@@ -44,22 +45,8 @@ PathOrError ensureDirectory(const QString& dataDir, const QString& sub, const QS
     return {dir, {}};
 }
 
-// Replaces the file whole: the old content stays until the new one is completely on disk.
 QString writeWhole(const QString& path, const std::string& data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    if (file.write(data.data(), static_cast<qint64>(data.size())) !=
-        static_cast<qint64>(data.size())) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    return writeFileWhole(path, QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
 }
 
 struct TextOrError {
@@ -136,6 +123,14 @@ CallResult StorageCommands::run(Command command, const Json& args) const {
             return saveCustomSound(textArg(args, "data"));
         case Command::LoadCustomSound:
             return loadCustomSound();
+        case Command::MakeBackup:
+            return makeBackup();
+        case Command::ListBackups:
+            return listBackups();
+        case Command::RestoreBackup:
+            return restoreBackup(textArg(args, "name"));
+        case Command::OpenDataFolder:
+            return openDataFolder();
         case Command::OpenExternal:
             return openExternal(textArg(args, "url"));
         default:
@@ -408,6 +403,49 @@ CallResult StorageCommands::loadCustomSound() const {
         return CallResult::success(nullptr);
     }
     return read(readUtf8(file.path), QStringLiteral("read: "));
+}
+
+CallResult StorageCommands::makeBackup() const {
+    const BackupFolder::Made made =
+        BackupFolder(m_dataDir).make(QDateTime::currentMSecsSinceEpoch());
+    if (!made.error.isEmpty()) {
+        return CallResult::failure(made.error);
+    }
+    return CallResult::success(Json{{"name", made.name.toStdString()}, {"skipped", made.skipped}});
+}
+
+CallResult StorageCommands::listBackups() const {
+    Json copies = Json::array();
+    for (const BackupSummary& copy : BackupFolder(m_dataDir).list()) {
+        copies.push_back({{"name", copy.name.toStdString()},
+                          {"createdAt", copy.createdAtMs},
+                          {"sessions", copy.sessions},
+                          {"players", copy.players},
+                          {"staff", copy.staff},
+                          {"templates", copy.templates}});
+    }
+    return CallResult::success(
+        Json{{"folder", m_dataDir.toStdString()}, {"backups", std::move(copies)}});
+}
+
+CallResult StorageCommands::restoreBackup(const std::string& name) const {
+    const BackupFolder::Restored restored =
+        BackupFolder(m_dataDir).restore(QString::fromStdString(name), QDateTime::currentMSecsSinceEpoch());
+    if (!restored.error.isEmpty()) {
+        return CallResult::failure(restored.error);
+    }
+    // The next save of a restored document keeps it as its ".bak", as at a fresh start.
+    m_keptThisRun.clear();
+    return CallResult::success(Json{{"keptAs", restored.keptAs.toStdString()}});
+}
+
+CallResult StorageCommands::openDataFolder() const {
+    if (m_dataDir.isEmpty()) {
+        return CallResult::failure(QStringLiteral("no data directory is known for this user"));
+    }
+    const QString error = m_opener ? m_opener(QUrl::fromLocalFile(m_dataDir).toString())
+                                   : QStringLiteral("no opener is available");
+    return written(error, QStringLiteral("open: "));
 }
 
 CallResult StorageCommands::openExternal(const std::string& url) const {

@@ -55,6 +55,11 @@ private:
     // The operator's level-change sound as a data URL, kept across restarts.
     CallResult saveCustomSound(const std::string& data) const;
     CallResult loadCustomSound() const;
+    // Backups of the records and templates, and the data folder in the desktop's file manager.
+    CallResult makeBackup() const;
+    CallResult listBackups() const;
+    CallResult restoreBackup(const std::string& name) const;
+    CallResult openDataFolder() const;
     CallResult openExternal(const std::string& url) const;
 
     QString m_dataDir;

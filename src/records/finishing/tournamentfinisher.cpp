@@ -70,6 +70,7 @@ TournamentFinisher::Refusal TournamentFinisher::finish(
         return Refusal::None;
     }
     m_pending = Pending{planFinish(inputs(assignment), m_time.now(), m_ids)};
+    emit aboutToWrite();
     writeJournal();
     return Refusal::None;
 }

@@ -54,6 +54,8 @@ public:
 
 signals:
     void busyChanged();
+    // A new finish is about to write the records; what is asked of the host now runs before.
+    void aboutToWrite();
     void finished(const QString& sessionId);
     // A save was refused; the live tournament is as it was. `error` is the host's.
     void failed(const QString& error);

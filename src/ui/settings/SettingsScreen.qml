@@ -4,8 +4,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tablemark
 
-// The settings tab: language, currency, accent, sound, voice and the projector window. Every
-// control writes at once.
+// The settings tab: language, currency, accent, sound, voice, the projector window and the data
+// folder with its backups. Every control writes at once.
 FocusScope {
     id: page
     objectName: "settingsScreen"
@@ -162,6 +162,11 @@ FocusScope {
 
             ProjectorCard {
                 form: page.form
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+            }
+
+            DataCard {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
             }

@@ -1,0 +1,318 @@
+#include "host/backups/backupfolder.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <map>
+
+#include "bridge/bridge.h"
+#include "host/datadirectory.h"
+
+namespace tablemark {
+
+namespace {
+
+// The three record documents, by their file names in the data directory.
+const char* const kRecordFiles[] = {"game-history.json", "player-database.json",
+                                    "staff-database.json"};
+const char* const kTemplatesFolder = "templates";
+// The list of a copy's files, written last: a folder without it is not a copy.
+const char* const kManifest = "backup.json";
+// Copies being made or removed are hidden folders; they are never listed.
+const char* const kStaging = ".partial-";
+
+// A set of files by their path relative to the data directory.
+using Files = std::map<QString, QByteArray>;
+
+QString readAll(const QString& path, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return file.errorString();
+    }
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+// The record documents and templates as they are in `root` (the data directory or a copy).
+QString collect(const QString& root, Files& files) {
+    for (const char* name : kRecordFiles) {
+        const QString path = root + QLatin1Char('/') + QLatin1String(name);
+        if (!QFileInfo(path).isFile()) {
+            continue;
+        }
+        QString error = readAll(path, files[QLatin1String(name)]);
+        if (!error.isEmpty()) {
+            return QLatin1String(name) + QStringLiteral(": ") + error;
+        }
+    }
+    const QDir templates(root + QLatin1Char('/') + QLatin1String(kTemplatesFolder));
+    const QStringList names =
+        templates.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        const QString relative = QLatin1String(kTemplatesFolder) + QLatin1Char('/') + name;
+        QString error = readAll(templates.filePath(name), files[relative]);
+        if (!error.isEmpty()) {
+            return relative + QStringLiteral(": ") + error;
+        }
+    }
+    return {};
+}
+
+QString sha256(const QByteArray& bytes) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QString fingerprintOf(const Files& files) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& [path, bytes] : files) {
+        hash.addData(path.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(sha256(bytes).toLatin1());
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// How many entries the array `key` of a record document holds; 0 when it cannot be read.
+int countOf(const Files& files, const char* file, const char* key) {
+    const auto it = files.find(QLatin1String(file));
+    if (it == files.end()) {
+        return 0;
+    }
+    const Json document = Json::parse(it->second.constData(),
+                                      it->second.constData() + it->second.size(), nullptr, false);
+    if (!document.is_object() || !document.contains(key) || !document.at(key).is_array()) {
+        return 0;
+    }
+    return static_cast<int>(document.at(key).size());
+}
+
+Json manifestOf(const Files& files, qint64 nowMs) {
+    Json list = Json::array();
+    int templates = 0;
+    for (const auto& [path, bytes] : files) {
+        list.push_back({{"path", path.toStdString()},
+                        {"size", bytes.size()},
+                        {"sha256", sha256(bytes).toStdString()}});
+        templates += path.startsWith(QLatin1String(kTemplatesFolder) + QLatin1Char('/')) ? 1 : 0;
+    }
+    return Json{{"createdAt", nowMs},
+                {"fingerprint", fingerprintOf(files).toStdString()},
+                {"sessions", countOf(files, "game-history.json", "sessions")},
+                {"players", countOf(files, "player-database.json", "dbPlayers")},
+                {"staff", countOf(files, "staff-database.json", "staff")},
+                {"templates", templates},
+                {"files", std::move(list)}};
+}
+
+std::optional<Json> readManifest(const QString& folder) {
+    QByteArray bytes;
+    if (!readAll(folder + QLatin1Char('/') + QLatin1String(kManifest), bytes).isEmpty()) {
+        return std::nullopt;
+    }
+    Json manifest = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (!manifest.is_object() || !manifest.contains("createdAt") ||
+        !manifest.at("createdAt").is_number_integer() || !manifest.contains("files") ||
+        !manifest.at("files").is_array()) {
+        return std::nullopt;
+    }
+    return manifest;
+}
+
+int intOf(const Json& manifest, const char* key) {
+    return manifest.contains(key) && manifest.at(key).is_number_integer() ? manifest.at(key).get<int>()
+                                                                          : 0;
+}
+
+// Removes a folder without ever leaving part of it listed: it is hidden first.
+void removeCopy(const QString& backups, const QString& name) {
+    const QString hidden = backups + QLatin1Char('/') + QLatin1String(kStaging) +
+                           QStringLiteral("removed-") + name;
+    if (QDir(backups).rename(name, QFileInfo(hidden).fileName())) {
+        QDir(hidden).removeRecursively();
+    }
+}
+
+QString writeFiles(const QString& root, const Files& files) {
+    for (const auto& [relative, bytes] : files) {
+        const QString path = root + QLatin1Char('/') + relative;
+        QString error = createDirectories(QFileInfo(path).absolutePath());
+        if (error.isEmpty()) {
+            error = writeFileWhole(path, bytes);
+        }
+        if (!error.isEmpty()) {
+            return relative + QStringLiteral(": ") + error;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+BackupFolder::BackupFolder(QString dataDir) : m_dataDir(std::move(dataDir)) {}
+
+QString BackupFolder::backupsPath() const {
+    return m_dataDir + QLatin1Char('/') + QLatin1String(kFolder);
+}
+
+BackupFolder::Made BackupFolder::make(qint64 nowMs) const {
+    if (m_dataDir.isEmpty()) {
+        return {{}, false, QStringLiteral("no data directory is known for this user")};
+    }
+    Files files;
+    if (QString error = collect(m_dataDir, files); !error.isEmpty()) {
+        return {{}, false, error};
+    }
+    if (files.empty()) {
+        return {{}, true, {}};
+    }
+    const QString fingerprint = fingerprintOf(files);
+    const std::vector<BackupSummary> kept = list();
+    if (!kept.empty() && kept.front().fingerprint == fingerprint) {
+        return {{}, true, {}};
+    }
+
+    const QString backups = backupsPath();
+    if (QString error = createDirectories(backups); !error.isEmpty()) {
+        return {{}, false, error};
+    }
+    // What a copy cut short left behind goes first.
+    const QDir folder(backups);
+    for (const QString& stale : folder.entryList({QLatin1String(kStaging) + QLatin1Char('*')},
+                                                 QDir::Dirs | QDir::Hidden)) {
+        QDir(folder.filePath(stale)).removeRecursively();
+    }
+
+    const QString stamp = QDateTime::fromMSecsSinceEpoch(nowMs).toString(
+        QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    QString name = stamp;
+    for (int n = 2; QFileInfo::exists(folder.filePath(name)); ++n) {
+        name = stamp + QStringLiteral("-%1").arg(n);
+    }
+    const QString staging = folder.filePath(QLatin1String(kStaging) + name);
+    const QByteArray manifest = QByteArray::fromStdString(manifestOf(files, nowMs).dump(2));
+    // The list is written after the files it names.
+    QString error = writeFiles(staging, files);
+    if (error.isEmpty()) {
+        error = writeFileWhole(staging + QLatin1Char('/') + QLatin1String(kManifest), manifest);
+    }
+    if (!error.isEmpty()) {
+        QDir(staging).removeRecursively();
+        return {{}, false, error};
+    }
+    if (!QDir(backups).rename(QFileInfo(staging).fileName(), name)) {
+        QDir(staging).removeRecursively();
+        return {{}, false, QStringLiteral("could not move the copy into place")};
+    }
+
+    const std::vector<BackupSummary> now = list();
+    for (std::size_t i = kKept; i < now.size(); ++i) {
+        removeCopy(backups, now[i].name);
+    }
+    return {name, false, {}};
+}
+
+std::vector<BackupSummary> BackupFolder::list() const {
+    std::vector<BackupSummary> copies;
+    if (m_dataDir.isEmpty()) {
+        return copies;
+    }
+    const QDir folder(backupsPath());
+    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const std::optional<Json> manifest = readManifest(folder.filePath(name));
+        if (!manifest) {
+            continue;
+        }
+        BackupSummary copy;
+        copy.name = name;
+        copy.createdAtMs = manifest->at("createdAt").get<qint64>();
+        if (manifest->contains("fingerprint") && manifest->at("fingerprint").is_string()) {
+            copy.fingerprint = QString::fromStdString(manifest->at("fingerprint").get<std::string>());
+        }
+        copy.sessions = intOf(*manifest, "sessions");
+        copy.players = intOf(*manifest, "players");
+        copy.staff = intOf(*manifest, "staff");
+        copy.templates = intOf(*manifest, "templates");
+        copies.push_back(std::move(copy));
+    }
+    std::sort(copies.begin(), copies.end(), [](const BackupSummary& a, const BackupSummary& b) {
+        return a.createdAtMs != b.createdAtMs ? a.createdAtMs > b.createdAtMs : a.name > b.name;
+    });
+    return copies;
+}
+
+namespace {
+
+// Reads copy `folder` whole and checks every file against its list.
+QString readCopy(const QString& folder, Files& files) {
+    const std::optional<Json> manifest = readManifest(folder);
+    if (!manifest) {
+        return QStringLiteral("the backup has no readable list of files");
+    }
+    for (const Json& entry : manifest->at("files")) {
+        if (!entry.is_object() || !entry.contains("path") || !entry.at("path").is_string()) {
+            return QStringLiteral("the backup's list of files is damaged");
+        }
+        const QString relative = QString::fromStdString(entry.at("path").get<std::string>());
+        QByteArray bytes;
+        const QString error = readAll(folder + QLatin1Char('/') + relative, bytes);
+        const bool intact = entry.contains("sha256") && entry.at("sha256").is_string() &&
+                            sha256(bytes).toStdString() == entry.at("sha256").get<std::string>();
+        if (!error.isEmpty() || !intact || relative.contains(QLatin1String(".."))) {
+            return QStringLiteral("the backup's file %1 is damaged").arg(relative);
+        }
+        files[relative] = std::move(bytes);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString BackupFolder::check(const QString& name, std::map<QString, QByteArray>* files) const {
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))) {
+        return QStringLiteral("there is no backup named %1").arg(name);
+    }
+    const QString folder = backupsPath() + QLatin1Char('/') + name;
+    if (!QFileInfo(folder).isDir()) {
+        return QStringLiteral("there is no backup named %1").arg(name);
+    }
+    Files read;
+    const QString error = readCopy(folder, read);
+    if (files != nullptr) {
+        *files = std::move(read);
+    }
+    return error;
+}
+
+BackupFolder::Restored BackupFolder::restore(const QString& name, qint64 nowMs) const {
+    // The copy is read and checked whole before anything is replaced.
+    Files chosen;
+    if (QString error = check(name, &chosen); !error.isEmpty()) {
+        return {{}, error};
+    }
+
+    const Made kept = make(nowMs);
+    if (!kept.error.isEmpty()) {
+        return {{}, QStringLiteral("the current files could not be kept: ") + kept.error};
+    }
+    const std::vector<BackupSummary> copies = list();
+    const QString keptAs = kept.skipped && !copies.empty() ? copies.front().name : kept.name;
+
+    if (QString error = writeFiles(m_dataDir, chosen); !error.isEmpty()) {
+        return {keptAs, error};
+    }
+    // What the copy did not hold goes, so the records are exactly as they were then.
+    Files current;
+    collect(m_dataDir, current);
+    for (const auto& entry : current) {
+        if (chosen.count(entry.first) == 0 && !QFile::remove(m_dataDir + QLatin1Char('/') + entry.first)) {
+            return {keptAs, QStringLiteral("%1 could not be removed").arg(entry.first)};
+        }
+    }
+    return {keptAs, {}};
+}
+
+}  // namespace tablemark

@@ -1,0 +1,161 @@
+#include "ui/settings/datapanel.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QPointer>
+
+#include "bridge/bridge.h"
+#include "bridge/commands.h"
+#include "engine/notices.h"
+#include "records/database/playerdatabasestore.h"
+#include "records/finishing/tournamentfinisher.h"
+#include "records/history/historystore.h"
+#include "records/staff/staffstore.h"
+#include "ui/text/stringlookup.h"
+#include "ui/uicontext.h"
+
+namespace tablemark {
+
+namespace {
+
+int intOf(const Json& object, const char* key) {
+    return object.contains(key) && object.at(key).is_number_integer() ? object.at(key).get<int>()
+                                                                      : 0;
+}
+
+}  // namespace
+
+DataPanel::DataPanel(QObject* parent)
+    : DataPanel({*UiContext::current().history, *UiContext::current().database,
+                 *UiContext::current().staff},
+                UiContext::current().finisher, *UiContext::current().bridge,
+                *UiContext::current().notices, *UiContext::current().strings, parent) {}
+
+DataPanel::DataPanel(Records records, TournamentFinisher* finisher, Bridge& bridge,
+                     Notices& notices, const StringLookup& strings, QObject* parent)
+    : QObject(parent),
+      m_records(records),
+      m_finisher(finisher),
+      m_bridge(bridge),
+      m_notices(notices),
+      m_strings(strings) {
+    refresh();
+}
+
+QString DataPanel::latestText() const {
+    if (m_backups.isEmpty()) {
+        return m_strings.t(textKey("settings.noBackups"));
+    }
+    return m_strings.t(textKey("settings.latestBackup"))
+        .arg(m_backups.front().toMap().value(QStringLiteral("when")).toString());
+}
+
+void DataPanel::refresh() {
+    QPointer<DataPanel> self(this);
+    m_bridge.call(commands::name(Command::ListBackups), Json::object(),
+                  [self](const CallResult& result) {
+                      if (!self) {
+                          return;
+                      }
+                      if (!result.ok || !result.value.is_object()) {
+                          qWarning().noquote() << "[backups] could not be listed:" << result.error;
+                          return;
+                      }
+                      const Json& value = result.value;
+                      self->m_folder = value.contains("folder") && value.at("folder").is_string()
+                                           ? QString::fromStdString(value.at("folder").get<std::string>())
+                                           : QString();
+                      self->m_backups.clear();
+                      const Json empty = Json::array();
+                      for (const Json& copy : value.contains("backups") ? value.at("backups") : empty) {
+                          const qint64 at = copy.value("createdAt", qint64{0});
+                          self->m_backups.push_back(QVariantMap{
+                              {QStringLiteral("name"),
+                               QString::fromStdString(copy.value("name", std::string()))},
+                              {QStringLiteral("when"),
+                               QDateTime::fromMSecsSinceEpoch(at).toString(
+                                   QStringLiteral("dd.MM.yyyy HH:mm:ss"))},
+                              {QStringLiteral("figures"),
+                               self->m_strings.t(textKey("settings.backupFigures"))
+                                   .arg(intOf(copy, "sessions"))
+                                   .arg(intOf(copy, "players"))
+                                   .arg(intOf(copy, "staff"))
+                                   .arg(intOf(copy, "templates"))}});
+                      }
+                      emit self->changed();
+                  });
+}
+
+void DataPanel::openFolder() {
+    QPointer<DataPanel> self(this);
+    m_bridge.call(commands::name(Command::OpenDataFolder), Json::object(),
+                  [self](const CallResult& result) {
+                      if (self && !result.ok) {
+                          qWarning().noquote() << "[backups] data folder not opened:" << result.error;
+                          self->m_notices.post(
+                              self->m_strings.t(textKey("notice.dataFolderNotOpened")).arg(result.error));
+                      }
+                  });
+}
+
+QString DataPanel::whenOf(const QString& name) const {
+    for (const QVariant& copy : m_backups) {
+        const QVariantMap fields = copy.toMap();
+        if (fields.value(QStringLiteral("name")).toString() == name) {
+            return fields.value(QStringLiteral("when")).toString();
+        }
+    }
+    return name;
+}
+
+QString DataPanel::restoreQuestion(const QString& name) const {
+    return m_strings.t(textKey("settings.restoreQuestion")).arg(whenOf(name));
+}
+
+void DataPanel::restore(const QString& name) {
+    if (m_busy) {
+        return;
+    }
+    if (m_finisher != nullptr && m_finisher->isBusy()) {
+        m_notices.post(m_strings.t(textKey("notice.restoreWhileFinishing")));
+        return;
+    }
+    m_busy = true;
+    emit changed();
+    // Changes still on their way to the files land before the backup of the current files.
+    m_records.history.flushSaves();
+    m_records.database.flushSaves();
+    m_records.staff.flushSaves();
+    QPointer<DataPanel> self(this);
+    const QString when = whenOf(name);
+    Records records = m_records;
+    m_bridge.call(
+        commands::name(Command::RestoreBackup), Json{{"name", name.toStdString()}},
+        [self, records, when, &notices = m_notices, &strings = m_strings](const CallResult& result) {
+            if (!result.ok) {
+                qWarning().noquote() << "[backups] not restored:" << result.error;
+                notices.post(strings.t(textKey("notice.backupNotRestored")).arg(result.error),
+                             Notices::Kind::Lasting);
+            } else {
+                // The records are read again whether or not the card is still open.
+                records.history.loadFromDisk();
+                records.database.loadFromDisk();
+                records.staff.loadFromDisk();
+                const QString keptAs =
+                    result.value.is_object() ? QString::fromStdString(result.value.value("keptAs", std::string()))
+                                             : QString();
+                notices.post(strings.t(textKey("notice.backupRestored")).arg(when, keptAs),
+                             Notices::Kind::Lasting);
+            }
+            if (self) {
+                self->m_busy = false;
+                emit self->changed();
+                self->refresh();
+                if (result.ok) {
+                    emit self->restored();
+                }
+            }
+        });
+}
+
+}  // namespace tablemark

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QVariantList>
+
+namespace tablemark {
+
+class Bridge;
+class HistoryStore;
+class Notices;
+class PlayerDatabaseStore;
+class StaffStore;
+class StringLookup;
+class TournamentFinisher;
+
+// The settings screen's "Data" card: where the files live, the backups the host keeps of the
+// records and templates, and restoring one of them. After a restore the three records are read
+// again from their files.
+class DataPanel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString folder READ folder NOTIFY changed)
+    Q_PROPERTY(QString latestText READ latestText NOTIFY changed)
+    // {name, when, figures} per backup, newest first.
+    Q_PROPERTY(QVariantList backups READ backups NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+public:
+    // The stores a restore reads again.
+    struct Records {
+        HistoryStore& history;
+        PlayerDatabaseStore& database;
+        StaffStore& staff;
+    };
+
+    // Works on the application's records.
+    explicit DataPanel(QObject* parent = nullptr);
+    DataPanel(Records records, TournamentFinisher* finisher, Bridge& bridge, Notices& notices,
+              const StringLookup& strings, QObject* parent = nullptr);
+
+    QString folder() const { return m_folder; }
+    QString latestText() const;
+    QVariantList backups() const { return m_backups; }
+    bool busy() const { return m_busy; }
+
+    // Asks the host for the folder and its backups.
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void openFolder();
+    // The question asked before restoring backup `name`.
+    Q_INVOKABLE QString restoreQuestion(const QString& name) const;
+    Q_INVOKABLE void restore(const QString& name);
+
+signals:
+    void changed();
+    // A restore finished well; the list is read again.
+    void restored();
+
+private:
+    QString whenOf(const QString& name) const;
+
+    Records m_records;
+    TournamentFinisher* m_finisher;
+    Bridge& m_bridge;
+    Notices& m_notices;
+    const StringLookup& m_strings;
+    QString m_folder;
+    QVariantList m_backups;
+    bool m_busy = false;
+};
+
+}  // namespace tablemark

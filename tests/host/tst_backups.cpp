@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <QTemporaryDir>
+#include <random>
+
+#include "bridge/bridge.h"
+#include "host/backups/backupfolder.h"
+
+namespace tablemark {
+namespace {
+
+constexpr qint64 kDay = 24LL * 3600 * 1000;
+// 16 December 2026, 06:00 UTC.
+constexpr qint64 kStart = 1'797'400'800'000;
+
+Json history(int sessions) {
+    Json list = Json::array();
+    for (int i = 0; i < sessions; ++i) {
+        list.push_back({{"id", "s" + std::to_string(i)}});
+    }
+    return {{"sessions", list}};
+}
+
+class BackupFolderTest : public ::testing::Test {
+protected:
+    void put(const QString& name, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(dir.filePath(name)).path());
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void put(const QString& name, const Json& document) {
+        put(name, QByteArray::fromStdString(document.dump()));
+    }
+    QByteArray contents(const QString& name) const {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // An evening's files: `sessions` games, three players, one member of staff, two templates.
+    void seed(int sessions) {
+        put("game-history.json", history(sessions));
+        put("player-database.json",
+            Json{{"dbPlayers", Json::array({Json::object(), Json::object(), Json::object()})},
+                 {"gameHistory", Json::object()}});
+        put("staff-database.json",
+            Json{{"staff", Json::array({Json::object()})}, {"shifts", Json::array()}});
+        put("templates/Turbo.json", QByteArray(R"({"id":"t1","name":"Turbo","levels":[]})"));
+        put("templates/Deep.json", QByteArray(R"({"id":"t2","name":"Deep","levels":[]})"));
+    }
+
+    QTemporaryDir temp;
+    QDir dir{temp.path()};
+    BackupFolder backups{temp.path()};
+};
+
+TEST_F(BackupFolderTest, ACopyHoldsTheRecordsAndTemplatesAndAnUnchangedFolderIsNotCopiedAgain) {
+    EXPECT_TRUE(backups.make(kStart).skipped) << "nothing to copy yet";
+    EXPECT_TRUE(backups.list().empty());
+
+    seed(2);
+    put("ui-state.sqlite", QByteArray("not a record"));
+    const BackupFolder::Made first = backups.make(kStart);
+    ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
+    EXPECT_FALSE(first.skipped);
+    const std::vector<BackupSummary> listed = backups.list();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].name, first.name);
+    EXPECT_EQ(listed[0].createdAtMs, kStart);
+    EXPECT_EQ(listed[0].sessions, 2);
+    EXPECT_EQ(listed[0].players, 3);
+    EXPECT_EQ(listed[0].staff, 1);
+    EXPECT_EQ(listed[0].templates, 2);
+    const QDir copy(dir.filePath("backups/" + first.name));
+    EXPECT_EQ(copy.entryList(QDir::Files, QDir::Name),
+              (QStringList{"backup.json", "game-history.json", "player-database.json",
+                           "staff-database.json"}));
+    EXPECT_EQ(QDir(copy.filePath("templates")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Deep.json", "Turbo.json"}));
+
+    EXPECT_TRUE(backups.make(kStart + 1000).skipped);
+    put("templates/Deep.json", QByteArray(R"({"id":"t2","name":"Deep","levels":[1]})"));
+    const BackupFolder::Made second = backups.make(kStart + 2000);
+    EXPECT_FALSE(second.skipped);
+    EXPECT_EQ(backups.list().size(), 2u);
+    EXPECT_EQ(backups.list().front().name, second.name);
+}
+
+TEST_F(BackupFolderTest, TheThirtyFirstCopyRemovesTheOldest) {
+    std::vector<QString> names;
+    for (int i = 0; i < 31; ++i) {
+        put("game-history.json", history(i + 1));
+        const BackupFolder::Made made = backups.make(kStart + i * kDay);
+        ASSERT_TRUE(made.error.isEmpty()) << made.error.toStdString();
+        names.push_back(made.name);
+    }
+    const std::vector<BackupSummary> listed = backups.list();
+    ASSERT_EQ(listed.size(), 30u);
+    EXPECT_EQ(listed.front().name, names.back());
+    EXPECT_EQ(listed.back().name, names[1]);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("backups/" + names[0])));
+    EXPECT_EQ(QDir(dir.filePath("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 30);
+}
+
+TEST_F(BackupFolderTest, TwoCopiesInOneSecondKeepBothAndTheOrderOfMaking) {
+    put("game-history.json", history(1));
+    const QString a = backups.make(kStart).name;
+    put("game-history.json", history(2));
+    const QString b = backups.make(kStart + 400).name;
+    EXPECT_NE(a, b);
+    ASSERT_EQ(backups.list().size(), 2u);
+    EXPECT_EQ(backups.list()[0].name, b);
+    EXPECT_EQ(backups.list()[0].sessions, 2);
+}
+
+TEST_F(BackupFolderTest, RestoringBringsTheFilesBackAndKeepsTheReplacedOnesAsACopy) {
+    seed(2);
+    const QString evening = backups.make(kStart).name;
+    const QByteArray historyThen = contents("game-history.json");
+    const QByteArray turboThen = contents("templates/Turbo.json");
+
+    // Later: another game, a new template, Turbo changed, the staff file gone.
+    put("game-history.json", history(5));
+    put("templates/Sunday.json", QByteArray(R"({"id":"t3","name":"Sunday","levels":[]})"));
+    put("templates/Turbo.json", QByteArray(R"({"id":"t1","name":"Turbo","levels":[9]})"));
+    QFile::remove(dir.filePath("staff-database.json"));
+    const QByteArray historyNow = contents("game-history.json");
+
+    const BackupFolder::Restored restored = backups.restore(evening, kStart + kDay);
+    ASSERT_TRUE(restored.error.isEmpty()) << restored.error.toStdString();
+    EXPECT_EQ(contents("game-history.json"), historyThen);
+    EXPECT_EQ(contents("templates/Turbo.json"), turboThen);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("templates/Sunday.json")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("staff-database.json")));
+
+    // The replaced files are the newest copy, and restoring that one undoes the restore.
+    const std::vector<BackupSummary> listed = backups.list();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].name, restored.keptAs);
+    EXPECT_EQ(listed[0].sessions, 5);
+    EXPECT_EQ(listed[0].staff, 0);
+    EXPECT_EQ(listed[0].templates, 3);
+    ASSERT_TRUE(backups.restore(restored.keptAs, kStart + 2 * kDay).error.isEmpty());
+    EXPECT_EQ(contents("game-history.json"), historyNow);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("templates/Sunday.json")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("staff-database.json")));
+}
+
+TEST_F(BackupFolderTest, ACopyThatCannotBeTrustedIsRefusedAndNothingIsReplaced) {
+    seed(2);
+    const QString good = backups.make(kStart).name;
+    put("game-history.json", history(3));
+    const QString damaged = backups.make(kStart + 1000).name;
+    put("backups/" + damaged + "/game-history.json", history(9));
+    put("game-history.json", history(4));
+    const QByteArray current = contents("game-history.json");
+
+    for (const QString& name : {damaged, QString("../backups/" + good), QString(".partial-" + good),
+                                QString("2020-01-01_00-00-00"), QString()}) {
+        const BackupFolder::Restored r = backups.restore(name, kStart + kDay);
+        EXPECT_FALSE(r.error.isEmpty()) << name.toStdString();
+        EXPECT_EQ(contents("game-history.json"), current) << name.toStdString();
+    }
+    EXPECT_NE(backups.check(damaged).indexOf("game-history.json"), -1);
+    EXPECT_EQ(backups.check(good), "");
+}
+
+TEST_F(BackupFolderTest, FoldersCutShortAreNeitherListedNorKept) {
+    seed(1);
+    put("backups/.partial-2026-12-16_07-00-00/game-history.json", history(1));
+    put("backups/2026-12-16_08-00-00/game-history.json", history(1));  // no list of files
+    EXPECT_TRUE(backups.list().empty());
+    ASSERT_TRUE(backups.make(kStart).error.isEmpty());
+    EXPECT_EQ(backups.list().size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("backups/.partial-2026-12-16_07-00-00")));
+}
+
+// A copy killed at any moment leaves only whole copies listed; the next copy clears the rest.
+TEST_F(BackupFolderTest, AKillDuringACopyLeavesNoHalfCopyListed) {
+    seed(1);
+    // Large templates, so that a kill lands inside a copy often.
+    for (const char* name : {"templates/A.json", "templates/B.json", "templates/C.json"}) {
+        put(name, QByteArray(4 * 1024 * 1024, 'x'));
+    }
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> wait(20, 400);
+    int killedInside = 0;
+    for (int round = 0; round < 12; ++round) {
+        QProcess child;
+        child.start(QStringLiteral(BACKUP_CRASH_CHILD), {temp.path()});
+        ASSERT_TRUE(child.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(wait(random)));
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.waitForFinished();
+        const QStringList hidden = QDir(dir.filePath("backups"))
+                                       .entryList({".partial-*"}, QDir::Dirs | QDir::Hidden);
+        killedInside += hidden.isEmpty() ? 0 : 1;
+        for (const BackupSummary& copy : backups.list()) {
+            EXPECT_EQ(backups.check(copy.name), "") << "round " << round << " " << copy.name.toStdString();
+        }
+    }
+    EXPECT_GT(killedInside, 0) << "no kill landed inside a copy";
+    put("game-history.json", history(99));
+    ASSERT_TRUE(backups.make(kStart + 400 * kDay).error.isEmpty());
+    EXPECT_TRUE(QDir(dir.filePath("backups")).entryList({".partial-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+    EXPECT_LE(backups.list().size(), static_cast<std::size_t>(BackupFolder::kKept));
+}
+
+}  // namespace
+}  // namespace tablemark
