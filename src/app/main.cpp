@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -66,13 +68,11 @@ int refuseSecondCopy(const QString& dataDir, int quitAfterMs) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QString::fromUtf8(tablemark::appconfig::kProductName));
-    QGuiApplication::setApplicationVersion(QString::fromUtf8(tablemark::appconfig::kVersion));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(tablemark::appconfig::kBundleId));
-    // The same icon as the desktop entry's, so the window and its launcher look alike.
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/packaging/app.tablemark.desktop.svg")));
+    QCoreApplication::setApplicationName(QString::fromUtf8(tablemark::appconfig::kProductName));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(tablemark::appconfig::kVersion));
 
+    // The command line is read before the application connects to a display, so that --help,
+    // --version and a mistyped option answer in a terminal without one.
     QCommandLineParser options;
     options.addHelpOption();
     options.addVersionOption();
@@ -86,7 +86,25 @@ int main(int argc, char* argv[]) {
     QCommandLineOption openProjector(QStringLiteral("open-projector"),
                                      QStringLiteral("Open the projector window full screen."));
     options.addOption(openProjector);
-    options.process(app);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (!options.parse(arguments)) {
+        return fail(options.errorText());
+    }
+    if (options.isSet(QStringLiteral("version"))) {
+        options.showVersion();
+    }
+    if (options.isSet(QStringLiteral("help"))) {
+        const QCoreApplication named(argc, argv);  // the usage line names the program
+        options.showHelp(0);
+    }
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(tablemark::appconfig::kBundleId));
+    // The same icon as the desktop entry's, so the window and its launcher look alike.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/packaging/app.tablemark.desktop.svg")));
 
     // Decided before the first window exists; the log says which renderer draws.
     qInfo().noquote() << "[render]" << tablemark::chooseRenderer();
@@ -115,6 +133,25 @@ int main(int argc, char* argv[]) {
     if (countFrames) {
         QObject::connect(context.windows().mainWindow(), &QQuickWindow::frameSwapped,
                          [&framesDrawn] { ++framesDrawn; });
+    }
+
+    // Developer measurement: when the main window's first frame was shown, on the monotonic
+    // clock, so that a launcher can tell the time from its exec.
+    if (qEnvironmentVariableIsSet("TABLEMARK_STARTUP_STATS")) {
+        auto shown = std::make_shared<std::atomic_bool>(false);
+        QObject::connect(
+            context.windows().mainWindow(), &QQuickWindow::frameSwapped,
+            context.windows().mainWindow(),
+            [shown] {
+                if (!shown->exchange(true)) {
+                    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                    std::fprintf(stderr, "tablemark: first frame at %lld ns\n",
+                                 static_cast<long long>(
+                                     std::chrono::duration_cast<std::chrono::nanoseconds>(now)
+                                         .count()));
+                }
+            },
+            Qt::DirectConnection);
     }
 
     if (options.isSet(startClock)) {

@@ -10,6 +10,7 @@
 #include "app/appcontext.h"
 #include "engine/clock/clockcontroller.h"
 #include "engine/players/playersstore.h"
+#include "engine/notices.h"
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/timesource.h"
@@ -92,6 +93,40 @@ void settle(AppContext& context) {
     while (context.finisher().isBusy() && waited.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     }
+}
+
+// The settings screen's data card with the backups made before both finishes, and its list.
+bool shootDataCard(AppContext& context, QQuickWindow* window,
+                   const std::function<QString(const char*)>& file,
+                   const std::function<bool(QQuickWindow*, const QString&)>& shoot) {
+    bool ok = true;
+    context.frame().setActiveTab(Tab::Settings);
+    QQuickItem* settings = findShown(window->contentItem(), QStringLiteral("settingsScreen"));
+    QQuickItem* card = settings ? findShown(settings, QStringLiteral("dataCard")) : nullptr;
+    QObject* panel = card ? card->property("panel").value<QObject*>() : nullptr;
+    if (!panel) {
+        std::fprintf(stderr, "no data card\n");
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (panel->property("backups").toList().size() < 2 && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    if (QQuickItem* scroller = findShown(settings, QStringLiteral("settingsScroller"))) {
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() -
+                                              scroller->height());
+    }
+    while (context.notices().showing()) {
+        context.notices().dismiss();
+    }
+    ok &= shoot(window, file("settings-data"));
+    if (QObject* dialog = card->findChild<QObject*>(QStringLiteral("restoreDialog"))) {
+        QMetaObject::invokeMethod(dialog, "open");
+        ok &= shoot(window, file("settings-restore"));
+        QMetaObject::invokeMethod(dialog, "close");
+    }
+    return ok;
 }
 
 }  // namespace
@@ -213,6 +248,7 @@ bool shootFinishing(AppContext& context, ManualTimeSource& time, QQuickWindow* w
             }
         }
     }
+    ok &= shootDataCard(context, window, file, shoot);
     context.frame().setActiveTab(Tab::Timer);
     return ok;
 }

@@ -74,9 +74,6 @@ ModalDialog {
                 }
             }
         }
-        Item {
-            Layout.preferredHeight: 12
-        }
     }
 
     ConfirmDialog {
