@@ -1,22 +1,56 @@
 #!/usr/bin/python3
 """Starts Tablemark several times on the X display it is given and reports the time from exec to
 the main window's first frame: each run on a fresh data folder, and on a folder that holds a club's
-records (300 players, 200 games). Prints one line per case: the median and every run in ms."""
+records, a projector picture and a sound of its own. Prints one line per case: the median and every run in ms."""
+import base64
 import json
 import os
+import random
 import shutil
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
+
+
+def png_data_url(width, height):
+    """A picture of noise (it does not compress), as the projector's background is kept."""
+    raw = b"".join(b"\0" + random.randbytes(width * 3) for _ in range(height))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+           + chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
+    return "data:image/png;base64," + base64.b64encode(png).decode()
+
+
+def wav_data_url(seconds):
+    frames = 48000 * seconds
+    data = random.randbytes(frames * 4)
+    header = (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVEfmt " +
+              struct.pack("<IHHIIHH", 16, 1, 2, 48000, 48000 * 4, 4, 16) +
+              b"data" + struct.pack("<I", len(data)))
+    return "data:audio/wav;base64," + base64.b64encode(header + data).decode()
 
 
 def seed_records(folder):
+    """A club after a season: 300 players, 400 games of 24, a projector picture and a sound."""
     players = [{"id": f"p{i}", "name": f"Player {i}", "phone": "", "notes": "", "createdAt": 0}
                for i in range(300)]
     sessions = [{"id": f"s{i}", "date": "2026-12-01", "tournamentName": f"Game {i}",
-                 "players": [], "summary": {}} for i in range(200)]
+                 "players": [{"player": {"id": f"x{i}-{j}", "name": f"Player {j}"},
+                              "place": j + 1, "rebuys": 1, "addons": 0, "prize": 0,
+                              "paymentMethod": "cash", "dbPlayerId": f"p{j}"}
+                             for j in range(24)],
+                 "summary": {}} for i in range(400)]
+    with open(os.path.join(folder, "projector-bg.dat"), "w") as f:
+        f.write(png_data_url(1600, 1000))
+    with open(os.path.join(folder, "custom-sound.dat"), "w") as f:
+        f.write(wav_data_url(20))
     with open(os.path.join(folder, "player-database.json"), "w") as f:
         json.dump({"dbPlayers": players, "gameHistory": {}}, f)
     with open(os.path.join(folder, "game-history.json"), "w") as f:

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
+#include <utility>
 
 #include "alerts/audiooutput.h"
 #include "alerts/mixer.h"
@@ -179,6 +181,9 @@ struct AppContext::Parts {
     PrizesScreenModel prizesScreen;
     UiContext ui;
     bool speechFailureShown = false;
+    // The files read at start: asked for once, after the first frame when a window is shown.
+    bool waitingForFirstFrame = false;
+    bool filesLoading = false;
 };
 
 AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time) {
@@ -212,19 +217,33 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
         driver->reevaluate();
     }
 
-    requestProjectorBackground();
-    requestCustomSound();
     m->recordNotices.watch(m->database, textKey("notice.recordDatabase"));
     m->recordNotices.watch(m->staff, textKey("notice.recordStaff"));
     m->recordNotices.watch(m->history, textKey("notice.recordHistory"));
     m->recordNotices.watchSize(m->history);
+    wireFinishing();
+    // The files read at start wait for the main window's first frame when there is one (see
+    // showMainWindow); without a window they are read once the event loop runs.
+    QTimer::singleShot(0, &m->notices, [this] {
+        if (!m->waitingForFirstFrame) {
+            loadFiles();
+        }
+    });
+}
+
+void AppContext::loadFiles() {
+    if (std::exchange(m->filesLoading, true)) {
+        return;
+    }
+    m->waitingForFirstFrame = false;
+    requestProjectorBackground();
+    requestCustomSound();
     m->history.loadFromDisk();
     m->database.loadFromDisk();
     m->staff.loadFromDisk();
     // The records as they were left are copied on the storage worker after they are read and
     // before anything of this run can write them.
     makeBackup();
-    wireFinishing();
     // A finish the program did not live to complete is completed once the records are read.
     m->finisher.completeInterrupted();
 }
@@ -356,7 +375,20 @@ void AppContext::requestProjectorBackground() {
 }
 
 QString AppContext::showMainWindow() {
-    return m->windows.showMainWindow(QUrl(QStringLiteral("qrc:/Tablemark/frame/MainWindow.qml")));
+    const QString error =
+        m->windows.showMainWindow(QUrl(QStringLiteral("qrc:/Tablemark/frame/MainWindow.qml")));
+    QQuickWindow* window = m->windows.mainWindow();
+    if (!error.isEmpty() || window == nullptr || m->filesLoading) {
+        return error;
+    }
+    // Nothing large is read or decoded on the GUI thread before the operator sees the window:
+    // the records, the projector picture and the sound follow its first frame (or a few
+    // seconds, should a hidden window draw none).
+    m->waitingForFirstFrame = true;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &m->notices, [this] { loadFiles(); },
+                     Qt::SingleShotConnection);
+    QTimer::singleShot(kFirstFrameWaitMs, &m->notices, [this] { loadFiles(); });
+    return error;
 }
 
 void AppContext::startClock() {

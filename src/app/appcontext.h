@@ -66,8 +66,13 @@ public:
 
     // How long closing waits for the last changes to reach the disk.
     static constexpr int kShutdownFlushMs = 3000;
+    // How long the files read at start wait for the main window's first frame at most.
+    static constexpr int kFirstFrameWaitMs = 3000;
 
 private:
+    // Reads the records, the projector picture and the sound, backs the records up and
+    // completes an interrupted finish; once per run.
+    void loadFiles();
     void requestProjectorBackground();
     void requestCustomSound();
     void wireAlerts();

@@ -1,5 +1,7 @@
 #include "host/renderchoice.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -25,6 +27,16 @@ QString openGlRenderer() {
     return renderer;
 }
 
+// Whether the machine shows any graphics device a driver could use: a DRM node or NVIDIA's own.
+// Without one, OpenGL could only be a software rasteriser, and loading it to find that out costs
+// a tenth of a second of the start.
+bool hasGraphicsDevice() {
+    const QDir drm(QStringLiteral("/dev/dri"));
+    return !drm.entryList({QStringLiteral("card*"), QStringLiteral("renderD*")}, QDir::System)
+                .isEmpty() ||
+           QFileInfo::exists(QStringLiteral("/dev/nvidia0"));
+}
+
 bool isSoftwareRasteriser(const QString& renderer) {
     for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
         if (renderer.contains(QLatin1String(software), Qt::CaseInsensitive)) {
@@ -43,7 +55,8 @@ QString chooseRenderer() {
                 .arg(QLatin1String(variable), qEnvironmentVariable(variable));
         }
     }
-    const QString renderer = openGlRenderer();
+    const bool device = hasGraphicsDevice();
+    const QString renderer = device ? openGlRenderer() : QString();
     if (isSoftwareRasteriser(renderer)) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         // A changed frame is drawn at once rather than after the platform's 5 ms idle delay, so
@@ -51,6 +64,9 @@ QString chooseRenderer() {
         // own 16 ms timer, since the software loop has no vsync to wait for.
         if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) {
             qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+        }
+        if (!device) {
+            return QStringLiteral("software adaptation (no graphics device)");
         }
         return QStringLiteral("software adaptation (no hardware OpenGL%1)")
             .arg(renderer.isEmpty() ? QString() : QStringLiteral(": ") + renderer);

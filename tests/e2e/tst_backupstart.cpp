@@ -8,6 +8,7 @@
 #include "bridge/commands.h"
 #include "engine/notices.h"
 #include "engine/settings/languagestore.h"
+#include "engine/structure/tournamentstore.h"
 #include "host/hostbridge.h"
 #include "records/database/playerdatabasestore.h"
 #include "records/history/historystore.h"
@@ -43,17 +44,21 @@ TEST(BackupStartTest, AStartCopiesChangedRecordsAndARestoreBringsThemBack) {
         ASSERT_TRUE(waitFor([&] { return recordsReady(first); }));
         EXPECT_TRUE(listBackups(first).empty()) << "a new folder has nothing to copy";
         ASSERT_TRUE(first.database().addDbPlayer({"Anna", {}, {}, {}}));
+        first.tournament().saveCustomTemplate("Friday Turbo");
     }
     std::string evening;
     {
         AppContext second(temp.path());
+        ASSERT_TRUE(waitFor([&] { return recordsReady(second); }));
         const Json copies = listBackups(second);
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(copies[0]["players"], 1);
+        EXPECT_EQ(copies[0]["templates"], 1);
         evening = copies[0]["name"];
     }
     {
         AppContext unchanged(temp.path());
+        ASSERT_TRUE(waitFor([&] { return recordsReady(unchanged); }));
         EXPECT_EQ(listBackups(unchanged).size(), 1u);
     }
 
@@ -61,7 +66,10 @@ TEST(BackupStartTest, AStartCopiesChangedRecordsAndARestoreBringsThemBack) {
     app.language().setLang("en");
     ASSERT_TRUE(waitFor([&] { return recordsReady(app); }));
     ASSERT_TRUE(app.database().addDbPlayer({"Boris", {}, {}, {}}));
-    DataPanel panel({app.history(), app.database(), app.staff()}, &app.finisher(), app.bridge(),
+    ASSERT_EQ(app.tournament().state().customTemplates.size(), 1u);
+    app.tournament().deleteCustomTemplate(app.tournament().state().customTemplates[0].id);
+    DataPanel panel({app.history(), app.database(), app.staff(), app.tournament()}, &app.finisher(),
+                    app.bridge(),
                     app.notices(), app.strings());
     ASSERT_TRUE(waitFor([&] { return panel.backups().size() == 1; }));
     EXPECT_TRUE(panel.latestText().startsWith("Latest backup: ")) << panel.latestText().toStdString();
@@ -73,6 +81,9 @@ TEST(BackupStartTest, AStartCopiesChangedRecordsAndARestoreBringsThemBack) {
     ASSERT_TRUE(waitFor([&] { return !panel.busy() && app.database().isReady(); }));
     ASSERT_EQ(app.database().dbPlayers().size(), 1u) << "the store reads the restored file";
     EXPECT_EQ(app.database().dbPlayers()[0].name, "Anna");
+    ASSERT_TRUE(waitFor([&] { return app.tournament().state().customTemplates.size() == 1; }))
+        << "the deleted template is in the library again";
+    EXPECT_EQ(app.tournament().state().customTemplates[0].name, "Friday Turbo");
     ASSERT_TRUE(app.notices().showing());
     EXPECT_TRUE(app.notices().text().startsWith("The data was restored from the copy of"))
         << app.notices().text().toStdString();
@@ -89,7 +100,8 @@ TEST(BackupStartTest, ARestoreThatFailsIsANoticeAndChangesNothing) {
     app.language().setLang("en");
     ASSERT_TRUE(waitFor([&] { return recordsReady(app); }));
     ASSERT_TRUE(app.database().addDbPlayer({"Anna", {}, {}, {}}));
-    DataPanel panel({app.history(), app.database(), app.staff()}, &app.finisher(), app.bridge(),
+    DataPanel panel({app.history(), app.database(), app.staff(), app.tournament()}, &app.finisher(),
+                    app.bridge(),
                     app.notices(), app.strings());
     ASSERT_TRUE(waitFor([&] { return !panel.folder().isEmpty(); }));
     EXPECT_EQ(panel.folder(), temp.path());

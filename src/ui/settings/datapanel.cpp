@@ -3,10 +3,14 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QPointer>
+#include <algorithm>
 
 #include "bridge/bridge.h"
 #include "bridge/commands.h"
 #include "engine/notices.h"
+#include "engine/persist/fields.h"
+#include "engine/structure/customtemplate.h"
+#include "engine/structure/tournamentstore.h"
 #include "records/database/playerdatabasestore.h"
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
@@ -23,11 +27,27 @@ int intOf(const Json& object, const char* key) {
                                                                       : 0;
 }
 
+// Adds a template file's template to the library unless one with its id is there already.
+void addMissingTemplate(TournamentStore& library, const std::string& text) {
+    const Json parsed = Json::parse(text, nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("id") || !parsed.at("id").is_string() ||
+        !parsed.contains("name") || !parsed.at("name").is_string()) {
+        return;
+    }
+    const CustomTemplate tpl = fieldio::fromJson<CustomTemplate>(parsed);
+    const auto& templates = library.state().customTemplates;
+    if (tpl.id.isEmpty() || std::any_of(templates.begin(), templates.end(),
+                                        [&](const CustomTemplate& t) { return t.id == tpl.id; })) {
+        return;
+    }
+    library.restoreCustomTemplate(static_cast<int>(templates.size()), tpl);
+}
+
 }  // namespace
 
 DataPanel::DataPanel(QObject* parent)
     : DataPanel({*UiContext::current().history, *UiContext::current().database,
-                 *UiContext::current().staff},
+                 *UiContext::current().staff, *UiContext::current().tournamentStore},
                 UiContext::current().finisher, *UiContext::current().bridge,
                 *UiContext::current().notices, *UiContext::current().strings, parent) {}
 
@@ -131,7 +151,8 @@ void DataPanel::restore(const QString& name) {
     Records records = m_records;
     m_bridge.call(
         commands::name(Command::RestoreBackup), Json{{"name", name.toStdString()}},
-        [self, records, when, &notices = m_notices, &strings = m_strings](const CallResult& result) {
+        [self, records, when, &bridge = m_bridge, &notices = m_notices,
+         &strings = m_strings](const CallResult& result) {
             if (!result.ok) {
                 qWarning().noquote() << "[backups] not restored:" << result.error;
                 notices.post(strings.t(textKey("notice.backupNotRestored")).arg(result.error),
@@ -141,6 +162,7 @@ void DataPanel::restore(const QString& name) {
                 records.history.loadFromDisk();
                 records.database.loadFromDisk();
                 records.staff.loadFromDisk();
+                bringBackTemplates(bridge, records.tournament);
                 const QString keptAs =
                     result.value.is_object() ? QString::fromStdString(result.value.value("keptAs", std::string()))
                                              : QString();
@@ -156,6 +178,28 @@ void DataPanel::restore(const QString& name) {
                 }
             }
         });
+}
+
+void DataPanel::bringBackTemplates(Bridge& bridge, TournamentStore& tournament) {
+    QPointer<TournamentStore> library(&tournament);
+    bridge.call(commands::name(Command::ListTemplates), Json::object(),
+                [&bridge, library](const CallResult& listed) {
+                    if (!listed.ok || !listed.value.is_array()) {
+                        return;
+                    }
+                    for (const Json& stem : listed.value) {
+                        if (!stem.is_string()) {
+                            continue;
+                        }
+                        bridge.call(commands::name(Command::LoadTemplate), Json{{"name", stem}},
+                                    [library](const CallResult& loaded) {
+                                        if (library && loaded.ok && loaded.value.is_string()) {
+                                            addMissingTemplate(*library,
+                                                               loaded.value.get<std::string>());
+                                        }
+                                    });
+                    }
+                });
 }
 
 }  // namespace tablemark

@@ -13,10 +13,11 @@ class PlayerDatabaseStore;
 class StaffStore;
 class StringLookup;
 class TournamentFinisher;
+class TournamentStore;
 
 // The settings screen's "Data" card: where the files live, the backups the host keeps of the
 // records and templates, and restoring one of them. After a restore the three records are read
-// again from their files.
+// again from their files and the templates of the copy are in the library again.
 class DataPanel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +32,8 @@ public:
         HistoryStore& history;
         PlayerDatabaseStore& database;
         StaffStore& staff;
+        // Templates restored to the folder that the library lacks are added back to it.
+        TournamentStore& tournament;
     };
 
     // Works on the application's records.
@@ -57,6 +60,7 @@ signals:
 
 private:
     QString whenOf(const QString& name) const;
+    static void bringBackTemplates(Bridge& bridge, TournamentStore& tournament);
 
     Records m_records;
     TournamentFinisher* m_finisher;
