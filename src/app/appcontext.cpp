@@ -263,9 +263,14 @@ void AppContext::makeBackup() {
 
 void AppContext::wireFinishing() {
     TournamentFinisher* finisher = &m->finisher;
-    // Every finish starts from a copy of the records as they were before it.
-    QObject::connect(finisher, &TournamentFinisher::aboutToWrite, &m->notices,
-                     [this] { makeBackup(); });
+    // Every finish starts from a copy of the records as they were before it, changes still on
+    // their way to the files included.
+    QObject::connect(finisher, &TournamentFinisher::aboutToWrite, &m->notices, [this] {
+        m->history.flushSaves();
+        m->database.flushSaves();
+        m->staff.flushSaves();
+        makeBackup();
+    });
     QObject::connect(finisher, &TournamentFinisher::finished, &m->notices,
                      [this](const QString& sessionId) {
                          const SessionRecord* s = m->history.session(sessionId);

@@ -7,10 +7,12 @@
 #include "app/appcontext.h"
 #include "bridge/commands.h"
 #include "engine/notices.h"
+#include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
 #include "engine/structure/tournamentstore.h"
 #include "host/hostbridge.h"
 #include "records/database/playerdatabasestore.h"
+#include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
 #include "support/waitfor.h"
@@ -92,6 +94,22 @@ TEST(BackupStartTest, AStartCopiesChangedRecordsAndARestoreBringsThemBack) {
     const Json copies = listBackups(app);
     EXPECT_EQ(copies[0]["players"], 2);
     EXPECT_TRUE(app.notices().text().contains(QString::fromStdString(copies[0]["name"])));
+}
+
+// The records as they were before a finish are a copy of their own.
+TEST(BackupStartTest, AFinishIsPrecededByACopyOfTheRecords) {
+    QTemporaryDir temp;
+    AppContext app(temp.path());
+    ASSERT_TRUE(waitFor([&] { return recordsReady(app); }));
+    ASSERT_TRUE(app.database().addDbPlayer({"Anna", {}, {}, {}}));
+    app.players().addPlayer("Boris");
+    app.players().eliminatePlayer(app.players().players()[0].id);
+    ASSERT_EQ(app.finisher().finish({}), TournamentFinisher::Refusal::None);
+    ASSERT_TRUE(waitFor([&] { return !app.finisher().isBusy() && app.history().sessions().size() == 1; }));
+    const Json copies = listBackups(app);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0]["players"], 1);
+    EXPECT_EQ(copies[0]["sessions"], 0) << "the copy holds the records before the game";
 }
 
 TEST(BackupStartTest, ARestoreThatFailsIsANoticeAndChangesNothing) {
