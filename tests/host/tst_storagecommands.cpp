@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
 
 #include "host/storagecommands.h"
@@ -219,6 +220,30 @@ TEST_F(StorageCommandsTest, OpenExternalOnlyOpensWebLinks) {
         }
     }
     EXPECT_EQ(opened, (std::vector<QString>{"https://example.org/rules", "http://example.org"}));
+}
+
+// The data folder goes to the desktop's opener as a file URL; backups are listed with it.
+TEST_F(StorageCommandsTest, TheDataFolderOpensAndItsBackupsAreListed) {
+    ASSERT_TRUE(run("open_data_folder").ok);
+    EXPECT_EQ(opened, std::vector<QString>{QUrl::fromLocalFile(dataDir).toString()});
+    EXPECT_FALSE(StorageCommands({}, {}).run(Command::OpenDataFolder, Json::object()).ok);
+
+    put("game-history.json", R"({"sessions":[{"id":"a"}]})");
+    const CallResult made = run("make_backup");
+    ASSERT_TRUE(made.ok) << made.error.toStdString();
+    EXPECT_EQ(made.value["skipped"], false);
+    EXPECT_EQ(run("make_backup").value["skipped"], true);
+    const CallResult listed = run("list_backups");
+    EXPECT_EQ(listed.value["folder"], dataDir.toStdString());
+    ASSERT_EQ(listed.value["backups"].size(), 1u);
+    EXPECT_EQ(listed.value["backups"][0]["name"], made.value["name"]);
+    EXPECT_EQ(listed.value["backups"][0]["sessions"], 1);
+
+    put("game-history.json", R"({"sessions":[]})");
+    const CallResult restored = run("restore_backup", {{"name", made.value["name"]}});
+    ASSERT_TRUE(restored.ok) << restored.error.toStdString();
+    EXPECT_EQ(contents("game-history.json"), R"({"sessions":[{"id":"a"}]})");
+    EXPECT_NE(restored.value["keptAs"], made.value["name"]);
 }
 
 TEST_F(StorageCommandsTest, AnUnusableDataDirectoryIsReportedWithItsPrefix) {

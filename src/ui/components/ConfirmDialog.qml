@@ -21,6 +21,8 @@ ModalDialog {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: dialog.message
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

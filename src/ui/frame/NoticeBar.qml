@@ -12,6 +12,9 @@ Rectangle {
     radius: Theme.radius
     color: Theme.surfaceRaised
     border.color: Notices.lasting ? Theme.amber : Theme.border
+    // Read out like the saving banner: the notice is the alert's name.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: visible ? Notices.text : ""
 
     RowLayout {
         id: row
