@@ -255,8 +255,9 @@ void AppContext::makeBackup() {
                    [notices, strings](const CallResult& result) {
                        if (!result.ok) {
                            qWarning().noquote() << "[backups] not made:" << result.error;
-                           notices->post(strings->t(textKey("notice.backupFailed")).arg(result.error),
-                                         Notices::Kind::Lasting);
+                           notices->post(
+                               strings->t(textKey("notice.backupFailed")).arg(result.error),
+                               Notices::Kind::Lasting);
                        }
                    });
 }
@@ -390,8 +391,9 @@ QString AppContext::showMainWindow() {
     // the records, the projector picture and the sound follow its first frame (or a few
     // seconds, should a hidden window draw none).
     m->waitingForFirstFrame = true;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &m->notices, [this] { loadFiles(); },
-                     Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &m->notices, [this] { loadFiles(); },
+        Qt::SingleShotConnection);
     QTimer::singleShot(kFirstFrameWaitMs, &m->notices, [this] { loadFiles(); });
     return error;
 }

@@ -145,10 +145,10 @@ int main(int argc, char* argv[]) {
             [shown] {
                 if (!shown->exchange(true)) {
                     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                    std::fprintf(stderr, "tablemark: first frame at %lld ns\n",
-                                 static_cast<long long>(
-                                     std::chrono::duration_cast<std::chrono::nanoseconds>(now)
-                                         .count()));
+                    std::fprintf(
+                        stderr, "tablemark: first frame at %lld ns\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
                 }
             },
             Qt::DirectConnection);

@@ -46,7 +46,8 @@ PathOrError ensureDirectory(const QString& dataDir, const QString& sub, const QS
 }
 
 QString writeWhole(const QString& path, const std::string& data) {
-    return writeFileWhole(path, QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
+    return writeFileWhole(
+        path, QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
 }
 
 struct TextOrError {
@@ -429,8 +430,8 @@ CallResult StorageCommands::listBackups() const {
 }
 
 CallResult StorageCommands::restoreBackup(const std::string& name) const {
-    const BackupFolder::Restored restored =
-        BackupFolder(m_dataDir).restore(QString::fromStdString(name), QDateTime::currentMSecsSinceEpoch());
+    const BackupFolder::Restored restored = BackupFolder(m_dataDir).restore(
+        QString::fromStdString(name), QDateTime::currentMSecsSinceEpoch());
     if (!restored.error.isEmpty()) {
         return CallResult::failure(restored.error);
     }

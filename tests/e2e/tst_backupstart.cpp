@@ -71,10 +71,10 @@ TEST(BackupStartTest, AStartCopiesChangedRecordsAndARestoreBringsThemBack) {
     ASSERT_EQ(app.tournament().state().customTemplates.size(), 1u);
     app.tournament().deleteCustomTemplate(app.tournament().state().customTemplates[0].id);
     DataPanel panel({app.history(), app.database(), app.staff(), app.tournament()}, &app.finisher(),
-                    app.bridge(),
-                    app.notices(), app.strings());
+                    app.bridge(), app.notices(), app.strings());
     ASSERT_TRUE(waitFor([&] { return panel.backups().size() == 1; }));
-    EXPECT_TRUE(panel.latestText().startsWith("Latest backup: ")) << panel.latestText().toStdString();
+    EXPECT_TRUE(panel.latestText().startsWith("Latest backup: "))
+        << panel.latestText().toStdString();
     EXPECT_TRUE(panel.restoreQuestion(QString::fromStdString(evening))
                     .contains(panel.backups()[0].toMap()["when"].toString()));
 
@@ -105,7 +105,8 @@ TEST(BackupStartTest, AFinishIsPrecededByACopyOfTheRecords) {
     app.players().addPlayer("Boris");
     app.players().eliminatePlayer(app.players().players()[0].id);
     ASSERT_EQ(app.finisher().finish({}), TournamentFinisher::Refusal::None);
-    ASSERT_TRUE(waitFor([&] { return !app.finisher().isBusy() && app.history().sessions().size() == 1; }));
+    ASSERT_TRUE(
+        waitFor([&] { return !app.finisher().isBusy() && app.history().sessions().size() == 1; }));
     const Json copies = listBackups(app);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0]["players"], 1);
@@ -119,8 +120,7 @@ TEST(BackupStartTest, ARestoreThatFailsIsANoticeAndChangesNothing) {
     ASSERT_TRUE(waitFor([&] { return recordsReady(app); }));
     ASSERT_TRUE(app.database().addDbPlayer({"Anna", {}, {}, {}}));
     DataPanel panel({app.history(), app.database(), app.staff(), app.tournament()}, &app.finisher(),
-                    app.bridge(),
-                    app.notices(), app.strings());
+                    app.bridge(), app.notices(), app.strings());
     ASSERT_TRUE(waitFor([&] { return !panel.folder().isEmpty(); }));
     EXPECT_EQ(panel.folder(), temp.path());
     EXPECT_EQ(panel.latestText(), "No backups yet");

@@ -4,11 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <random>
 
 #include "bridge/bridge.h"
@@ -106,7 +107,10 @@ TEST_F(BackupFolderTest, TheThirtyFirstCopyRemovesTheOldest) {
     EXPECT_EQ(listed.front().name, names.back());
     EXPECT_EQ(listed.back().name, names[1]);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("backups/" + names[0])));
-    EXPECT_EQ(QDir(dir.filePath("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 30);
+    EXPECT_EQ(QDir(dir.filePath("backups"))
+                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .size(),
+              30);
 }
 
 TEST_F(BackupFolderTest, TwoCopiesInOneSecondKeepBothAndTheOrderOfMaking) {
@@ -172,6 +176,25 @@ TEST_F(BackupFolderTest, ACopyThatCannotBeTrustedIsRefusedAndNothingIsReplaced) 
     EXPECT_EQ(backups.check(good), "");
 }
 
+// A restore the disk cuts short says where the files as they were are kept.
+TEST_F(BackupFolderTest, ARestoreCutShortNamesTheBackupOfTheReplacedFiles) {
+    seed(2);
+    const QString evening = backups.make(kStart).name;
+    put("game-history.json", history(7));
+    const QByteArray later = contents("game-history.json");
+    // The templates folder is in the way: a file stands where it should be.
+    QDir(dir.filePath("templates")).removeRecursively();
+    put("templates", QByteArray("not a folder"));
+
+    const BackupFolder::Restored r = backups.restore(evening, kStart + kDay);
+    ASSERT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(r.keptAs.isEmpty());
+    EXPECT_NE(r.error.indexOf("kept in the backup " + r.keptAs), -1) << r.error.toStdString();
+    std::map<QString, QByteArray> kept;
+    ASSERT_EQ(backups.check(r.keptAs, &kept), "");
+    EXPECT_EQ(kept["game-history.json"], later);
+}
+
 TEST_F(BackupFolderTest, FoldersCutShortAreNeitherListedNorKept) {
     seed(1);
     put("backups/.partial-2026-12-16_07-00-00/game-history.json", history(1));
@@ -191,25 +214,42 @@ TEST_F(BackupFolderTest, AKillDuringACopyLeavesNoHalfCopyListed) {
     }
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> wait(20, 400);
+    std::uniform_int_distribution<int> inside(0, 3000);
     int killedInside = 0;
     for (int round = 0; round < 12; ++round) {
         QProcess child;
         child.start(QStringLiteral(BACKUP_CRASH_CHILD), {temp.path()});
         ASSERT_TRUE(child.waitForStarted());
-        QThread::msleep(static_cast<unsigned long>(wait(random)));
+        if (round % 2 == 0) {
+            QThread::msleep(static_cast<unsigned long>(wait(random)));
+        } else {
+            // Every other kill lands while a copy is being written, at a random point of it.
+            QElapsedTimer waited;
+            waited.start();
+            while (QDir(dir.filePath("backups"))
+                       .entryList({".partial-*"}, QDir::Dirs | QDir::Hidden)
+                       .isEmpty() &&
+                   waited.elapsed() < 5000) {
+                QThread::usleep(100);
+            }
+            QThread::usleep(static_cast<unsigned long>(inside(random)));
+        }
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         child.waitForFinished();
-        const QStringList hidden = QDir(dir.filePath("backups"))
-                                       .entryList({".partial-*"}, QDir::Dirs | QDir::Hidden);
+        const QStringList hidden =
+            QDir(dir.filePath("backups")).entryList({".partial-*"}, QDir::Dirs | QDir::Hidden);
         killedInside += hidden.isEmpty() ? 0 : 1;
         for (const BackupSummary& copy : backups.list()) {
-            EXPECT_EQ(backups.check(copy.name), "") << "round " << round << " " << copy.name.toStdString();
+            EXPECT_EQ(backups.check(copy.name), "")
+                << "round " << round << " " << copy.name.toStdString();
         }
     }
     EXPECT_GT(killedInside, 0) << "no kill landed inside a copy";
     put("game-history.json", history(99));
     ASSERT_TRUE(backups.make(kStart + 400 * kDay).error.isEmpty());
-    EXPECT_TRUE(QDir(dir.filePath("backups")).entryList({".partial-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(dir.filePath("backups"))
+                    .entryList({".partial-*"}, QDir::Dirs | QDir::Hidden)
+                    .isEmpty());
     EXPECT_LE(backups.list().size(), static_cast<std::size_t>(BackupFolder::kKept));
 }
 

@@ -62,8 +62,7 @@ QString collect(const QString& root, Files& files) {
 }
 
 QString sha256(const QByteArray& bytes) {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 QString fingerprintOf(const Files& files) {
@@ -113,7 +112,8 @@ std::optional<Json> readManifest(const QString& folder) {
     if (!readAll(folder + QLatin1Char('/') + QLatin1String(kManifest), bytes).isEmpty()) {
         return std::nullopt;
     }
-    Json manifest = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    Json manifest =
+        Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
     if (!manifest.is_object() || !manifest.contains("createdAt") ||
         !manifest.at("createdAt").is_number_integer() || !manifest.contains("files") ||
         !manifest.at("files").is_array()) {
@@ -123,14 +123,15 @@ std::optional<Json> readManifest(const QString& folder) {
 }
 
 int intOf(const Json& manifest, const char* key) {
-    return manifest.contains(key) && manifest.at(key).is_number_integer() ? manifest.at(key).get<int>()
-                                                                          : 0;
+    return manifest.contains(key) && manifest.at(key).is_number_integer()
+               ? manifest.at(key).get<int>()
+               : 0;
 }
 
 // Removes a folder without ever leaving part of it listed: it is hidden first.
 void removeCopy(const QString& backups, const QString& name) {
-    const QString hidden = backups + QLatin1Char('/') + QLatin1String(kStaging) +
-                           QStringLiteral("removed-") + name;
+    const QString hidden =
+        backups + QLatin1Char('/') + QLatin1String(kStaging) + QStringLiteral("removed-") + name;
     if (QDir(backups).rename(name, QFileInfo(hidden).fileName())) {
         QDir(hidden).removeRecursively();
     }
@@ -186,8 +187,8 @@ BackupFolder::Made BackupFolder::make(qint64 nowMs) const {
         QDir(folder.filePath(stale)).removeRecursively();
     }
 
-    const QString stamp = QDateTime::fromMSecsSinceEpoch(nowMs).toString(
-        QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    const QString stamp =
+        QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     QString name = stamp;
     for (int n = 2; QFileInfo::exists(folder.filePath(name)); ++n) {
         name = stamp + QStringLiteral("-%1").arg(n);
@@ -230,7 +231,8 @@ std::vector<BackupSummary> BackupFolder::list() const {
         copy.name = name;
         copy.createdAtMs = manifest->at("createdAt").get<qint64>();
         if (manifest->contains("fingerprint") && manifest->at("fingerprint").is_string()) {
-            copy.fingerprint = QString::fromStdString(manifest->at("fingerprint").get<std::string>());
+            copy.fingerprint =
+                QString::fromStdString(manifest->at("fingerprint").get<std::string>());
         }
         copy.sessions = intOf(*manifest, "sessions");
         copy.players = intOf(*manifest, "players");
@@ -301,15 +303,23 @@ BackupFolder::Restored BackupFolder::restore(const QString& name, qint64 nowMs) 
     const std::vector<BackupSummary> copies = list();
     const QString keptAs = kept.skipped && !copies.empty() ? copies.front().name : kept.name;
 
+    // Cut short here, some files are back and some are not: the error says where the files
+    // as they were are kept.
+    const auto cutShort = [&keptAs](const QString& error) {
+        return Restored{keptAs,
+                        QStringLiteral("%1; the files as they were are kept in the backup %2")
+                            .arg(error, keptAs)};
+    };
     if (QString error = writeFiles(m_dataDir, chosen); !error.isEmpty()) {
-        return {keptAs, error};
+        return cutShort(error);
     }
     // What the copy did not hold goes, so the records are exactly as they were then.
     Files current;
     collect(m_dataDir, current);
     for (const auto& entry : current) {
-        if (chosen.count(entry.first) == 0 && !QFile::remove(m_dataDir + QLatin1Char('/') + entry.first)) {
-            return {keptAs, QStringLiteral("%1 could not be removed").arg(entry.first)};
+        if (chosen.count(entry.first) == 0 &&
+            !QFile::remove(m_dataDir + QLatin1Char('/') + entry.first)) {
+            return cutShort(QStringLiteral("%1 could not be removed").arg(entry.first));
         }
     }
     return {keptAs, {}};

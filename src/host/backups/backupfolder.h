@@ -30,9 +30,9 @@ public:
     explicit BackupFolder(QString dataDir);
 
     struct Made {
-        QString name;  // the new copy; empty when skipped
+        QString name;          // the new copy; empty when skipped
         bool skipped = false;  // nothing changed since the newest copy, or nothing to copy
-        QString error;  // empty on success
+        QString error;         // empty on success
     };
     // Copies the current files unless the newest copy already holds exactly them.
     Made make(qint64 nowMs) const;

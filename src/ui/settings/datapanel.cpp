@@ -72,50 +72,48 @@ QString DataPanel::latestText() const {
 
 void DataPanel::refresh() {
     QPointer<DataPanel> self(this);
-    m_bridge.call(commands::name(Command::ListBackups), Json::object(),
-                  [self](const CallResult& result) {
-                      if (!self) {
-                          return;
-                      }
-                      if (!result.ok || !result.value.is_object()) {
-                          qWarning().noquote() << "[backups] could not be listed:" << result.error;
-                          return;
-                      }
-                      const Json& value = result.value;
-                      self->m_folder = value.contains("folder") && value.at("folder").is_string()
-                                           ? QString::fromStdString(value.at("folder").get<std::string>())
-                                           : QString();
-                      self->m_backups.clear();
-                      const Json empty = Json::array();
-                      for (const Json& copy : value.contains("backups") ? value.at("backups") : empty) {
-                          const qint64 at = copy.value("createdAt", qint64{0});
-                          self->m_backups.push_back(QVariantMap{
-                              {QStringLiteral("name"),
-                               QString::fromStdString(copy.value("name", std::string()))},
-                              {QStringLiteral("when"),
-                               QDateTime::fromMSecsSinceEpoch(at).toString(
-                                   QStringLiteral("dd.MM.yyyy HH:mm:ss"))},
-                              {QStringLiteral("figures"),
-                               self->m_strings.t(textKey("settings.backupFigures"))
-                                   .arg(intOf(copy, "sessions"))
-                                   .arg(intOf(copy, "players"))
-                                   .arg(intOf(copy, "staff"))
-                                   .arg(intOf(copy, "templates"))}});
-                      }
-                      emit self->changed();
-                  });
+    m_bridge.call(
+        commands::name(Command::ListBackups), Json::object(), [self](const CallResult& result) {
+            if (!self) {
+                return;
+            }
+            if (!result.ok || !result.value.is_object()) {
+                qWarning().noquote() << "[backups] could not be listed:" << result.error;
+                return;
+            }
+            const Json& value = result.value;
+            self->m_folder = value.contains("folder") && value.at("folder").is_string()
+                                 ? QString::fromStdString(value.at("folder").get<std::string>())
+                                 : QString();
+            self->m_backups.clear();
+            const Json empty = Json::array();
+            for (const Json& copy : value.contains("backups") ? value.at("backups") : empty) {
+                const qint64 at = copy.value("createdAt", qint64{0});
+                self->m_backups.push_back(QVariantMap{
+                    {QStringLiteral("name"),
+                     QString::fromStdString(copy.value("name", std::string()))},
+                    {QStringLiteral("when"), QDateTime::fromMSecsSinceEpoch(at).toString(
+                                                 QStringLiteral("dd.MM.yyyy HH:mm:ss"))},
+                    {QStringLiteral("figures"), self->m_strings.t(textKey("settings.backupFigures"))
+                                                    .arg(intOf(copy, "sessions"))
+                                                    .arg(intOf(copy, "players"))
+                                                    .arg(intOf(copy, "staff"))
+                                                    .arg(intOf(copy, "templates"))}});
+            }
+            emit self->changed();
+        });
 }
 
 void DataPanel::openFolder() {
     QPointer<DataPanel> self(this);
-    m_bridge.call(commands::name(Command::OpenDataFolder), Json::object(),
-                  [self](const CallResult& result) {
-                      if (self && !result.ok) {
-                          qWarning().noquote() << "[backups] data folder not opened:" << result.error;
-                          self->m_notices.post(
-                              self->m_strings.t(textKey("notice.dataFolderNotOpened")).arg(result.error));
-                      }
-                  });
+    m_bridge.call(
+        commands::name(Command::OpenDataFolder), Json::object(), [self](const CallResult& result) {
+            if (self && !result.ok) {
+                qWarning().noquote() << "[backups] data folder not opened:" << result.error;
+                self->m_notices.post(
+                    self->m_strings.t(textKey("notice.dataFolderNotOpened")).arg(result.error));
+            }
+        });
 }
 
 QString DataPanel::whenOf(const QString& name) const {
@@ -153,19 +151,21 @@ void DataPanel::restore(const QString& name) {
         commands::name(Command::RestoreBackup), Json{{"name", name.toStdString()}},
         [self, records, when, &bridge = m_bridge, &notices = m_notices,
          &strings = m_strings](const CallResult& result) {
+            // The records are read again whether or not the card is still open, and also after
+            // a restore cut short, so that they show what the files hold.
+            records.history.loadFromDisk();
+            records.database.loadFromDisk();
+            records.staff.loadFromDisk();
             if (!result.ok) {
                 qWarning().noquote() << "[backups] not restored:" << result.error;
                 notices.post(strings.t(textKey("notice.backupNotRestored")).arg(result.error),
                              Notices::Kind::Lasting);
             } else {
-                // The records are read again whether or not the card is still open.
-                records.history.loadFromDisk();
-                records.database.loadFromDisk();
-                records.staff.loadFromDisk();
                 bringBackTemplates(bridge, records.tournament);
                 const QString keptAs =
-                    result.value.is_object() ? QString::fromStdString(result.value.value("keptAs", std::string()))
-                                             : QString();
+                    result.value.is_object()
+                        ? QString::fromStdString(result.value.value("keptAs", std::string()))
+                        : QString();
                 notices.post(strings.t(textKey("notice.backupRestored")).arg(when, keptAs),
                              Notices::Kind::Lasting);
             }
