@@ -64,6 +64,7 @@ protected:
 
 TEST_F(BackupFolderTest, ACopyHoldsTheRecordsAndTemplatesAndAnUnchangedFolderIsNotCopiedAgain) {
     EXPECT_TRUE(backups.make(kStart).skipped) << "nothing to copy yet";
+    EXPECT_TRUE(BackupFolder({}).make(kStart).skipped) << "no data directory, nothing to copy";
     EXPECT_TRUE(backups.list().empty());
 
     seed(2);

@@ -160,8 +160,10 @@ QString BackupFolder::backupsPath() const {
 }
 
 BackupFolder::Made BackupFolder::make(qint64 nowMs) const {
+    // Without a data directory nothing is kept at all (the window says so); there is nothing
+    // to copy either.
     if (m_dataDir.isEmpty()) {
-        return {{}, false, QStringLiteral("no data directory is known for this user")};
+        return {{}, true, {}};
     }
     Files files;
     if (QString error = collect(m_dataDir, files); !error.isEmpty()) {
