@@ -164,16 +164,26 @@ TEST_F(BackupFolderTest, ACopyThatCannotBeTrustedIsRefusedAndNothingIsReplaced) 
     put("game-history.json", history(3));
     const QString damaged = backups.make(kStart + 1000).name;
     put("backups/" + damaged + "/game-history.json", history(9));
+    // A list changed to name a file no copy holds.
+    put("game-history.json", history(5));
+    const QString misnamed = backups.make(kStart + 2000).name;
+    const QString list = "backups/" + misnamed + "/backup.json";
+    Json manifest = Json::parse(contents(list).toStdString());
+    manifest["files"][0]["path"] = "ui-state.sqlite";
+    put(list, manifest);
     put("game-history.json", history(4));
     const QByteArray current = contents("game-history.json");
 
-    for (const QString& name : {damaged, QString("../backups/" + good), QString(".partial-" + good),
-                                QString("2020-01-01_00-00-00"), QString()}) {
+    for (const QString& name :
+         {damaged, misnamed, QString("../backups/" + good), QString(".partial-" + good),
+          QString("2020-01-01_00-00-00"), QString()}) {
         const BackupFolder::Restored r = backups.restore(name, kStart + kDay);
         EXPECT_FALSE(r.error.isEmpty()) << name.toStdString();
         EXPECT_EQ(contents("game-history.json"), current) << name.toStdString();
     }
     EXPECT_NE(backups.check(damaged).indexOf("game-history.json"), -1);
+    EXPECT_NE(backups.check(misnamed).indexOf("ui-state.sqlite"), -1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("ui-state.sqlite")));
     EXPECT_EQ(backups.check(good), "");
 }
 

@@ -61,6 +61,20 @@ QString collect(const QString& root, Files& files) {
     return {};
 }
 
+// Whether `relative` names a file a copy holds: a record document or a template. A copy's list
+// names nothing else, so a changed list cannot have a restore write anywhere else.
+bool isCopiedFile(const QString& relative) {
+    for (const char* name : kRecordFiles) {
+        if (relative == QLatin1String(name)) {
+            return true;
+        }
+    }
+    const QString prefix = QLatin1String(kTemplatesFolder) + QLatin1Char('/');
+    const QString stem = relative.mid(prefix.size());
+    return relative.startsWith(prefix) && stem.endsWith(QLatin1String(".json")) &&
+           !stem.contains(QLatin1Char('/'));
+}
+
 QString sha256(const QByteArray& bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
@@ -265,7 +279,10 @@ QString readCopy(const QString& folder, Files& files) {
         const QString error = readAll(folder + QLatin1Char('/') + relative, bytes);
         const bool intact = entry.contains("sha256") && entry.at("sha256").is_string() &&
                             sha256(bytes).toStdString() == entry.at("sha256").get<std::string>();
-        if (!error.isEmpty() || !intact || relative.contains(QLatin1String(".."))) {
+        if (!isCopiedFile(relative)) {
+            return QStringLiteral("the backup names a file it cannot hold: %1").arg(relative);
+        }
+        if (!error.isEmpty() || !intact) {
             return QStringLiteral("the backup's file %1 is damaged").arg(relative);
         }
         files[relative] = std::move(bytes);
