@@ -25,22 +25,6 @@ def backups():
     return sorted(found, key=lambda b: b["createdAt"], reverse=True)
 
 
-def starting(node, role, prefix, depth=0):
-    """A node of that role whose name starts with `prefix`."""
-    if node is None or depth > 40:
-        return None
-    try:
-        if node.getRoleName() == role and node.name.startswith(prefix):
-            return node
-        for child in node:
-            found = starting(child, role, prefix, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
 app = wait_for_app()
 first = wait_for(lambda: (b := backups()) and b, 10)
 check(first is not None and len(first) == 1 and first[0]["players"] == 2,
@@ -63,7 +47,7 @@ check(wait_for(lambda: find(app, "dialog", "Восстановить из коп
       "the backups are listed")
 when = datetime.datetime.fromtimestamp(first[0]["createdAt"] / 1000).strftime("%d.%m.%Y %H:%M:%S")
 press(wait_for(lambda: find(app, "push button", f"Восстановить: {when}"), 5))
-question = wait_for(lambda: starting(app, "label", "Вернуть историю игр"), 5)
+question = wait_for(lambda: find_any(app, "label", lambda n: n.startswith("Вернуть историю игр")), 5)
 check(question is not None and when in question.name, "the restore asks first, naming the backup's time")
 press(wait_for(lambda: find(app, "push button", "Восстановить"), 5))
 
@@ -71,7 +55,7 @@ restored = wait_for(lambda: (d := document(DATA_DIR, "player-database.json")) an
                     len(d["dbPlayers"]) == 2 and d, 8)
 check(restored is not None and [p["name"] for p in restored["dbPlayers"]] == ["Anna Smith", "Boris Lee"],
       "the database holds the two of the backup again")
-check(wait_for(lambda: starting(app, "alert", "Данные восстановлены из копии от " + when), 5) is not None,
+check(wait_for(lambda: find_any(app, "alert", lambda n: n.startswith("Данные восстановлены из копии от " + when)), 5) is not None,
       "the operator is told the data was restored")
 kept = wait_for(lambda: (b := backups()) and len(b) == 2 and b, 5)
 check(kept is not None and kept[0]["players"] == 3, "the replaced database is kept as a backup")

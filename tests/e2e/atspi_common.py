@@ -131,11 +131,12 @@ def restart(binary, data_dir, how=signal.SIGTERM):
 
 
 def find_any(node, role, name, depth=0):
-    """The first node of that role and name under `node`, shown or scrolled away."""
+    """The first node of that role under `node`, shown or scrolled away, whose name is `name`
+    or, when `name` is a function, passes it."""
     if node is None or depth > 40:
         return None
     try:
-        if node.getRoleName() == role and node.name == name:
+        if node.getRoleName() == role and (name(node.name) if callable(name) else node.name == name):
             return node
         for child in node:
             found = find_any(child, role, name, depth + 1)

@@ -8,22 +8,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_common import check, find, press, report, wait_for, wait_for_app  # noqa: E402
-
-
-def find_any(node, role, name, depth=0):
-    if node is None or depth > 40:
-        return None
-    try:
-        if node.getRoleName() == role and (name(node.name) if callable(name) else node.name == name):
-            return node
-        for child in node:
-            found = find_any(child, role, name, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
+from atspi_common import check, find, find_any, press, report, wait_for, wait_for_app  # noqa: E402
 
 
 def window(app, title):

@@ -156,6 +156,16 @@ TEST_F(BackupFolderTest, RestoringBringsTheFilesBackAndKeepsTheReplacedOnesAsACo
     EXPECT_EQ(contents("game-history.json"), historyNow);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("templates/Sunday.json")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("staff-database.json")));
+
+    // Into a folder whose files are all gone: nothing was replaced, so no copy is named.
+    for (const char* name : {"game-history.json", "player-database.json", "templates/Turbo.json",
+                             "templates/Deep.json", "templates/Sunday.json"}) {
+        QFile::remove(dir.filePath(name));
+    }
+    const BackupFolder::Restored intoEmpty = backups.restore(evening, kStart + 3 * kDay);
+    ASSERT_TRUE(intoEmpty.error.isEmpty()) << intoEmpty.error.toStdString();
+    EXPECT_EQ(intoEmpty.keptAs, "");
+    EXPECT_EQ(contents("game-history.json"), historyThen);
 }
 
 TEST_F(BackupFolderTest, ACopyThatCannotBeTrustedIsRefusedAndNothingIsReplaced) {

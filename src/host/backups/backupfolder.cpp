@@ -319,8 +319,14 @@ BackupFolder::Restored BackupFolder::restore(const QString& name, qint64 nowMs) 
     if (!kept.error.isEmpty()) {
         return {{}, QStringLiteral("the current files could not be kept: ") + kept.error};
     }
+    // The replaced files are in the new copy, or in the newest one when it held them already;
+    // a folder without any record file has nothing replaced to keep.
+    Files before;
+    collect(m_dataDir, before);
     const std::vector<BackupSummary> copies = list();
-    const QString keptAs = kept.skipped && !copies.empty() ? copies.front().name : kept.name;
+    const QString keptAs = before.empty()                    ? QString()
+                           : kept.skipped && !copies.empty() ? copies.front().name
+                                                             : kept.name;
 
     // Cut short here, some files are back and some are not: the error says where the files
     // as they were are kept.

@@ -45,7 +45,7 @@ public:
     QString check(const QString& name, std::map<QString, QByteArray>* files = nullptr) const;
 
     struct Restored {
-        QString keptAs;  // the copy that holds the files that were replaced
+        QString keptAs;  // the copy that holds the files that were replaced; empty when none were
         QString error;   // empty on success
     };
     // Brings the files of copy `name` back: first the current files are kept as a copy (unless

@@ -166,7 +166,10 @@ void DataPanel::restore(const QString& name) {
                     result.value.is_object()
                         ? QString::fromStdString(result.value.value("keptAs", std::string()))
                         : QString();
-                notices.post(strings.t(textKey("notice.backupRestored")).arg(when, keptAs),
+                // With no record files before the restore, nothing was replaced to keep.
+                notices.post(keptAs.isEmpty()
+                                 ? strings.t(textKey("notice.backupRestoredIntoEmpty")).arg(when)
+                                 : strings.t(textKey("notice.backupRestored")).arg(when, keptAs),
                              Notices::Kind::Lasting);
             }
             if (self) {
