@@ -14,6 +14,7 @@ ModalDialog {
 
     ColumnLayout {
         x: 24
+        y: 20
         width: dialog.width - 48
         spacing: 12
         ListView {
