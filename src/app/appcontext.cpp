@@ -37,6 +37,7 @@
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
+#include "ui/text/qttranslations.h"
 #include "ui/components/iconprovider.h"
 #include "ui/floor/cashtimermodel.h"
 #include "ui/floor/timermodel.h"
@@ -162,6 +163,7 @@ struct AppContext::Parts {
     // The room's window is fed from here while it is open.
     ProjectorFeed projectorFeed{timer, tournament, players, settings, bridge, time};
     StringLookup strings;
+    QtTranslations qtTranslations{strings, engine};
     SavingModel saving;
     FrameModel frame;
     TimerModel timerModel;
@@ -318,19 +320,27 @@ void AppContext::wireAlerts() {
 }
 
 void AppContext::requestCustomSound() {
-    SettingsStore* settings = &m->settings;
-    m->bridge.call(commands::name(Command::LoadCustomSound), Json::object(),
-                   [settings](const CallResult& result) {
-                       if (!result.ok) {
-                           qWarning().noquote()
-                               << "[sound] the kept sound could not be read:" << result.error;
-                           return;
-                       }
-                       if (result.value.is_string() && !result.value.get<std::string>().empty()) {
-                           settings->restoreCustomSound(
-                               QString::fromStdString(result.value.get<std::string>()));
-                       }
-                   });
+    m->bridge.call(
+        commands::name(Command::LoadCustomSound), Json::object(), [this](const CallResult& result) {
+            if (result.ok && result.value.is_string() && !result.value.get<std::string>().empty()) {
+                m->settings.restoreCustomSound(
+                    QString::fromStdString(result.value.get<std::string>()));
+                return;
+            }
+            // The room would hear the chime instead of the chosen sound: the operator is told.
+            const bool chosen =
+                m->settings.state().sound.levelChangeSoundPreset == QLatin1String("custom");
+            if (!result.ok) {
+                qWarning().noquote() << "[sound] the kept sound could not be read:" << result.error;
+                m->notices.post(
+                    m->strings.t(textKey("notice.customSoundNotLoaded")).arg(result.error),
+                    Notices::Kind::Lasting);
+            } else if (chosen) {
+                qWarning().noquote() << "[sound] the chosen sound's file is missing";
+                m->notices.post(m->strings.t(textKey("notice.customSoundMissing")),
+                                Notices::Kind::Lasting);
+            }
+        });
 }
 
 AppContext::~AppContext() {

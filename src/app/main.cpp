@@ -161,7 +161,12 @@ int main(int argc, char* argv[]) {
         context.openProjector();
     }
     if (quitAfterMs >= 0) {
-        QTimer::singleShot(quitAfterMs, &app, [&context] { context.closeWindows(); });
+        // As the operator closes it: the projector, if open, goes with the main window.
+        QTimer::singleShot(quitAfterMs, &app, [&context] {
+            if (QQuickWindow* main = context.windows().mainWindow()) {
+                main->close();
+            }
+        });
     }
     // Logout, shutdown or a service manager: the windows close and the state is written.
     tablemark::quitCleanlyOnSignals(&app, [&context] {

@@ -94,6 +94,7 @@ QString WindowManager::showMainWindow(const QUrl& source) {
         frame.moveCenter(screen->availableGeometry().center());
         window->setPosition(frame.topLeft());
     }
+    window->installEventFilter(this);
     window->show();
     window->requestActivate();
     return {};
@@ -149,6 +150,18 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
     // Closed through its own window controls: the projector is gone until opened again.
     if (watched == m_projector.data() && event->type() == QEvent::Close) {
         QMetaObject::invokeMethod(this, &WindowManager::forgetProjector, Qt::QueuedConnection);
+    }
+    // The main window closing ends the evening's program: the room's window goes with it, or
+    // it would stay frozen and keep the process (and the data folder's lock) alive.
+    if (watched == m_main.data() && event->type() == QEvent::Close) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_main && !m_main->isVisible()) {
+                    closeProjector();
+                }
+            },
+            Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -116,17 +116,14 @@ if card is not None:
     check(wait_for(lambda: find(app, "label", "Evening 24"), 5) is not None,
           "its detail opens")
 
-# Exported through the real save dialog, which offers the workbook's name in the documents folder.
+# Exported through the save dialog's own button; it offers the workbook's name in the documents
+# folder.
 workbook = os.path.join(os.environ["HOME"], "Documents", f"Evening 24 {session.get('date')}.xlsx")
 press(button(app, "Экспорт Excel"))
 dialog = wait_for(lambda: find(app, "dialog", "Экспорт Excel"), 5)
 check(dialog is not None, "Экспорт Excel opens a save dialog")
-time.sleep(1)
-name_field = wait_for(lambda: find_any(dialog, "text", "")) if dialog else None
-if name_field is not None:
-    focus(name_field)
-    time.sleep(0.3)
-    subprocess.run(["xdotool", "key", "Return"], check=False)
+if dialog is not None:
+    press(button(dialog, "Сохранить"))
 check(wait_for(lambda: os.path.exists(workbook), 8), "the workbook is saved under its offered name")
 try:
     import openpyxl

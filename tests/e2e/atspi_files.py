@@ -46,17 +46,31 @@ tab = wait_for(lambda: find(app, "page tab", "Турнир"))
 press(tab)
 check(wait_for(lambda: find(app, "panel", "Турнир"), 5) is not None, "the tournament tab opens")
 
-# Export: the dialog offers blind-structure.json in the documents folder; Enter saves it there.
+# Export: the dialog offers blind-structure.json in the documents folder; its own "Сохранить"
+# saves it there.
 press(wait_for(lambda: find_any(app, "push button", "Экспорт JSON")))
 dialog = wait_for(lambda: find(app, "dialog", "Экспорт JSON"), 5)
-check(dialog is not None, "Экспорт JSON opens a file dialog")
-time.sleep(1)
-name_field = wait_for(lambda: find_any(dialog, "text", ""))
+check(dialog is not None, "Экспорт JSON opens a save dialog")
+if dialog is not None:
+    press(wait_for(lambda: find(dialog, "push button", "Сохранить")))
+check(wait_for(lambda: os.path.exists(EXPORTED), 8), "the structure is saved as blind-structure.json")
+first_export = os.stat(EXPORTED).st_mtime_ns if os.path.exists(EXPORTED) else 0
+
+# Again, with Enter in the name field: the file is there, so the dialog asks; Enter replaces it.
+press(wait_for(lambda: find_any(app, "push button", "Экспорт JSON")))
+dialog = wait_for(lambda: find(app, "dialog", "Экспорт JSON"), 5)
+name_field = wait_for(lambda: find(dialog, "text", "Имя файла")) if dialog else None
+check(name_field is not None, "the save dialog has a name field")
 if name_field is not None:
     focus(name_field)
     time.sleep(0.3)
     key("Return")
-check(wait_for(lambda: os.path.exists(EXPORTED), 8), "the structure is saved as blind-structure.json")
+    check(wait_for(lambda: find(dialog, "push button", "Заменить"), 5) is not None,
+          "saving over the earlier export asks first")
+    time.sleep(1.1)
+    key("Return")
+check(wait_for(lambda: os.path.exists(EXPORTED) and os.stat(EXPORTED).st_mtime_ns != first_export,
+               8), "a second Enter replaces the file")
 exported = json.load(open(EXPORTED, encoding="utf-8")) if os.path.exists(EXPORTED) else []
 check(len(exported) == 20 and exported[0]["type"] == "blind", "the file holds the 20 rows")
 check(open(EXPORTED, encoding="utf-8").read().startswith('[\n  {\n    "id": '),

@@ -153,6 +153,18 @@ TEST(AppTest, ALockLeftByACrashedCopyIsTakenOver) {
 
 // Logout, shutdown or a service manager sends SIGTERM: the program closes cleanly and the
 // running clock's live moment is stored, not the last once-a-second write.
+TEST(AppTest, ClosingTheMainWindowWithTheProjectorOpenEndsTheProgram) {
+    QTemporaryDir temp;
+    const ProcessRun run =
+        runTablemark(temp.path(), {"--open-projector", "--start-clock", "--quit-after", "1500"});
+    EXPECT_EQ(run.status, QProcess::NormalExit) << run.stderrText.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    const Json timer = storedTimer(temp.path());
+    EXPECT_GE(timer.value("totalElapsedMs", qint64{0}), 1000) << "the clock was stored on closing";
+    // The lock went with the process: the next start opens normally.
+    EXPECT_EQ(runTablemark(temp.path(), {"--quit-after", "300"}).exitCode, 0);
+}
+
 TEST(AppTest, SigtermWhileRunningClosesCleanlyAndKeepsTheLiveClock) {
     QTemporaryDir temp;
     const auto app = startTablemark(temp.path(), {"--start-clock"});

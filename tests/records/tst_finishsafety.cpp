@@ -228,6 +228,36 @@ TEST_F(FinishSafetyTest, ARefusedDatabaseSaveKeepsTheFloorAndARetryAddsNothingTw
     EXPECT_FALSE(QFile::exists(file("pending-finish.json")));
 }
 
+TEST_F(FinishSafetyTest, ARecoveredFinishThatFailsAgainIsContinuedNotPlannedAnew) {
+    {
+        Start app(dir.path(), live);
+        app.setUpEvening();
+    }
+    // The history took the session, the database did not; the cause is still there at the
+    // next start.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("player-database.json.bak"));
+    {
+        Start first(dir.path(), live);
+        EXPECT_FALSE(first.finish().isEmpty());
+    }
+    ASSERT_TRUE(QFile::exists(file("pending-finish.json")));
+    const QByteArray plan = readAll(file("pending-finish.json"));
+
+    Start again(dir.path(), live);
+    QSignalSpy notCompleted(&again.finisher, &TournamentFinisher::interruptedNotCompleted);
+    again.finisher.completeInterrupted();
+    ASSERT_TRUE(waitFor([&] { return !notCompleted.isEmpty(); }));
+    EXPECT_EQ(readAll(file("pending-finish.json")), plan) << "the plan stays as it was";
+
+    // The operator presses "finish" again once the cause is gone: the recovered plan goes on.
+    ASSERT_TRUE(QDir(file("player-database.json.bak")).removeRecursively());
+    ASSERT_EQ(again.finish(), "");
+    EXPECT_EQ(readJson(file("game-history.json"))["sessions"].size(), 1u);
+    EXPECT_EQ(gameRecordCount(), 2) << "each regular's game once";
+    EXPECT_TRUE(again.players.players().empty());
+    EXPECT_TRUE(waitFor([&] { return !QFile::exists(file("pending-finish.json")); }));
+}
+
 TEST_F(FinishSafetyTest, AFinishCutShortIsCompletedAtTheNextStart) {
     struct Case {
         const char* name;
@@ -270,6 +300,9 @@ TEST_F(FinishSafetyTest, AFinishCutShortIsCompletedAtTheNextStart) {
         QSignalSpy completed(&app.finisher, &TournamentFinisher::completedInterrupted);
         app.finisher.completeInterrupted();
         ASSERT_TRUE(waitFor([&] { return !completed.isEmpty(); })) << c.name;
+        // The pending file is removed by a command of its own, after the signal.
+        EXPECT_TRUE(waitFor([&] { return !QFile::exists(folder.path() + "/pending-finish.json"); }))
+            << c.name;
         app.history.flushSaves();
         const auto json = [&](const char* name) { return readJson(folder.path() + "/" + name); };
         EXPECT_EQ(json("game-history.json")["sessions"].size(), 1u) << c.name;

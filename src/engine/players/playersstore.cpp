@@ -104,6 +104,10 @@ void PlayersStore::addBountyWin(const QString& playerId) {
     changePlayer(playerId, [](Player& p) { ++p.bountyWins; });
 }
 
+void PlayersStore::setBountyWins(const QString& playerId, int count) {
+    changePlayer(playerId, [&](Player& p) { p.bountyWins = count; });
+}
+
 void PlayersStore::setBonusChips(const QString& playerId, qint64 chips) {
     changePlayer(playerId, [&](Player& p) { p.bonusChips = chips; });
 }

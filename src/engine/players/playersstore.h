@@ -44,6 +44,8 @@ public:
     void restorePlayer(const QString& playerId);
     void markPaid(const QString& playerId, qint64 amount, const QString& method);
     void addBountyWin(const QString& playerId);
+    // Sets the player's knockouts (a mistaken one taken back, or a count corrected).
+    void setBountyWins(const QString& playerId, int count);
     void setBonusChips(const QString& playerId, qint64 chips);
     void addExtra(const QString& playerId, const Extra& extra);
     void setComment(const QString& playerId, const QString& comment);

@@ -40,6 +40,10 @@ void SettingsStore::setCurrency(const QString& symbol) {
     update([&](SettingsState& s) { s.currency = symbol; });
 }
 
+void SettingsStore::setSaveFolder(const QString& folder) {
+    update([&](SettingsState& s) { s.saveFolder = folder; });
+}
+
 void SettingsStore::setSoundEnabled(bool enabled) {
     update([&](SettingsState& s) { s.sound.enabled = enabled; });
 }

@@ -47,6 +47,7 @@ struct SettingsState {
     QString currency = QStringLiteral("$");
     SoundSettings sound;
     SpeechSettings speech;
+    QString saveFolder;           // where the last file was saved (exports); "" for none yet
     bool projectorOpen = false;   // never stored: the projector is closed after a restart
     QString projectorBackground;  // never stored
 };
@@ -59,6 +60,7 @@ void fields(V& v, SettingsState& s) {
     v("currency", s.currency);
     v("sound", s.sound);
     v("speech", s.speech);
+    v("saveFolder", s.saveFolder);
 }
 
 // The operator's preferences: accent, game mode, currency, sound, speech and projector flags.
@@ -87,6 +89,7 @@ public:
     void setSpeechVolume(double volume);
     void toggleAnnounceLevels();
     void toggleAnnounceBreaks();
+    void setSaveFolder(const QString& folder);
     void setProjectorOpen(bool open);
     void setProjectorBackground(const QString& background);
 

@@ -66,6 +66,9 @@ TournamentFinisher::Refusal TournamentFinisher::finish(
     }
     setBusy(true);
     if (m_pending) {
+        // The operator's press carries on the plan in hand (a recovered one included): its
+        // session and games keep their ids, so nothing is recorded twice.
+        m_pending->recovering = false;
         writeHistory();
         return Refusal::None;
     }
@@ -206,11 +209,9 @@ void TournamentFinisher::clearLiveState() {
 
 void TournamentFinisher::fail(const QString& error) {
     qWarning().noquote() << "[finish] not finished:" << error;
+    // The plan is kept, on disk and here: the next press of "finish" continues it (a new plan
+    // would record the same tournament again under new ids), and so does the next start.
     const bool recovering = m_pending && m_pending->recovering;
-    if (recovering) {
-        // The pending finish stays on disk and is tried again at the next start.
-        m_pending.reset();
-    }
     setBusy(false);
     if (recovering) {
         emit interruptedNotCompleted(error);

@@ -8,7 +8,14 @@ CheckBox {
     focusPolicy: Qt.NoFocus
     spacing: 10
     Accessible.name: text
-    Accessible.onPressAction: {
+    // Screen readers and automation offer both a press and a toggle; each changes the
+    // setting as a click does (a toggle left to Qt would change only the look).
+    Accessible.onPressAction: activate()
+    Accessible.onToggleAction: activate()
+
+    function activate() {
+        if (!enabled)
+            return
         toggle()
         toggled()
     }

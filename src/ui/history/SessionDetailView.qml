@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tablemark
 
@@ -409,24 +408,12 @@ Item {
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: exportChooser
         objectName: "exportChooser"
         title: Strings.t("history.exportExcel")
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "xlsx"
-        currentFolder: detail.documentsFolder
-        nameFilters: [Strings.t("history.excelFiles") + " (*.xlsx)"]
-        onAccepted: detail.exportTo(selectedFile)
-        onVisibleChanged: {
-            if (visible)
-                offerName.start()
-        }
-    }
-    // The dialog fills its name field once it has opened; the workbook's name goes in after that.
-    Timer {
-        id: offerName
-        interval: 250
-        onTriggered: detail.offerExportName(exportChooser)
+        suffix: "xlsx"
+        suggestedName: detail.exportFileName
+        onSaved: (file) => detail.exportTo(file)
     }
 }

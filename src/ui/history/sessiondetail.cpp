@@ -11,7 +11,6 @@
 #include "records/history/historystore.h"
 #include "reports/export/sessionworkbook.h"
 #include "reports/export/xlsxfile.h"
-#include "ui/components/savedialogs.h"
 #include "ui/history/sessiontexts.h"
 #include "ui/staff/stafftexts.h"
 #include "ui/text/stringlookup.h"
@@ -287,14 +286,6 @@ QString SessionDetail::exportFileName() const {
     return s ? sessionworkbook::fileName(*s) : QString();
 }
 
-QUrl SessionDetail::documentsFolder() const {
-    return savedialogs::documentsFolder();
-}
-
-void SessionDetail::offerExportName(QObject* dialog) const {
-    savedialogs::offerFileName(dialog, exportFileName());
-}
-
 void SessionDetail::setExporting(bool on) {
     if (m_exporting != on) {
         m_exporting = on;
@@ -305,7 +296,11 @@ void SessionDetail::setExporting(bool on) {
 void SessionDetail::exportTo(const QUrl& file) {
     const SessionRecord* s = session();
     const QString path = file.toLocalFile();
-    if (!s || path.isEmpty() || m_exporting) {
+    if (!s || m_exporting) {
+        return;
+    }
+    if (path.isEmpty()) {
+        m_notices.post(m_strings.t(textKey("fileDialog.nothingChosen")));
         return;
     }
     const QString shown = QDir::toNativeSeparators(path);

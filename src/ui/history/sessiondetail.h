@@ -46,7 +46,6 @@ class SessionDetail : public QObject {
     Q_PROPERTY(QString notes READ notes NOTIFY changed)
     // The workbook's file name, offered in the save dialog.
     Q_PROPERTY(QString exportFileName READ exportFileName NOTIFY changed)
-    Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 public:
     explicit SessionDetail(QObject* parent = nullptr);
@@ -73,7 +72,6 @@ public:
     QString staffTotalText() const;
     QString notes() const;
     QString exportFileName() const;
-    QUrl documentsFolder() const;
     bool exporting() const { return m_exporting; }
 
     // Pressing a payment button: the inactive method marks the player so, the active one
@@ -84,8 +82,6 @@ public:
     Q_INVOKABLE void deleteSession();
     // Writes the session's workbook to the file the operator chose; the outcome is a notice.
     Q_INVOKABLE void exportTo(const QUrl& file);
-    // Fills the open save dialog's name field with the workbook's name.
-    Q_INVOKABLE void offerExportName(QObject* dialog) const;
 
 signals:
     void sessionIdChanged();

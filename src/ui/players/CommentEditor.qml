@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tablemark
 
 // A player's comment. Enter saves (Shift+Enter starts a new line), so do OK and a click outside;
-// "Clear" empties it.
+// "Clear" empties it; Escape leaves the comment as it was.
 RowEditor {
     id: editor
     property string playerId: ""
@@ -47,6 +47,9 @@ RowEditor {
                     editor.save()
             }
             Keys.onEnterPressed: (event) => editor.save()
+            // Escape is the editor's own here: it closes without saving.
+            Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
+            Keys.onEscapePressed: editor.finish()
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

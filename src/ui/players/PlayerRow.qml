@@ -196,11 +196,18 @@ Item {
                     tone: Theme.blue
                     tooltip: Strings.t("players.addAddon")
                 }
-                Badge {
+                AppButton {
+                    id: bountyBadge
+                    objectName: "bountyBadge"
                     visible: PlayersScreen.bountyEnabled && row.bountyWins > 0
+                    variant: AppButton.Ghost
+                    size: AppButton.Small
+                    foreground: Theme.amber
                     text: "B" + row.bountyWins
-                    tone: Theme.amber
-                    tooltip: Strings.t("players.bounty")
+                    tooltip: Strings.t("players.knockouts")
+                    Accessible.name: Strings.t("players.knockouts") + " " + row.name + ": "
+                                     + row.bountyWins
+                    onClicked: row.openUnder(bountyEditor, bountyBadge)
                 }
                 AppButton {
                     id: bonusBadge
@@ -331,6 +338,12 @@ Item {
         objectName: "bonusEditor"
         playerId: row.playerId
         current: row.bonusChips
+    }
+    BountyEditor {
+        id: bountyEditor
+        objectName: "bountyEditor"
+        playerId: row.playerId
+        current: row.bountyWins
     }
     ExtraEditor {
         id: extraEditor

@@ -36,10 +36,15 @@ PlayersScreenModel::PlayersScreenModel(PlayersStore& players, PlayersListModel& 
       m_strings(strings),
       m_roster(new RosterModel(list, this)) {
     connect(&players, &PlayersStore::changed, this, &PlayersScreenModel::countsChanged);
-    connect(&tournament, &TournamentStore::changed, this, &PlayersScreenModel::purchasesChanged);
-    connect(&timer, &TimerStore::changed, this, [this, closed = registrationClosed()]() mutable {
-        if (registrationClosed() != closed) {
-            closed = registrationClosed();
+    m_registrationShownClosed = registrationClosed();
+    connect(&tournament, &TournamentStore::changed, this, [this] {
+        m_registrationShownClosed = registrationClosed();
+        emit purchasesChanged();
+    });
+    // The clock changes often; the screen hears of it only when registration opens or closes.
+    connect(&timer, &TimerStore::changed, this, [this] {
+        if (registrationClosed() != m_registrationShownClosed) {
+            m_registrationShownClosed = registrationClosed();
             emit purchasesChanged();
         }
     });
@@ -204,6 +209,20 @@ void PlayersScreenModel::bounty(const QString& playerId) {
     if (bountyEnabled()) {
         m_players.addBountyWin(playerId);
     }
+}
+
+bool PlayersScreenModel::setBountyWins(const QString& playerId, const QString& text) {
+    const auto count = typed::signedWholeNumber(text);
+    qint64 entries = 0;
+    for (const Player& p : m_players.players()) {
+        entries += 1 + p.rebuys;
+    }
+    if (!bountyEnabled() || !count || *count < 0 || *count > entries ||
+        m_players.indexOf(playerId) < 0) {
+        return false;
+    }
+    m_players.setBountyWins(playerId, static_cast<int>(*count));
+    return true;
 }
 
 void PlayersScreenModel::setBonus(const QString& playerId, const QString& text) {

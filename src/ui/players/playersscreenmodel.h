@@ -71,6 +71,9 @@ public:
     // Buys the type with `key` ("rebuy_<id>" or "addon_<id>") at its current price and chips.
     Q_INVOKABLE void buy(const QString& playerId, const QString& key);
     Q_INVOKABLE void bounty(const QString& playerId);
+    // Corrects a player's knockouts to the whole number typed (0 up to the entries of the game:
+    // nobody knocks out more entries than there were); returns whether it was taken.
+    Q_INVOKABLE bool setBountyWins(const QString& playerId, const QString& text);
     // The whole number typed, or 0 when it is not a number.
     Q_INVOKABLE void setBonus(const QString& playerId, const QString& text);
     // Adds a side sale when the amount typed is a number above 0; returns whether it did.
@@ -97,6 +100,8 @@ private:
     Notices& m_notices;
     const StringLookup& m_strings;
     RosterModel* m_roster;
+    // Whether the screen was last told that registration is closed.
+    bool m_registrationShownClosed = false;
 };
 
 // QML's `PlayersScreen` singleton.

@@ -10,6 +10,12 @@ FocusScope {
     objectName: "blindsScreen"
     focus: true
 
+    // A click on blank space takes the keyboard from an open number, which stores it.
+    Item {
+        id: focusSink
+        objectName: "blindsFocusSink"
+    }
+
     Flickable {
         id: scroller
         objectName: "blindsScroller"
@@ -23,6 +29,9 @@ FocusScope {
             id: column
             width: scroller.width - 12
             spacing: 14
+            TapHandler {
+                onTapped: focusSink.forceActiveFocus()
+            }
             CashSettingsCard {
                 visible: AppFrame.cashMode
                 Layout.fillWidth: true

@@ -27,6 +27,8 @@ Item {
     readonly property bool isMarker: kind === Kinds.RegistrationClose
     readonly property color tint: isBreak ? Theme.amber : Theme.blue
     property real pointerOffset: 0
+    // Where the pointer dragging the row was last, in the window.
+    property point lastPointer
     // Opens one number for editing; an open one is stored first, and stays open if refused.
     function edit(field) {
         const open = [smallBlindCell, bigBlindCell, anteCell, minutesCell][row.editing]
@@ -106,13 +108,24 @@ Item {
                 acceptedButtons: Qt.LeftButton
                 onActiveChanged: {
                     if (active) {
+                        row.lastPointer = centroid.scenePosition
                         row.pointerOffset = 0
                         row.pointerDragging = true
                         row.editor.pickUp(row.index)
                     } else {
                         row.pointerDragging = false
-                        row.editor.drop()
+                        // Let go outside the list: the row goes back where it was.
+                        const list = row.ListView.view
+                        const at = list.mapFromItem(null, row.lastPointer.x, row.lastPointer.y)
+                        if (at.x < 0 || at.y < 0 || at.x > list.width || at.y > list.height)
+                            row.editor.cancelDrag()
+                        else
+                            row.editor.drop()
                     }
+                }
+                onCentroidChanged: {
+                    if (active)
+                        row.lastPointer = centroid.scenePosition
                 }
                 onTranslationChanged: {
                     if (active) {

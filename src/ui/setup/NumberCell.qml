@@ -3,7 +3,8 @@ import Tablemark
 
 // One number of a structure row: shown as text, and edited in place after a click. Enter or
 // leaving the field stores it, Escape closes it unchanged; a number the editor refuses keeps the
-// field open.
+// field open. A field closed by anything else (another cell opened, a click on blank space, the
+// tab left) stores what was typed when it is a number.
 Item {
     id: cell
     property StructureEditor editor
@@ -20,12 +21,25 @@ Item {
     implicitHeight: 36
     implicitWidth: 80
 
+    // Set while the cell closes its own field, by Enter or Escape.
+    property bool closingItself: false
+
     // Stores the typed number and closes; false, leaving the field open, when it is refused.
     function commit() {
         if (!cell.editor.commitNumber(cell.levelId, cell.field, input.text))
             return false
-        cell.editFinished()
+        close()
         return true
+    }
+    function close() {
+        cell.closingItself = true
+        cell.editFinished()
+        cell.closingItself = false
+    }
+    // The field goes without Enter or Escape: what was typed is kept if the editor takes it.
+    function keepTyped() {
+        if (cell.editor !== null && !cell.closingItself)
+            cell.editor.commitNumber(cell.levelId, cell.field, input.text)
     }
 
     AppText {
@@ -57,7 +71,7 @@ Item {
         Accessible.name: cell.accessibleLabel
         Keys.onReturnPressed: cell.commit()
         Keys.onEnterPressed: cell.commit()
-        Keys.onEscapePressed: cell.editFinished()
+        Keys.onEscapePressed: cell.close()
         onActiveFocusChanged: {
             if (!activeFocus && cell.editing)
                 cell.commit()
@@ -68,6 +82,12 @@ Item {
             input.text = String(cell.value)
             input.forceActiveFocus()
             input.selectAll()
+        } else {
+            keepTyped()
         }
+    }
+    Component.onDestruction: {
+        if (editing)
+            keepTyped()
     }
 }

@@ -81,25 +81,13 @@ ColumnLayout {
         library: templates
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: exportChooser
         objectName: "exportChooser"
         title: Strings.t("blindStructure.exportJson")
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "json"
-        currentFolder: templates.documentsFolder
-        nameFilters: [Strings.t("setup.jsonFiles") + " (*.json)"]
-        onAccepted: templates.exportTo(selectedFile)
-        onVisibleChanged: {
-            if (visible)
-                offerName.start()
-        }
-    }
-    // The dialog fills its name field once it has opened; the export's name goes in after that.
-    Timer {
-        id: offerName
-        interval: 250
-        onTriggered: templates.offerExportName(exportChooser)
+        suffix: "json"
+        suggestedName: templates.exportFileName
+        onSaved: (file) => templates.exportTo(file)
     }
     FileDialog {
         id: importChooser

@@ -103,7 +103,7 @@ QVariant StructureEditor::data(const QModelIndex& index, int role) const {
         case AnteRole:
             return row.ante;
         case MinutesRole:
-            return (row.duration + 30) / 60;
+            return shownMinutes(row);
         case SmallBlindTextRole:
             return locale.toString(row.smallBlind);
         case BigBlindTextRole:
@@ -168,6 +168,10 @@ void StructureEditor::removeLevel(const QString& levelId) {
                    [tournament, index, removed] { tournament->insertLevel(index, removed); });
 }
 
+qint64 StructureEditor::shownMinutes(const Level& row) {
+    return (row.duration + 30) / 60;
+}
+
 bool StructureEditor::commitNumber(const QString& levelId, Field field, const QString& text) {
     const std::optional<qint64> typed = typed::signedWholeNumber(text);
     if (!typed || *typed < 0) {
@@ -177,6 +181,11 @@ bool StructureEditor::commitNumber(const QString& levelId, Field field, const QS
         return false;  // a row lasts at most a day
     }
     const qint64 value = *typed;
+    const int index = indexOf(levelId);
+    if (field == Field::Minutes && index >= 0 &&
+        shownMinutes(m_rows[static_cast<std::size_t>(index)]) == value) {
+        return true;  // the minutes shown, left as they were: a 90-second row stays 90 s
+    }
     m_tournament.updateLevel(levelId, [&](Level& row) {
         switch (field) {
             case Field::SmallBlind:

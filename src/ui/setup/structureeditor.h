@@ -92,6 +92,8 @@ private:
     void refresh();
     void setDrag(int picked, int target);
     int indexOf(const QString& levelId) const;
+    // A row's length as its minutes cell shows it (whole minutes, halves up).
+    static qint64 shownMinutes(const Level& row);
 
     TournamentStore& m_tournament;
     const TimerStore& m_timer;

@@ -91,10 +91,6 @@ QUrl TemplateLibrary::documentsFolder() const {
     return savedialogs::documentsFolder();
 }
 
-void TemplateLibrary::offerExportName(QObject* dialog) const {
-    savedialogs::offerFileName(dialog, QLatin1String(kExportFileName));
-}
-
 bool TemplateLibrary::canSave(const QString& name) const {
     return !name.trimmed().isEmpty();
 }
@@ -171,6 +167,7 @@ void TemplateLibrary::setBusy(bool on) {
 void TemplateLibrary::exportTo(const QUrl& file) {
     const QString path = file.toLocalFile();
     if (path.isEmpty()) {
+        m_notices.post(m_strings.t(textKey("fileDialog.nothingChosen")));
         return;
     }
     setBusy(true);
@@ -194,6 +191,7 @@ void TemplateLibrary::exportTo(const QUrl& file) {
 void TemplateLibrary::importFrom(const QUrl& file) {
     const QString path = file.toLocalFile();
     if (path.isEmpty()) {
+        m_notices.post(m_strings.t(textKey("fileDialog.nothingOpened")));
         return;
     }
     setBusy(true);

@@ -23,8 +23,10 @@ class TemplateLibrary : public QObject {
     Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
     // What was typed in the save dialog when it was last left without saving.
     Q_PROPERTY(QString draftName READ draftName WRITE setDraftName NOTIFY draftNameChanged)
-    // Where the file dialogs start.
+    // Where the import's file dialog starts.
     Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
+    // The name the export's save dialog offers.
+    Q_PROPERTY(QString exportFileName READ exportFileName CONSTANT)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     static constexpr const char* kExportFileName = "blind-structure.json";
@@ -40,11 +42,9 @@ public:
     QString draftName() const { return m_draftName; }
     void setDraftName(const QString& name);
     QUrl documentsFolder() const;
+    QString exportFileName() const { return QLatin1String(kExportFileName); }
     bool busy() const { return m_busy > 0; }
 
-    // Puts the export's file name into an open file dialog's name field, where the dialog has
-    // one of its own (a preselected file must exist, so the name cannot be given beforehand).
-    Q_INVOKABLE void offerExportName(QObject* dialog) const;
     // Whether the typed name can be saved: something besides blanks.
     Q_INVOKABLE bool canSave(const QString& name) const;
     // Saves the current setup under the trimmed name and empties the draft; false for a blank name.

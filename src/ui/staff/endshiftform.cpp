@@ -65,13 +65,13 @@ QString EndShiftForm::headerText() const {
     }
     return stafftexts::roleLabel(m_strings, m->role) + QStringLiteral(" · ") +
            staffpay::elapsedText(m_time.now() - s->startedAt) + QStringLiteral(" · ") +
-           stafftexts::longRate(m->paymentType, m->rate);
+           stafftexts::longRate(s->paymentType, m->rate);
 }
 
 bool EndShiftForm::hourly() const {
+    // A shift is paid by the type it started with, whatever the member's type is now.
     const Shift* s = findShift(m_staff, m_shiftId);
-    const StaffMember* m = s ? m_staff.member(s->staffId) : nullptr;
-    return !m || m->paymentType == PaymentType::Hourly;
+    return !s || s->paymentType == PaymentType::Hourly;
 }
 
 double EndShiftForm::elapsedHours() const {
@@ -114,13 +114,21 @@ QString EndShiftForm::dailyText() const {
            staffpay::plainNumber(rate()) + QStringLiteral("₴");
 }
 
-QString EndShiftForm::payText() const {
-    // The preview follows the member's current payment type.
-    if (!hourly()) {
-        return recordtexts::money(rate());
+std::optional<double> EndShiftForm::manualHours() const {
+    if (hourly() && m_manual) {
+        return staffpay::typedAmount(m_hoursText).value_or(0);
     }
-    const double hours = m_manual ? staffpay::typedAmount(m_hoursText).value_or(0) : elapsedHours();
-    return recordtexts::money(staffpay::pay(PaymentType::Hourly, rate(), hours));
+    return std::nullopt;
+}
+
+QString EndShiftForm::payText() const {
+    // The pay the store will record when the shift is closed now: the same rule, not a copy.
+    const Shift* s = findShift(m_staff, m_shiftId);
+    if (!s) {
+        return recordtexts::money(0);
+    }
+    return recordtexts::money(
+        staffpay::closedShift(m_staff.state(), *s, m_time.now(), manualHours()).earnings);
 }
 
 bool EndShiftForm::canConfirm() const {
@@ -139,11 +147,7 @@ bool EndShiftForm::confirm() {
     if (!canConfirm()) {
         return false;
     }
-    std::optional<double> manualHours;
-    if (hourly() && m_manual) {
-        manualHours = staffpay::typedAmount(m_hoursText).value_or(0);
-    }
-    const bool closed = m_staff.endShift(m_shiftId, manualHours);
+    const bool closed = m_staff.endShift(m_shiftId, manualHours());
     dismiss();
     return closed;
 }

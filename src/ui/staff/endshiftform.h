@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 namespace tablemark {
 
@@ -66,6 +67,8 @@ signals:
 private:
     double elapsedHours() const;
     double rate() const;
+    // The hours typed, when they replace the shift's length.
+    std::optional<double> manualHours() const;
 
     StaffStore& m_staff;
     const StringLookup& m_strings;

@@ -1,3 +1,5 @@
+#include <QSignalSpy>
+
 #include "engine/notices.h"
 #include "engine/players/playerdirectory.h"
 #include "support/storefixture.h"
@@ -95,6 +97,23 @@ TEST_F(PlayersScreenTest, ClosedRegistrationRefusesNewEntriesAndRebuysButNotAddO
     EXPECT_EQ(s().players.players().size(), 1u);
     EXPECT_EQ(s().players.players()[0].rebuys, 0);
     EXPECT_EQ(s().players.players()[0].addons, 1);
+}
+
+TEST_F(PlayersScreenTest, TheScreenHearsOfRegistrationClosingAndOpeningAfterAStructureEdit) {
+    screen();
+    s().timer.skipToLevel(2, s().tournament.levels()[2].durationMs());
+    QSignalSpy told(&screen(), &PlayersScreenModel::purchasesChanged);
+    // A marker put in before the row in play closes registration at once...
+    std::vector<Level> levels = s().tournament.levels();
+    levels.insert(levels.begin(), Level{"reg", LevelType::RegistrationClose, 0, 0, 0, 60, {}});
+    s().tournament.setLevels(levels);
+    ASSERT_TRUE(screen().registrationClosed());
+    ASSERT_FALSE(told.isEmpty());
+    // ...and going back before it opens it again: the screen is told so.
+    told.clear();
+    s().timer.skipToLevel(0, levels[0].durationMs());
+    EXPECT_FALSE(screen().registrationClosed());
+    EXPECT_FALSE(told.isEmpty());
 }
 
 TEST_F(PlayersScreenTest, BulkAddIsHeldBetweenOneAndAHundred) {

@@ -135,6 +135,37 @@ TestCase {
         compare(findChild(minutes, "cellText").text, "20")
     }
 
+    // What was typed is stored however the field is left: a click on blank space, another tab;
+    // a minutes cell opened and left as it was changes nothing.
+    function test_aTypedNumberIsKeptHoweverTheFieldIsLeft() {
+        const sb = findChild(inRow(0, "smallBlindCell"), "cellInput")
+        mouseClick(inRow(0, "smallBlindCell"))
+        tryVerify(() => sb.activeFocus)
+        typeInto(sb, "30")
+        const card = child("structureCard")
+        mouseClick(card.parent, card.x + 40, card.y - 7)
+        tryVerify(() => !sb.visible)
+        compare(level(0).sb, 30)
+
+        hooks.setDuration(2, 90)
+        const minutes = inRow(2, "minutesCell")
+        mouseClick(minutes)
+        const minutesInput = findChild(minutes, "cellInput")
+        tryVerify(() => minutesInput.activeFocus)
+        compare(minutesInput.text, "2")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !minutesInput.visible)
+        compare(level(2).duration, 90, "the 90-second row keeps its length")
+
+        mouseClick(inRow(0, "bigBlindCell"))
+        const bb = findChild(inRow(0, "bigBlindCell"), "cellInput")
+        tryVerify(() => bb.activeFocus)
+        typeInto(bb, "70")
+        mouseClick(child("tab_timer"))
+        tryVerify(() => child("blindsScreen") === null)
+        compare(level(0).bb, 70)
+    }
+
     function test_editingNeverMovesTheClock() {
         hooks.goToLevel(3)
         hooks.setRemaining(250000)
@@ -183,6 +214,17 @@ TestCase {
         mouseRelease(list, start.x, start.y + 2 * height)
         const expected = before.slice()
         expected.splice(3, 0, expected.splice(1, 1)[0])
+        compare(hooks.levelIds(), expected)
+        compare(editor().pickedIndex, -1)
+
+        // Let go outside the list, the row goes back where it was.
+        const again = inRow(1, "dragHandle").mapToItem(list, 15, 24)
+        mousePress(list, again.x, again.y)
+        for (let dy = 8; dy <= 2 * height; dy += 8)
+            mouseMove(list, again.x, again.y + dy)
+        compare(editor().targetIndex, 3)
+        mouseMove(list, list.width + 30, again.y + 2 * height)
+        mouseRelease(list, list.width + 30, again.y + 2 * height)
         compare(hooks.levelIds(), expected)
         compare(editor().pickedIndex, -1)
 
@@ -314,6 +356,60 @@ TestCase {
         compare(hooks.levelIndex, 4)
         compare(hooks.timeRemaining(), 123000)
         verify(!Notices.showing)
+    }
+
+    // The save dialog: a folder typed, an empty name refused with a reason, "Сохранить" writes
+    // the file, a file already there is replaced only after asking, and the next export starts
+    // in the same folder.
+    function test_exportThroughTheSaveDialog() {
+        const file = hooks.writeFile("old.json", "[]")
+        const folder = file.toString().replace("file://", "").replace("/old.json", "")
+        click(child("exportJson"))
+        const dialog = child("exportChooser")
+        tryVerify(() => dialog.opened)
+        const inDialog = (name) => findChild(dialog.contentItem, name)
+        const nameField = inDialog("saveFileName")
+        compare(nameField.text, "blind-structure.json")
+        verify(nameField.activeFocus, "the name takes the keyboard")
+
+        const folderField = inDialog("saveFolderField")
+        folderField.text = folder
+        folderField.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        tryVerify(() => findItem(inDialog("saveFolderList"), "old.json") !== null)
+
+        nameField.text = ""
+        nameField.textEdited()
+        mouseClick(inDialog("saveFileAccept"))
+        verify(dialog.opened, "no name, no file")
+        verify(inDialog("saveFileError").visible)
+
+        nameField.text = "old"
+        nameField.textEdited()
+        mouseClick(inDialog("saveFileAccept"))
+        verify(inDialog("saveFileReplaceQuestion").visible, "old.json is there: asked first")
+        compare(hooks.readFile(file), "[]")
+        mouseClick(inDialog("saveFileAccept"))
+        tryVerify(() => !dialog.visible)
+        tryVerify(() => hooks.readFile(file).startsWith("[\n  {"))
+        dismissNotices()
+
+        click(child("exportJson"))
+        tryVerify(() => dialog.opened)
+        compare(folderField.text, folder, "the next export starts in the same folder")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !dialog.visible)
+    }
+    // An item under `root` whose text is `text`.
+    function findItem(root, text) {
+        if (root.text === text)
+            return root
+        for (let i = 0; i < root.children.length; ++i) {
+            const found = findItem(root.children[i], text)
+            if (found)
+                return found
+        }
+        return null
     }
 
     function test_importsThatChangeNothing() {

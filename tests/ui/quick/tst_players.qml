@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import Tablemark
 
 TestCase {
@@ -207,6 +208,36 @@ TestCase {
         compare(hooks.player(0).bonusChips, 5000)
     }
 
+    // A knockout credited by mistake is taken back, and a count is corrected, also for a player
+    // who is out; a count beyond the game's entries is refused.
+    function test_bountyEditor() {
+        hooks.configure({ bountyEnabled: true })
+        addPlayers(["Анна", "Борис"])
+        mouseClick(inRow("Анна", "bountyButton"))
+        mouseClick(inRow("Анна", "bountyButton"))
+        compare(hooks.player(0).bountyWins, 2)
+        mouseClick(inRow("Анна", "bountyBadge"))
+        const takeBack = inEditor("Анна", "bountyEditor", "bountyTakeBack")
+        tryVerify(() => takeBack.visible)
+        mouseClick(takeBack)
+        compare(hooks.player(0).bountyWins, 1)
+        tryVerify(() => !takeBack.visible)
+
+        hooks.eliminate(0)
+        tryVerify(() => inRow("Анна", "restoreButton").visible)
+        mouseClick(inRow("Анна", "bountyBadge"))
+        const field = inEditor("Анна", "bountyEditor", "bountyField")
+        tryVerify(() => field.activeFocus)
+        typeText("9")
+        keyClick(Qt.Key_Return)
+        verify(field.visible, "more knockouts than entries stays open")
+        compare(hooks.player(0).bountyWins, 1)
+        field.text = "0"
+        mouseClick(inEditor("Анна", "bountyEditor", "bountyOk"))
+        compare(hooks.player(0).bountyWins, 0)
+        tryVerify(() => !inRow("Анна", "bountyBadge").visible)
+    }
+
     function test_commentEditor() {
         addPlayers(["Анна"])
         mouseClick(inRow("Анна", "commentButton"))
@@ -225,6 +256,13 @@ TestCase {
         compare(area.text, "сидит у окна")
         mouseClick(inEditor("Анна", "commentEditor", "commentClear"))
         compare(hooks.player(0).comment, "")
+
+        mouseClick(inRow("Анна", "commentButton"))
+        tryVerify(() => area.activeFocus)
+        typeText("abc")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !area.visible)
+        compare(hooks.player(0).comment, "", "Escape leaves the comment as it was")
     }
 
     function test_restoreReturnsToRegistrationOrder() {
@@ -280,5 +318,41 @@ TestCase {
         mouseClick(action)
         compare(hooks.playerNames(), ["Анна", "Борис", "Вера"])
         compare(hooks.player(1), before)
+    }
+
+    // A regular picked from the suggestions joins the list, whether the list was empty (the
+    // "clear all" button then appears and the row relays out under the open suggestions) or not.
+    function test_pickFromTheDatabase_data() {
+        return [
+            { tag: "empty list", before: [] },
+            { tag: "full list", before: ["Анна", "Борис"] },
+        ]
+    }
+    function test_pickFromTheDatabase(data) {
+        tryVerify(() => hooks.clearRecords(), 5000, "the record documents load")
+        hooks.addDbPlayer("Ivan Petrov")
+        hooks.addDbPlayer("Ivan Sidorov")
+        if (data.before.length > 0)
+            addPlayers(data.before)
+        const field = child("nameField")
+        mouseClick(field)
+        typeText("Iva")
+        let line = null
+        tryVerify(() => (line = findItem(T.Overlay.overlay, "suggestion_Ivan Petrov")) !== null)
+        waitForRendering(frame)
+        mouseClick(line)
+        tryCompare(hooks, "playerCount", data.before.length + 1)
+        compare(hooks.playerNames(), data.before.concat(["Ivan Petrov"]))
+        compare(field.text, "")
+        waitForRendering(frame)
+        verify(field.activeFocus, "the name field keeps the keyboard")
+
+        // The other regular through the accessibility action.
+        field.text = "Iva"
+        tryVerify(() => (line = findItem(T.Overlay.overlay, "suggestion_Ivan Sidorov")) !== null)
+        line.Accessible.pressAction()
+        tryCompare(hooks, "playerCount", data.before.length + 2)
+        compare(hooks.playerNames(), data.before.concat(["Ivan Petrov", "Ivan Sidorov"]))
+        waitForRendering(frame)
     }
 }

@@ -189,6 +189,11 @@ public:
             index, m_app.tournament().levels().at(static_cast<std::size_t>(index)).durationMs());
     }
     Q_INVOKABLE void clearLevels() { m_app.tournament().setLevels({}); }
+    Q_INVOKABLE void setDuration(int index, int seconds) {
+        std::vector<Level> levels = m_app.tournament().levels();
+        levels.at(static_cast<std::size_t>(index)).duration = seconds;
+        m_app.tournament().setLevels(levels);
+    }
     // Pauses on the current row with exactly `ms` left.
     Q_INVOKABLE void setRemaining(double ms) {
         if (running()) {
@@ -228,6 +233,7 @@ public:
                 {QStringLiteral("extrasTotal"), p.extrasTotal()},
                 {QStringLiteral("comment"), p.comment},
                 {QStringLiteral("bonusChips"), static_cast<double>(p.bonusChips)},
+                {QStringLiteral("bountyWins"), p.bountyWins},
                 {QStringLiteral("isEliminated"), p.isEliminated},
                 {QStringLiteral("typedEntries"), static_cast<int>(p.rebuyEntries.size())}};
     }

@@ -5,6 +5,7 @@
 #include "support/storefixture.h"
 #include "ui/database/databasescreenmodel.h"
 #include "ui/database/dbplayerdetail.h"
+#include "ui/records/recordtexts.h"
 #include "ui/staff/endshiftform.h"
 #include "ui/staff/staffform.h"
 #include "ui/staff/staffscreenmodel.h"
@@ -189,6 +190,22 @@ TEST_F(RecordModelsTest, TheEndShiftFormPreviewsAndRecordsThePay) {
     EXPECT_EQ(staff.shifts()[0].earnings, 525);
     EXPECT_EQ(staff.shifts()[0].manualHours, 3.5);
     EXPECT_FALSE(form.confirm()) << "a closed shift is not closed again";
+}
+
+TEST_F(RecordModelsTest, AShiftIsPreviewedAndPaidByTheTypeItStartedWith) {
+    const QString id = hire("Marko", StaffRole::Dealer);
+    const QString shift = staff.startShift(id, "T")->id;
+    time.advance(2 * 3'600'000);
+    // Made a daily worker at 150 while the hourly shift runs.
+    StaffInput changed{"Marko", StaffRole::Dealer, {}, PaymentType::Daily, 150, {}};
+    ASSERT_TRUE(staff.updateStaff(id, changed));
+    EndShiftForm form(staff, strings, time);
+    form.begin(shift);
+    EXPECT_TRUE(form.hourly());
+    const QString previewed = form.payText();
+    ASSERT_TRUE(form.confirm());
+    EXPECT_EQ(previewed, QString::fromUtf8("300₴"));
+    EXPECT_EQ(recordtexts::money(staff.shifts()[0].earnings), previewed);
 }
 
 }  // namespace

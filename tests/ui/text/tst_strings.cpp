@@ -1,10 +1,13 @@
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QQmlEngine>
 #include <QFile>
 #include <QRegularExpression>
 
 #include "engine/text/fixedcaptions.h"
 #include "engine/text/stringtable.h"
 #include "support/storefixture.h"
+#include "ui/text/qttranslations.h"
 #include "ui/text/stringlookup.h"
 
 namespace tablemark::test {
@@ -53,6 +56,17 @@ TEST_F(StringsTest, LookupsFollowTheLanguageInForceAtEachLookup) {
     EXPECT_EQ(strings.t("players.bulkDialogHint"),
               "Игроки будут добавлены как \"Игрок 1\", \"Игрок 2\" и т.д.");
     EXPECT_EQ(StringTable::forLanguage("de").text("nav.timer"), "Таймер");
+}
+
+TEST_F(StringsTest, QtsOwnDialogTextsFollowTheLanguage) {
+    s().language.setLang("ru");
+    StringLookup strings(s().language);
+    QQmlEngine engine;
+    QtTranslations qt(strings, engine);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Сохранить");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Open"), "Открыть");
+    s().language.setLang("en");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Open"), "Open");
 }
 
 TEST_F(StringsTest, FixedCaptionsStayUkrainian) {
