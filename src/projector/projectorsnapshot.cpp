@@ -21,8 +21,9 @@ int firstRegistrationClose(const std::vector<Level>& levels) {
 
 qint64 lateRegistrationRemainingMs(const std::vector<Level>& levels, int currentIndex,
                                    qint64 liveRemainingMs, int lateRegistrationLevels) {
+    // Registration stays open through the marker row, as on the players screen.
     const int marker = firstRegistrationClose(levels);
-    const int closing = marker >= 0 ? marker : lateRegistrationLevels;
+    const int closing = marker >= 0 ? marker + 1 : lateRegistrationLevels;
     if (closing <= 0 || currentIndex >= closing || currentIndex < 0) {
         return 0;
     }
@@ -48,7 +49,7 @@ ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& f) {
     s.chipCount = chips.chipsInPlay;
     s.avgStack = chips.averageStack;
     const PrizePool pool = computePrizePool(f.config, f.players, f.payouts);
-    s.totalPot = pool.netPool;
+    s.totalPot = pool.prizeFund;
     s.netPool = pool.netPool;
     s.clubFee = pool.clubFee;
     s.currency = f.config.currency;
@@ -58,8 +59,7 @@ ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& f) {
     s.levels = f.levels;
     s.prizesFinalized = f.finalization.isFinalized;
     s.finalPayouts = f.finalization.finalPayouts;
-    const int marker = firstRegistrationClose(f.levels);
-    s.registrationOpen = marker < 0 || f.timer.currentLevelIndex < marker;
+    s.registrationOpen = !registrationClosed(f.levels, f.timer.currentLevelIndex);
     s.guarantee = f.config.guarantee;
     for (const Player& p : f.players) {
         s.totalRebuys += p.rebuys;

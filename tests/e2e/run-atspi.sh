@@ -14,6 +14,8 @@ trap 'rm -rf "$data" "$home"' EXIT
 # A home of its own, with a documents folder for the file dialogs to start in.
 mkdir -p "$home/Documents"
 export HOME="$home"
+# How long the program runs before it quits by itself (ms); a long evening asks for more.
+export TABLEMARK_QUIT_AFTER="${TABLEMARK_QUIT_AFTER:-60000}"
 # The X screens: one of 1920 × 1080 unless the test asks for others.
 export TABLEMARK_XVFB_SCREENS="${TABLEMARK_XVFB_SCREENS:-}"
 
@@ -51,7 +53,7 @@ dbus-run-session -- bash -c '
     sleep 1
     # The window and the driver share the X display, so the driver can type as well.
     xvfb-run -a -s "${TABLEMARK_XVFB_SCREENS:--screen 0 1920x1080x24}" bash -c "
-        \"\$0\" --quit-after 60000 &
+        \"\$0\" --quit-after \"\${TABLEMARK_QUIT_AFTER:-60000}\" &
         app=\$!
         /usr/bin/python3 \"\$1\" \"\$TABLEMARK_DATA_DIR\"
         result=\$?

@@ -165,6 +165,33 @@ TEST(AppTest, ClosingTheMainWindowWithTheProjectorOpenEndsTheProgram) {
     EXPECT_EQ(runTablemark(temp.path(), {"--quit-after", "300"}).exitCode, 0);
 }
 
+// The level-change sound chosen in an earlier run that cannot be had at the next start: the room
+// would hear the chime, so the operator is told (the notice is logged with the window's text).
+TEST(AppTest, AChosenSoundThatCannotBeReadAtStartIsReported) {
+    struct Case {
+        const char* name;
+        bool unreadable;  // the kept file is a folder; else there is none
+        const char* logged;
+    } cases[] = {{"missing", false, "the chosen sound's file is missing"},
+                 {"unreadable", true, "the kept sound could not be read"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temp;
+        {
+            SqliteStorage storage(temp.path() + "/ui-state.sqlite");
+            ASSERT_TRUE(storage.write(
+                "poker-settings",
+                R"({"state":{"sound":{"levelChangeSoundPreset":"custom"}},"version":0})"));
+        }
+        if (c.unreadable) {
+            ASSERT_TRUE(QDir(temp.path()).mkpath("custom-sound.dat"));
+        }
+        const ProcessRun run = runTablemark(temp.path(), {"--quit-after", "1500"});
+        EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+        EXPECT_TRUE(run.stderrText.contains(c.logged)) << run.stderrText.toStdString();
+    }
+}
+
 TEST(AppTest, SigtermWhileRunningClosesCleanlyAndKeepsTheLiveClock) {
     QTemporaryDir temp;
     const auto app = startTablemark(temp.path(), {"--start-clock"});

@@ -110,11 +110,17 @@ TEST_F(SnapshotTest, LateRegistrationWithAndWithoutAMarker) {
     s().tournament.setLevels(rows);
     s().tournament.updateConfig([](TournamentConfig& c) { c.lateRegistrationLevels = 0; });
     at(5, 10'000);
-    EXPECT_EQ(snap().lateRegRemainingMs, 10'000);
+    EXPECT_EQ(snap().lateRegRemainingMs, 10'000 + 60'000) << "counted to the marker row's end";
     at(6, 30'000);
     f = face();
     EXPECT_EQ(f.centre, ProjectorFace::Centre::RegistrationClose);
+    EXPECT_TRUE(snap().registrationOpen) << "open through the marker row, as on the players screen";
+    EXPECT_EQ(snap().lateRegRemainingMs, 30'000);
+    EXPECT_EQ(snap().registrationOpen, !registrationClosed(rows, 6));
+    at(7, 600'000);
+    f = face();
     EXPECT_FALSE(snap().registrationOpen);
+    EXPECT_EQ(snap().registrationOpen, !registrationClosed(rows, 7));
     EXPECT_FALSE(f.registrationClosed) << "no late levels: never shown";
     EXPECT_EQ(f.addons, "1");
 }

@@ -9,6 +9,7 @@ SessionPlayer row(const char* id, qint64 owed, qint64 net, bool paid) {
     r.player.id = id;
     r.player.name = id;
     r.totalOwed = owed;
+    r.totalWon = net + owed;
     r.netBalance = net;
     r.isPaid = paid;
     return r;
@@ -76,9 +77,32 @@ TEST_F(HistoryTest, MarkingPaymentsMovesTheUnpaidTotal) {
         ASSERT_TRUE(history.setPlayerPayment("s", player(s.row).player.id, s.method));
         EXPECT_EQ(unpaid(), s.unpaid) << s.row << s.stored;
         EXPECT_EQ(player(s.row).isPaid, s.paid) << s.row << s.stored;
-        EXPECT_EQ(player(s.row).player.paymentMethod, s.stored);
+        EXPECT_EQ(player(s.row).player.paymentMethod, s.stored) << s.row << s.stored;
         EXPECT_EQ(player(s.row).paidAt, s.paid ? std::optional<qint64>(time.now()) : std::nullopt);
     }
+}
+
+// Marking a row settled takes what it still owed by that method; a part paid before stays a
+// payment (put down to that method), and "not paid" clears them.
+TEST_F(HistoryTest, MarkingARowPaidTakesTheRestAsAPayment) {
+    loadHistory();
+    SessionPlayer part = row("part", 2000, -2000, false);
+    setPayments(part.player, {{1000, "cash", 5}});
+    history.addSession(session("s", {part}));
+    EXPECT_EQ(history.session("s")->summary.totalUnpaid, 1000) << "the payment counts";
+    time.set(1'760'000'000'000);
+    ASSERT_TRUE(history.setPlayerPayment("s", "part", PaymentMethod::Card));
+    const SessionPlayer& paid = history.session("s")->players[0];
+    ASSERT_EQ(paid.player.payments.size(), 2u);
+    EXPECT_EQ(paid.player.payments[0].amount, 1000);
+    EXPECT_EQ(paid.player.payments[1].amount, 1000);
+    EXPECT_EQ(paid.player.payments[1].at, time.now());
+    EXPECT_EQ(paid.player.paymentMethod, "card");
+    EXPECT_EQ(paid.player.paidAmount, 2000);
+    EXPECT_EQ(history.session("s")->summary.totalUnpaid, 0);
+    ASSERT_TRUE(history.setPlayerPayment("s", "part", PaymentMethod::None));
+    EXPECT_TRUE(history.session("s")->players[0].player.payments.empty());
+    EXPECT_EQ(history.session("s")->summary.totalUnpaid, 2000);
 }
 
 TEST_F(HistoryTest, NotesAreSavedOnlyWhenTheyChange) {

@@ -17,7 +17,9 @@ Player player(const char* id, int finish, qint64 paid, int rebuys = 0, int bount
     p.name = id;
     p.finishPosition = finish;
     p.isEliminated = true;
-    p.paidAmount = paid;
+    if (paid > 0) {
+        setPayments(p, {{paid, "cash", std::nullopt}});
+    }
     p.rebuys = rebuys;
     p.bountyWins = bountyWins;
     return p;
@@ -79,7 +81,7 @@ TEST(SessionRecordTest, PlayerRowsAndSummaryFollowTheEvening) {
     EXPECT_EQ(r.summary.bountyPool, 200);
     EXPECT_EQ(r.summary.mainPool, pool.mainPool);
     EXPECT_EQ(r.summary.overlay, pool.overlay);
-    EXPECT_EQ(r.summary.totalUnpaid, 500) << "only the unpaid loser's loss";
+    EXPECT_EQ(r.summary.totalUnpaid, 300) << "what the third still owes after paying 200";
 
     const Json stored = toJson(r);
     EXPECT_FALSE(stored["config"].contains("backgroundImage")) << "records stay small";

@@ -72,7 +72,9 @@ struct Club {
                 player.id = QStringLiteral("p%1").arg(p);
                 player.isEliminated = true;
                 player.finishPosition = p + 1;
-                player.paymentMethod = p == 0 ? "cash" : p == 1 ? "card" : "none";
+                if (p < 2) {
+                    setPayments(player, {{1000, p == 0 ? "cash" : "card", std::nullopt}});
+                }
                 in.players.push_back(player);
             }
             in.players[0].dbPlayerId = QString("anna");
@@ -124,14 +126,24 @@ TEST(PeriodFiguresTest, TheMoneyOfAMonth) {
     EXPECT_EQ(f.clubFee, 2000);
     EXPECT_EQ(f.prizesPaid, 15000);
     EXPECT_EQ(f.players, 20);
-    EXPECT_EQ(f.cashIn, 5000);
-    EXPECT_EQ(f.cardIn, 5000);
+    EXPECT_EQ(f.ledger.cashIn, 5000);
+    EXPECT_EQ(f.ledger.cardIn, 5000);
+    EXPECT_EQ(f.ledger.unpaid, 10000) << "third and fourth place paid nothing and won nothing";
     EXPECT_EQ(f.sideSales.drinks, 500);
     EXPECT_EQ(f.sideSales.hookah, 1250);
     EXPECT_EQ(f.sideSales.total(), 1750);
-    EXPECT_EQ(f.staffCost, 600);
-    EXPECT_EQ(f.bountiesPaid, 600) << "three knockouts of 200 in the bounty game";
-    EXPECT_EQ(f.profit, 20000 - 15000 - 600 - 600);
+    EXPECT_EQ(f.ledger.staffPay, 600);
+    EXPECT_EQ(f.ledger.bountiesPaid, 600) << "three knockouts of 200 in the bounty game";
+    // Each game's profit by its own ledger, added up: 1 350 in a plain game (fee 400, the 600
+    // the prizes left of the pool, sales 350), 750 in the bounty game (fee 400, 200 bounty money
+    // nobody won, less the 200 the prizes paid above its main pool, sales 350), staff 600.
+    EXPECT_EQ(f.ledger.profit, 4 * 1350 + 750 - 600);
+    EXPECT_EQ(f.ledger.profit, 20000 - 15000 - 600 + 1750 - 600);
+    double sum = 0;
+    for (const SessionRecord* r : f.records) {
+        sum += ledgerOf(*r).profit;
+    }
+    EXPECT_EQ(f.ledger.profit, sum) << "the period's profit is its games' profits";
 
     // Shifts count by their end: the one begun in February counts in March; the open one never.
     EXPECT_EQ(f.shifts, 2);
@@ -149,14 +161,15 @@ TEST(PeriodFiguresTest, TheMoneyOfAMonth) {
     EXPECT_EQ(f.rating[1].points, 40);
 }
 
-TEST(PeriodFiguresTest, WithoutBountiesTheProfitIsPoolLessPrizesAndStaff) {
+TEST(PeriodFiguresTest, WithoutBountiesTheProfitIsPoolLessPrizesAndStaffWithTheSales) {
     LocalZone kyiv("Europe/Kyiv");
     Club club;
     club.sessions.erase(club.sessions.begin() + 1);  // the bounty game
     const auto f = periodfigures::compute(club.sessions, club.staff, club.players,
                                           period::allTime(at("2027-01-01T00:00:00.000")));
-    EXPECT_EQ(f.bountiesPaid, 0);
-    EXPECT_EQ(f.profit, f.grossPool - f.prizesPaid - f.staffCost);
+    EXPECT_EQ(f.ledger.bountiesPaid, 0);
+    EXPECT_EQ(f.ledger.profit,
+              f.grossPool - f.prizesPaid + f.sideSales.total() - f.ledger.staffPay);
 
     const auto empty =
         periodfigures::compute(club.sessions, club.staff, club.players, period::month(2026, 2));

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <string_view>
 
 #include "engine/persist/jsonvalues.h"
 #include "records/session/sessionrecord.h"
@@ -30,7 +31,9 @@ Player player(const char* name, std::optional<int> place, const char* method = "
     p.name = name;
     p.finishPosition = place;
     p.isEliminated = true;
-    p.paymentMethod = method;
+    if (std::string_view(method) != "none") {
+        setPayments(p, {{1000, method, std::nullopt}});
+    }
     return p;
 }
 
@@ -76,7 +79,7 @@ TEST(SessionExportTest, TheReportSheetHoldsTheMoneyWithItsStyles) {
     const Json& report = book[0];
     EXPECT_EQ(report["name"], "Отчёт");
     const std::vector<std::string> merged = report["merged"];
-    for (const char* range : {"A1:E1", "A2:E2", "A4:E4", "A16:E16", "A32:E32"}) {
+    for (const char* range : {"A1:E1", "A2:E2", "A4:E4", "A17:E17", "A33:E33"}) {
         EXPECT_NE(std::find(merged.begin(), merged.end(), range), merged.end())
             << range << ": the title rows and every section header are merged over A to E";
     }
@@ -85,7 +88,8 @@ TEST(SessionExportTest, TheReportSheetHoldsTheMoneyWithItsStyles) {
     EXPECT_EQ(cell(report, "A1")["font"]["colour"], "FFFFFF");
     EXPECT_EQ(cell(report, "A1")["font"]["size"], 16);
     EXPECT_EQ(cell(report, "A2")["value"],
-              "Friday/\"Turbo\" ёлка  |  " + evening().date.toStdString() + "  |  1:02:06");
+              "Friday/\"Turbo\" ёлка  |  " + evening().date.toStdString() + "  |  1:02:05")
+        << "the duration as the history shows it, whole seconds rounded down";
     EXPECT_EQ(report["heights"]["1"], 30);
     EXPECT_GE(report["widths"]["A"].get<double>(), 22) << "22 characters and the cell padding";
     EXPECT_LT(report["widths"]["A"].get<double>(), 23);
@@ -104,14 +108,15 @@ TEST(SessionExportTest, TheReportSheetHoldsTheMoneyWithItsStyles) {
         {"11", "Клубный сбор", "500₴", "E94560"},
         {"12", "Чистый фонд", "4500₴", "212121"},
         {"13", "Баунти фонд", "500₴", "212121"},
-        {"14", "Призовой фонд", "4000₴", "2E7D32"},
-        {"17", "Наличкой", "2000₴", "2E7D32"},
-        {"18", "На карту", "1000₴", "1565C0"},
-        {"19", "Не оплачено", "2000₴", "C62828"},
-        {"20", "Всего собрано", "3000₴", "212121"},
-        {"23", "Напитки", "120₴", "212121"},
-        {"26", "Итого", "500₴", "212121"},
-        {"29", "Dina", "Дилер", "212121"},
+        {"14", "Основной фонд", "4000₴", "212121"},
+        {"15", "Призовой фонд", "4000₴", "2E7D32"},
+        {"18", "Наличкой", "2000₴", "2E7D32"},
+        {"19", "На карту", "1000₴", "1565C0"},
+        {"20", "Не оплачено", "2000₴", "C62828"},
+        {"21", "Всего собрано", "3000₴", "212121"},
+        {"24", "Напитки", "120₴", "212121"},
+        {"27", "Итого", "500₴", "212121"},
+        {"30", "Dina", "Дилер", "212121"},
     };
     for (const Line& l : lines) {
         const std::string a = std::string("A") + l.row;
@@ -126,25 +131,34 @@ TEST(SessionExportTest, TheReportSheetHoldsTheMoneyWithItsStyles) {
     EXPECT_EQ(cell(report, "A4")["value"], "ФИНАНСОВАЯ СВОДКА");
     EXPECT_EQ(cell(report, "A4")["fill"], "0F3460");
     EXPECT_EQ(cell(report, "A4")["border"], "medium");
-    EXPECT_EQ(cell(report, "A16")["fill"], "1B5E20");
-    EXPECT_EQ(cell(report, "A22")["fill"], "F57F17");
-    EXPECT_EQ(cell(report, "A28")["fill"], "0D47A1");
-    EXPECT_EQ(cell(report, "C29")["value"], "3ч");
-    EXPECT_EQ(cell(report, "D29")["value"], "450₴");
+    EXPECT_EQ(cell(report, "A17")["fill"], "1B5E20");
+    EXPECT_EQ(cell(report, "A23")["fill"], "F57F17");
+    EXPECT_EQ(cell(report, "A29")["fill"], "0D47A1");
+    EXPECT_EQ(cell(report, "C30")["value"], "3ч");
     EXPECT_EQ(cell(report, "D30")["value"], "450₴");
-    EXPECT_EQ(cell(report, "D30")["font"]["colour"], "C62828");
-    // Profit: the fee, the side sales, less the staff.
-    EXPECT_EQ(cell(report, "A32")["value"], "ПРИБЫЛЬ");
-    EXPECT_EQ(cell(report, "A32")["fill"], "1B5E20");
-    EXPECT_EQ(cell(report, "B33")["value"], "+500₴");
-    EXPECT_EQ(cell(report, "B34")["value"], "+500₴");
-    EXPECT_EQ(cell(report, "B35")["value"], "-450₴");
-    EXPECT_EQ(cell(report, "A36")["value"], "ИТОГО ПРИБЫЛЬ");
-    EXPECT_EQ(cell(report, "B36")["value"], "+550₴");
-    EXPECT_EQ(cell(report, "B36")["fill"], "C8E6C9");
-    EXPECT_EQ(cell(report, "B36")["font"]["size"], 14);
-    EXPECT_EQ(cell(report, "B36")["align"], "right");
-    EXPECT_EQ(report["dimensions"], "A1:E37");
+    EXPECT_EQ(cell(report, "D31")["value"], "450₴");
+    EXPECT_EQ(cell(report, "D31")["font"]["colour"], "C62828");
+    // Profit, item by item: the fee, the side sales, the bounty money nobody won (500 set
+    // aside, 200 won), less the prizes paid above the main pool and the staff.
+    EXPECT_EQ(cell(report, "A33")["value"], "ПРИБЫЛЬ");
+    EXPECT_EQ(cell(report, "A33")["fill"], "1B5E20");
+    const std::pair<const char*, const char*> items[] = {{"Клубный сбор", "+500₴"},
+                                                         {"Доп. продажи", "+500₴"},
+                                                         {"Баунти без победителя", "+300₴"},
+                                                         {"Оверлей", "-500₴"},
+                                                         {"Персонал", "-450₴"}};
+    int row = 34;
+    for (const auto& [label, amount] : items) {
+        const std::string at = std::to_string(row++);
+        EXPECT_EQ(report["cells"]["A" + at]["value"], label) << at;
+        EXPECT_EQ(report["cells"]["B" + at]["value"], amount) << at;
+    }
+    EXPECT_EQ(cell(report, "A39")["value"], "ИТОГО ПРИБЫЛЬ");
+    EXPECT_EQ(cell(report, "B39")["value"], "+350₴");
+    EXPECT_EQ(cell(report, "B39")["fill"], "C8E6C9");
+    EXPECT_EQ(cell(report, "B39")["font"]["size"], 14);
+    EXPECT_EQ(cell(report, "B39")["align"], "right");
+    EXPECT_EQ(report["dimensions"], "A1:E40");
 }
 
 TEST(SessionExportTest, ThePlayersAndStaffSheets) {

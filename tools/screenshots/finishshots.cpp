@@ -58,8 +58,8 @@ void seatFinalTable(AppContext& context, const QString& name) {
     players.addAddon(id(1));
     players.addBountyWin(id(0));
     players.addBountyWin(id(0));
-    players.markPaid(id(0), 1200, QStringLiteral("card"));
-    players.markPaid(id(3), 500, QStringLiteral("cash"));
+    players.addPayment(id(0), 1200, QStringLiteral("card"));
+    players.addPayment(id(3), 500, QStringLiteral("cash"));
     players.setComment(id(4), QStringLiteral("Просил чек на почту"));
     for (int i : {7, 6, 5, 4, 3}) {
         players.eliminatePlayer(id(i));

@@ -67,20 +67,20 @@ void seatTwelvePlayers(PlayersStore& players) {
     players.addRebuy(id(0));
     players.addRebuy(id(0));
     players.addAddon(id(0));
-    players.markPaid(id(0), 600, QStringLiteral("card"));
-    players.markPaid(id(1), 200, QStringLiteral("cash"));
+    players.addPayment(id(0), 600, QStringLiteral("card"));
+    players.addPayment(id(1), 200, QStringLiteral("cash"));
     players.setBonusChips(id(1), 5000);
     players.addRebuy(id(2));
-    players.markPaid(id(2), 200, QStringLiteral("cash"));
+    players.addPayment(id(2), 200, QStringLiteral("cash"));
     players.addExtra(id(3), Extra{QStringLiteral("drinks"), 85});
-    players.markPaid(id(3), 200, QStringLiteral("card"));
+    players.addPayment(id(3), 200, QStringLiteral("card"));
     players.setComment(id(4), QStringLiteral("Сидит у окна, просил позвать в 23:00"));
     players.addBountyWin(id(5));
     players.addBountyWin(id(5));
-    players.markPaid(id(6), 200, QStringLiteral("cash"));
+    players.addPayment(id(6), 200, QStringLiteral("cash"));
     players.addAddon(id(7));
     for (int i : {9, 10, 11}) {
-        players.markPaid(id(i), 200, QStringLiteral("cash"));
+        players.addPayment(id(i), 200, QStringLiteral("cash"));
         players.eliminatePlayer(id(i));
     }
 }

@@ -13,6 +13,10 @@ double Player::extrasTotal() const {
 }
 
 qint64 totalSpent(const Player& p, const TournamentConfig& c) {
+    return pricesPaid(p, c) + (1 + p.rebuys) * c.clubFeePerEntry;
+}
+
+qint64 pricesPaid(const Player& p, const TournamentConfig& c) {
     if (!c.rebuyTypes.empty() && !p.rebuyEntries.empty()) {
         qint64 typedPrices = 0;
         int typedRebuys = 0;
@@ -27,8 +31,65 @@ qint64 totalSpent(const Player& p, const TournamentConfig& c) {
     return c.buyIn + p.rebuys * c.rebuyAmount + p.addons * c.addonAmount;
 }
 
+namespace {
+
+qint64 sumOf(const std::vector<Payment>& payments) {
+    qint64 total = 0;
+    for (const Payment& payment : payments) {
+        total += payment.amount;
+    }
+    return total;
+}
+
+QString methodOf(const std::vector<Payment>& payments) {
+    QString method = QStringLiteral("none");
+    for (const Payment& p : payments) {
+        if (method == QLatin1String("none")) {
+            method = p.method;
+        } else if (method != p.method) {
+            return QStringLiteral("mixed");
+        }
+    }
+    return method;
+}
+
+}  // namespace
+
+void takeOlderPayment(Player& p) {
+    if (p.payments.empty() && p.paidAmount > 0) {
+        p.payments.push_back({p.paidAmount, p.paymentMethod, std::nullopt});
+    }
+    if (!p.payments.empty()) {
+        p.paidAmount = sumOf(p.payments);
+        p.paymentMethod = methodOf(p.payments);
+    }
+}
+
+std::vector<Payment> paymentsOf(const Player& p) {
+    if (p.payments.empty() && p.paidAmount != 0) {
+        return {{p.paidAmount, p.paymentMethod, std::nullopt}};
+    }
+    return p.payments;
+}
+
+qint64 paidTotal(const Player& p) {
+    return p.payments.empty() ? p.paidAmount : sumOf(p.payments);
+}
+
+void addPayment(Player& p, const Payment& payment) {
+    std::vector<Payment> payments = paymentsOf(p);
+    payments.push_back(payment);
+    setPayments(p, std::move(payments));
+}
+
+void setPayments(Player& p, std::vector<Payment> payments) {
+    p.payments = std::move(payments);
+    p.paidAmount = sumOf(p.payments);
+    p.paymentMethod = methodOf(p.payments);
+}
+
 qint64 amountDue(const Player& p, const TournamentConfig& c) {
-    return totalSpent(p, c) - p.paidAmount;
+    return totalSpent(p, c) - paidTotal(p);
 }
 
 int playersStillIn(const std::vector<Player>& players) {
@@ -69,6 +130,32 @@ ChipCount countChips(const std::vector<Player>& players, const TournamentConfig&
         result.averageStack = (2 * result.chipsInPlay + stillIn) / (2 * stillIn);
     }
     return result;
+}
+
+std::vector<qint64> estimatedStacks(const std::vector<Player>& players, const TournamentConfig& c) {
+    std::vector<qint64> stacks;
+    qint64 own = 0;
+    for (const Player& p : players) {
+        if (!p.isEliminated) {
+            stacks.push_back(countChips({p}, c).chipsInPlay);
+            own += stacks.back();
+        }
+    }
+    if (stacks.empty()) {
+        return stacks;
+    }
+    const qint64 count = static_cast<qint64>(stacks.size());
+    const qint64 rest = countChips(players, c).chipsInPlay - own;
+    qint64 share = rest / count;
+    qint64 odd = rest - share * count;
+    if (odd < 0) {
+        share -= 1;
+        odd += count;
+    }
+    for (std::size_t i = 0; i < stacks.size(); ++i) {
+        stacks[i] += share + (static_cast<qint64>(i) < odd ? 1 : 0);
+    }
+    return stacks;
 }
 
 }  // namespace tablemark

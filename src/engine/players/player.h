@@ -38,6 +38,22 @@ void fields(V& v, Extra& e) {
     v("amount", e.amount);
 }
 
+// One payment towards an entry's cost: its amount, "cash" or "card", and when it was taken
+// (absent in payments read from older records, which kept one total and one method).
+struct Payment {
+    qint64 amount = 0;
+    QString method = QStringLiteral("cash");
+    std::optional<qint64> at;
+    bool operator==(const Payment& o) const { return fieldio::same(*this, o); }
+};
+
+template <class V>
+void fields(V& v, Payment& p) {
+    v("amount", p.amount);
+    v("method", p.method);
+    v("at", p.at);
+}
+
 // One entry of the current game.
 struct Player {
     QString id;
@@ -46,6 +62,8 @@ struct Player {
     int rebuys = 0;  // untyped and typed together
     int addons = 0;
     int bountyWins = 0;
+    // The sum and the method of `payments` ("none", "cash", "card" or "mixed"), kept beside
+    // them for readers of older records; `addPayment` and `setPayments` keep them in step.
     qint64 paidAmount = 0;
     bool isEliminated = false;
     std::optional<qint64> eliminatedAt;
@@ -55,10 +73,15 @@ struct Player {
     std::vector<Extra> extras;
     QString comment;
     std::vector<RebuyEntry> rebuyEntries;
+    std::vector<Payment> payments;
 
     double extrasTotal() const;
     bool operator==(const Player& o) const { return fieldio::same(*this, o); }
 };
+
+// An entry read from an older record holds one total and one method but no list: it becomes one
+// payment; an entry with a list gets its total and method from it.
+void takeOlderPayment(Player& player);
 
 template <class V>
 void fields(V& v, Player& p) {
@@ -77,12 +100,27 @@ void fields(V& v, Player& p) {
     v("extras", p.extras);
     v("comment", p.comment);
     v("rebuyEntries", p.rebuyEntries);
+    v("payments", p.payments);
+    if constexpr (std::is_same_v<V, fieldio::Reader>) {
+        takeOlderPayment(p);
+    }
 }
 
 // What the entry owes for the tournament: the buy-in, its rebuys and its add-ons. Entries bought by
 // type are priced as bought (while the tournament has types); rebuys and add-ons beyond them, or
-// all of them when no type exists, at the untyped prices. Extras and bonus chips are not included.
+// all of them when no type exists, at the untyped prices; the fixed club fee on the buy-in and on
+// every rebuy on top. Extras and bonus chips are not included.
 qint64 totalSpent(const Player& player, const TournamentConfig& config);
+// The same without the fixed club fee: what the entry put into the prize pool.
+qint64 pricesPaid(const Player& player, const TournamentConfig& config);
+
+// The entry's payments (one made of the older total and method when it has no list).
+std::vector<Payment> paymentsOf(const Player& player);
+// What the entry has paid in all.
+qint64 paidTotal(const Player& player);
+// Adds a payment, or replaces them all, keeping the total and the method in step.
+void addPayment(Player& player, const Payment& payment);
+void setPayments(Player& player, std::vector<Payment> payments);
 
 // What is still to be paid: total spent minus what was paid (may be negative).
 qint64 amountDue(const Player& player, const TournamentConfig& config);
@@ -98,5 +136,11 @@ struct ChipCount {
     qint64 averageStack = 0;  // over the players still in, halves up; 0 when nobody is left
 };
 ChipCount countChips(const std::vector<Player>& players, const TournamentConfig& config);
+
+// A first guess at the stacks of the players still in, in list order: each one's own chips
+// (start, rebuys, add-ons, bonus) and an equal share of the busted players' chips, the odd chips
+// to the first ones, so that the stacks add up to the chips in play.
+std::vector<qint64> estimatedStacks(const std::vector<Player>& players,
+                                    const TournamentConfig& config);
 
 }  // namespace tablemark

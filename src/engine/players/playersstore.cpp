@@ -93,11 +93,9 @@ void PlayersStore::restorePlayer(const QString& playerId) {
     });
 }
 
-void PlayersStore::markPaid(const QString& playerId, qint64 amount, const QString& method) {
-    changePlayer(playerId, [&](Player& p) {
-        p.paidAmount = amount;
-        p.paymentMethod = method;
-    });
+void PlayersStore::addPayment(const QString& playerId, qint64 amount, const QString& method) {
+    const qint64 now = m_time.now();
+    changePlayer(playerId, [&](Player& p) { tablemark::addPayment(p, {amount, method, now}); });
 }
 
 void PlayersStore::addBountyWin(const QString& playerId) {

@@ -42,7 +42,8 @@ public:
     // included.
     void eliminatePlayer(const QString& playerId);
     void restorePlayer(const QString& playerId);
-    void markPaid(const QString& playerId, qint64 amount, const QString& method);
+    // Takes a payment of `amount` by `method` ("cash" or "card") now, beside earlier ones.
+    void addPayment(const QString& playerId, qint64 amount, const QString& method);
     void addBountyWin(const QString& playerId);
     // Sets the player's knockouts (a mistaken one taken back, or a count corrected).
     void setBountyWins(const QString& playerId, int count);

@@ -77,18 +77,23 @@ PrizePool computePrizePool(const TournamentConfig& c, const std::vector<Player>&
         pool.totalAddons += p.addons;
     }
     const RebuyPools pools = computeRebuyPools(players, c);
-    pool.grossPool = pool.totalEntries * c.buyIn + pools.rebuyPool + pools.addonPool;
-    pool.clubFee = percentOf(pool.grossPool, c.clubPercent);
+    const qint64 prices = pool.totalEntries * c.buyIn + pools.rebuyPool + pools.addonPool;
+    const qint64 fixedFees = (pool.totalEntries + pool.totalRebuys) * c.clubFeePerEntry;
+    pool.grossPool = prices + fixedFees;
+    pool.clubFee = percentOf(prices, c.clubPercent) + fixedFees;
     pool.netPool = pool.grossPool - pool.clubFee;
     pool.bountyPool = c.bountyEnabled ? pool.totalEntries * c.bountyAmount : 0;
     pool.mainPool = std::max<qint64>(0, pool.netPool - pool.bountyPool);
     pool.guarantee = c.guarantee;
-    pool.overlay = std::max<qint64>(0, pool.guarantee - pool.netPool);
+    const qint64 counted =
+        c.bountyEnabled && c.guaranteeIncludesBounties ? pool.netPool : pool.mainPool;
+    pool.overlay = std::max<qint64>(0, pool.guarantee - counted);
+    pool.prizeFund = pool.mainPool + pool.overlay;
     pool.payouts.reserve(payouts.percentages.size());
     for (std::size_t i = 0; i < payouts.percentages.size(); ++i) {
         const int percent = payouts.percentages[i];
         pool.payouts.push_back(
-            {static_cast<int>(i) + 1, percent, percentOf(pool.mainPool, percent)});
+            {static_cast<int>(i) + 1, percent, percentOf(pool.prizeFund, percent)});
     }
     return pool;
 }

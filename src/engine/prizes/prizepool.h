@@ -33,7 +33,12 @@ struct PrizePool {
     qint64 bountyPool = 0;
     qint64 mainPool = 0;
     qint64 guarantee = 0;
+    // What the club adds to reach the guarantee (from the main pool, or from the net pool when
+    // the bounties count towards it).
     qint64 overlay = 0;
+    // The prize money the places share: the main pool and the overlay. Every screen that says
+    // "prize pool" shows this figure.
+    qint64 prizeFund = 0;
     std::vector<PayoutRow> payouts;
 };
 

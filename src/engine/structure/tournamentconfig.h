@@ -44,7 +44,14 @@ struct TournamentConfig {
     qint64 startingChips = 15000;
     int lateRegistrationLevels = 6;
     int clubPercent = 0;
+    // A fixed club fee on top of the buy-in and of every rebuy ("1 000 + 200"), beside the
+    // percentage; the players pay it, the prize pool never holds it.
+    qint64 clubFeePerEntry = 0;
     qint64 guarantee = 0;
+    // Whether the bounties count towards the guarantee (else only the main pool does).
+    bool guaranteeIncludesBounties = false;
+    // Whether the winner gets their own bounty back (else it stays with the club).
+    bool winnerKeepsOwnBounty = false;
     std::vector<RebuyType> rebuyTypes;
     QString backgroundImage;
     bool operator==(const TournamentConfig& o) const { return fieldio::same(*this, o); }
@@ -65,7 +72,10 @@ void fields(V& v, TournamentConfig& c) {
     v("startingChips", c.startingChips);
     v("lateRegistrationLevels", c.lateRegistrationLevels);
     v("clubPercent", c.clubPercent);
+    v("clubFeePerEntry", c.clubFeePerEntry);
     v("guarantee", c.guarantee);
+    v("guaranteeIncludesBounties", c.guaranteeIncludesBounties);
+    v("winnerKeepsOwnBounty", c.winnerKeepsOwnBounty);
     v("rebuyTypes", c.rebuyTypes);
     v(TournamentConfig::kBackgroundImage, c.backgroundImage);
 }

@@ -17,17 +17,35 @@ const char* methodName(PaymentMethod method) {
             return "none";
     }
 }
+
+// Marks a row settled by one method (what it paid is put down to that method and the rest is
+// taken now) or not settled (its payments are cleared).
+void settleRow(SessionPlayer& row, PaymentMethod method, qint64 now) {
+    if (method == PaymentMethod::None) {
+        setPayments(row.player, {});
+        row.isPaid = false;
+        row.paidAt.reset();
+        return;
+    }
+    const QString name = QString::fromLatin1(methodName(method));
+    std::vector<Payment> payments = paymentsOf(row.player);
+    for (Payment& p : payments) {
+        p.method = name;
+    }
+    setPayments(row.player, std::move(payments));
+    const qint64 rest = row.totalOwed - paidTotal(row.player);
+    if (rest > 0) {
+        addPayment(row.player, {rest, name, now});
+    }
+    if (row.player.payments.empty()) {
+        row.player.paymentMethod = name;  // nothing to pay: the mark alone
+    }
+    row.isPaid = true;
+    row.paidAt = now;
+}
+
 }  // namespace
 
-qint64 unpaidTotal(const std::vector<SessionPlayer>& players) {
-    qint64 total = 0;
-    for (const SessionPlayer& row : players) {
-        if (!row.isPaid && row.netBalance < 0) {
-            total += -row.netBalance;
-        }
-    }
-    return total;
-}
 
 HistoryStore::HistoryStore(Bridge& bridge, const TimeSource& time, QObject* parent)
     : DocumentStore(bridge, Command::LoadGameHistory, Command::SaveGameHistory,
@@ -87,9 +105,7 @@ bool HistoryStore::setPlayerPayment(const QString& sessionId, const QString& pla
             }
             for (SessionPlayer& row : s.players) {
                 if (row.player.id == playerId) {
-                    row.player.paymentMethod = QString::fromLatin1(methodName(method));
-                    row.isPaid = method != PaymentMethod::None;
-                    row.paidAt = row.isPaid ? std::optional(now) : std::nullopt;
+                    settleRow(row, method, now);
                 }
             }
             s.summary.totalUnpaid = unpaidTotal(s.players);

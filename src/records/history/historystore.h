@@ -57,7 +57,4 @@ private:
     const TimeSource& m_time;
 };
 
-// The unpaid total of a session: the losses of the players who have not settled.
-qint64 unpaidTotal(const std::vector<SessionPlayer>& players);
-
 }  // namespace tablemark

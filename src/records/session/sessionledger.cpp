@@ -6,50 +6,33 @@ namespace tablemark {
 
 namespace {
 
-struct RowMoney {
-    qint64 due = 0;   // the cost not covered by payments
-    qint64 kept = 0;  // of it, taken from the row's winnings
-};
-
-RowMoney rowMoney(const SessionPlayer& row) {
-    RowMoney m;
-    m.due = std::max<qint64>(0, row.totalOwed - paidTotal(row.player));
-    if (!row.isPaid) {
-        m.kept = std::min(m.due, std::max<qint64>(0, row.totalWon + row.bountyEarnings));
+qint64& bucketOf(SessionLedger& l, const QString& method) {
+    if (method == QLatin1String("cash")) {
+        return l.cashIn;
     }
-    return m;
+    if (method == QLatin1String("card")) {
+        return l.cardIn;
+    }
+    return l.otherIn;
 }
 
 }  // namespace
 
-qint64 unpaidOf(const SessionPlayer& row) {
-    if (row.isPaid) {
-        return 0;
-    }
-    const RowMoney m = rowMoney(row);
-    return m.due - m.kept;
-}
-
 SessionLedger ledgerOf(const SessionRecord& record) {
     SessionLedger l;
-    const SessionSummary& sum = record.summary;
     for (const SessionPlayer& row : record.players) {
         l.owed += row.totalOwed;
-        for (const Payment& payment : row.player.payments) {
-            if (payment.method == QLatin1String("cash")) {
-                l.cashIn += payment.amount;
-            } else if (payment.method == QLatin1String("card")) {
-                l.cardIn += payment.amount;
-            } else {
-                l.otherIn += payment.amount;
-            }
+        for (const Payment& payment : paymentsOf(row.player)) {
+            bucketOf(l, payment.method) += payment.amount;
         }
-        const RowMoney m = rowMoney(row);
+        const qint64 due = std::max<qint64>(0, row.totalOwed - paidTotal(row.player));
         if (row.isPaid) {
-            l.otherIn += m.due;  // marked settled without a payment of its own
+            // Settled in full: older records kept the method and not always the amount.
+            bucketOf(l, row.player.paymentMethod) += due;
         } else {
-            l.keptFromWinnings += m.kept;
-            l.unpaid += m.due - m.kept;
+            const qint64 unpaid = unpaidOf(row);
+            l.unpaid += unpaid;
+            l.keptFromWinnings += due - unpaid;
         }
         l.bountiesPaid += row.bountyEarnings;
         l.sideSales += row.player.extrasTotal();
@@ -60,6 +43,7 @@ SessionLedger ledgerOf(const SessionRecord& record) {
     for (const StaffRecord& r : record.staffRecords) {
         l.staffPay += r.earnings;
     }
+    const SessionSummary& sum = record.summary;
     l.clubFee = sum.clubFee;
     l.unclaimedBounties = sum.netPool - sum.mainPool - l.bountiesPaid;
     l.overlay = std::max<qint64>(0, l.prizesPaid - sum.mainPool);
@@ -67,6 +51,25 @@ SessionLedger ledgerOf(const SessionRecord& record) {
     l.profit = static_cast<double>(l.clubFee + l.unclaimedBounties - l.overlay + l.prizeRemainder) +
                l.sideSales - l.staffPay;
     return l;
+}
+
+SessionLedger& operator+=(SessionLedger& sum, const SessionLedger& one) {
+    sum.owed += one.owed;
+    sum.cashIn += one.cashIn;
+    sum.cardIn += one.cardIn;
+    sum.otherIn += one.otherIn;
+    sum.keptFromWinnings += one.keptFromWinnings;
+    sum.unpaid += one.unpaid;
+    sum.prizesPaid += one.prizesPaid;
+    sum.bountiesPaid += one.bountiesPaid;
+    sum.staffPay += one.staffPay;
+    sum.sideSales += one.sideSales;
+    sum.clubFee += one.clubFee;
+    sum.unclaimedBounties += one.unclaimedBounties;
+    sum.overlay += one.overlay;
+    sum.prizeRemainder += one.prizeRemainder;
+    sum.profit += one.profit;
+    return sum;
 }
 
 }  // namespace tablemark

@@ -55,6 +55,33 @@ QString sessionCurrency(const SessionRecord& session) {
     return configText(session, "currency", QStringLiteral("₴"));
 }
 
+qint64 unpaidOf(const SessionPlayer& row) {
+    if (row.isPaid) {
+        return 0;
+    }
+    const qint64 due = std::max<qint64>(0, row.totalOwed - paidTotal(row.player));
+    return std::max<qint64>(0, due - std::max<qint64>(0, row.totalWon + row.bountyEarnings));
+}
+
+qint64 unpaidTotal(const std::vector<SessionPlayer>& rows) {
+    qint64 total = 0;
+    for (const SessionPlayer& row : rows) {
+        total += unpaidOf(row);
+    }
+    return total;
+}
+
+int finalBlindLevel(const SessionRecord& session) {
+    if (session.levels.empty()) {
+        return static_cast<int>(session.finalLevelIndex) + 1;
+    }
+    const auto last = static_cast<std::size_t>(std::clamp<qint64>(
+        session.finalLevelIndex, 0, static_cast<qint64>(session.levels.size()) - 1));
+    return static_cast<int>(std::count_if(session.levels.begin(),
+                                          session.levels.begin() + static_cast<long>(last) + 1,
+                                          [](const Level& l) { return l.isBlind(); }));
+}
+
 QString localDate(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms).date().toString(QStringLiteral("yyyy-MM-dd"));
 }
@@ -75,11 +102,7 @@ SessionSummary summaryOf(const SessionInputs& in, const std::vector<SessionPlaye
     s.mainPool = pool.mainPool;
     s.guarantee = pool.guarantee;
     s.overlay = pool.overlay;
-    for (const SessionPlayer& row : rows) {
-        if (!row.isPaid && row.netBalance < 0) {
-            s.totalUnpaid += -row.netBalance;
-        }
-    }
+    s.totalUnpaid = unpaidTotal(rows);
     return s;
 }
 
@@ -104,9 +127,11 @@ SessionRecord buildSessionRecord(const SessionInputs& in, qint64 now, const QStr
         row.player = p;
         row.totalOwed = totalSpent(p, in.config);
         row.totalWon = payoutOfPlace(in.finalPayouts, p.finishPosition);
-        row.bountyEarnings = p.bountyWins * bounty;
+        const bool ownBountyBack =
+            in.config.winnerKeepsOwnBounty && p.finishPosition == 1 && !p.isEliminated;
+        row.bountyEarnings = (p.bountyWins + (ownBountyBack ? 1 : 0)) * bounty;
         row.netBalance = row.totalWon + row.bountyEarnings - row.totalOwed;
-        row.isPaid = p.paidAmount >= row.totalOwed;
+        row.isPaid = paidTotal(p) >= row.totalOwed;
         record.players.push_back(std::move(row));
     }
     record.summary = summaryOf(in, record.players);

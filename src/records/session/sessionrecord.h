@@ -157,6 +157,15 @@ qint64 payoutOfPlace(const std::vector<FinalPayout>& payouts, const std::optiona
 QString sessionName(const SessionRecord& session);
 QString sessionCurrency(const SessionRecord& session);
 
+// What a row still owes the club: the cost its payments leave, less what its prizes and
+// knockouts cover (the club keeps that much of them); 0 for a row marked settled.
+qint64 unpaidOf(const SessionPlayer& row);
+qint64 unpaidTotal(const std::vector<SessionPlayer>& rows);
+
+// The blind level the clock showed at the finish: blind rows up to the final row, breaks and
+// markers not counted.
+int finalBlindLevel(const SessionRecord& session);
+
 // "2026-03-07": the local calendar date of a moment.
 QString localDate(qint64 ms);
 

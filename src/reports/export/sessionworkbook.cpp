@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/text/format.h"
+#include "records/session/sessionledger.h"
 #include "records/staff/staffpay.h"
 
 namespace tablemark::sessionworkbook {
@@ -94,37 +95,28 @@ SideSales sideSalesOf(const Player& p) {
 // The figures of the record the sheets share.
 struct Figures {
     QString currency;
-    double cash = 0;
-    double card = 0;
-    double unpaid = 0;
     SideSales sales;
-    double staffPay = 0;
-    double profit = 0;
+    SessionLedger ledger;
 };
 Figures figuresOf(const SessionRecord& s) {
     Figures f;
     f.currency = sessionCurrency(s);
     for (const SessionPlayer& row : s.players) {
-        const QString& method = row.player.paymentMethod;
-        if (row.totalOwed > 0) {
-            if (method == QLatin1String("cash")) {
-                f.cash += static_cast<double>(row.totalOwed);
-            } else if (method == QLatin1String("card")) {
-                f.card += static_cast<double>(row.totalOwed);
-            } else if (method == QLatin1String("none") || method.isEmpty()) {
-                f.unpaid += static_cast<double>(row.totalOwed);
-            }
-        }
         const SideSales own = sideSalesOf(row.player);
         f.sales.drinks += own.drinks;
         f.sales.food += own.food;
         f.sales.hookah += own.hookah;
     }
-    for (const StaffRecord& r : s.staffRecords) {
-        f.staffPay += r.earnings;
-    }
-    f.profit = static_cast<double>(s.summary.clubFee) + f.sales.total() - f.staffPay;
+    f.ledger = ledgerOf(s);
     return f;
+}
+
+// How a row settled: by one method, by both, only in part, or not at all.
+QString paymentMethodOf(const SessionPlayer& row) {
+    if (row.isPaid) {
+        return row.player.paymentMethod;
+    }
+    return paidTotal(row.player) > 0 ? QStringLiteral("partial") : QStringLiteral("none");
 }
 
 QString paymentText(const QString& method) {
@@ -133,6 +125,12 @@ QString paymentText(const QString& method) {
     }
     if (method == QLatin1String("card")) {
         return QStringLiteral("Карта");
+    }
+    if (method == QLatin1String("mixed")) {
+        return QStringLiteral("Нал + карта");
+    }
+    if (method == QLatin1String("partial")) {
+        return QStringLiteral("Частично");
     }
     return QStringLiteral("—");
 }
@@ -192,7 +190,7 @@ Sheet reportSheet(const SessionRecord& s, const Figures& f) {
     w.banner(QStringLiteral("TORMELLE POKER CLUB"),
              {kTitle, kDark, Border::None, Align::Center, true});
     w.banner(sessionName(s) + QStringLiteral("  |  ") + s.date + QStringLiteral("  |  ") +
-                 format::remainingText(s.totalDurationMs),
+                 format::elapsedText(s.totalDurationMs),
              {kSubtitle, kDark, Border::None, Align::Center, true});
     w.skip();
 
@@ -211,22 +209,32 @@ Sheet reportSheet(const SessionRecord& s, const Figures& f) {
     if (sum.bountyPool > 0) {
         w.money(QStringLiteral("Баунти фонд"), static_cast<double>(sum.bountyPool), cur);
     }
-    w.money(QStringLiteral("Призовой фонд"), static_cast<double>(sum.mainPool), cur, kGreenFont);
+    if (sum.bountyPool > 0) {
+        w.money(QStringLiteral("Основной фонд"), static_cast<double>(sum.mainPool), cur);
+    }
     if (sum.guarantee > 0) {
         w.money(QStringLiteral("Гарант"), static_cast<double>(sum.guarantee), cur);
     }
     if (sum.overlay > 0) {
         w.money(QStringLiteral("Оверлей"), static_cast<double>(sum.overlay), cur, kRedFont);
     }
+    w.money(QStringLiteral("Призовой фонд"), static_cast<double>(sum.mainPool + sum.overlay), cur,
+            kGreenFont);
     w.skip();
 
+    const SessionLedger& l = f.ledger;
     w.section(QStringLiteral("ОПЛАТА"), kGreen);
-    w.money(QStringLiteral("Наличкой"), f.cash, cur, kGreenFont);
-    w.money(QStringLiteral("На карту"), f.card, cur, kBlueFont);
-    if (f.unpaid > 0) {
-        w.money(QStringLiteral("Не оплачено"), f.unpaid, cur, kRedFont);
+    w.money(QStringLiteral("Наличкой"), static_cast<double>(l.cashIn), cur, kGreenFont);
+    w.money(QStringLiteral("На карту"), static_cast<double>(l.cardIn), cur, kBlueFont);
+    if (l.otherIn > 0) {
+        w.money(QStringLiteral("Отмечено оплаченным"), static_cast<double>(l.otherIn), cur);
     }
-    w.money(QStringLiteral("Всего собрано"), f.cash + f.card, cur);
+    if (l.keptFromWinnings > 0) {
+        w.money(QStringLiteral("Удержано из выигрышей"), static_cast<double>(l.keptFromWinnings),
+                cur);
+    }
+    w.money(QStringLiteral("Не оплачено"), static_cast<double>(l.unpaid), cur, kRedFont);
+    w.money(QStringLiteral("Всего собрано"), static_cast<double>(l.collected()), cur);
     w.skip();
 
     if (f.sales.total() > 0) {
@@ -254,29 +262,42 @@ Sheet reportSheet(const SessionRecord& s, const Figures& f) {
         }
         const int row = w.row();
         sheet.put(row, 0, text(QStringLiteral("Итого:"), {kBold, std::nullopt, Border::Thin}));
-        sheet.put(row, 3, text(amount(f.staffPay, cur), value(kRedFont)));
+        sheet.put(row, 3, text(amount(f.ledger.staffPay, cur), value(kRedFont)));
         w.skip();
         w.skip();
     }
 
-    w.section(QStringLiteral("ПРИБЫЛЬ"), f.profit >= 0 ? kGreen : kRed);
-    w.money(QStringLiteral("Клубный сбор"), static_cast<double>(sum.clubFee), cur, kGreenFont,
-            QStringLiteral("+"));
-    if (f.sales.total() > 0) {
-        w.money(QStringLiteral("Доп. продажи"), f.sales.total(), cur, kGreenFont,
-                QStringLiteral("+"));
+    w.section(QStringLiteral("ПРИБЫЛЬ"), l.profit >= 0 ? kGreen : kRed);
+    const auto item = [&](const char* caption, double amount, bool gained) {
+        w.money(QString::fromUtf8(caption), amount, cur, gained ? kGreenFont : kRedFont,
+                gained ? QStringLiteral("+") : QStringLiteral("-"));
+    };
+    item("Клубный сбор", static_cast<double>(l.clubFee), true);
+    if (l.sideSales > 0) {
+        item("Доп. продажи", l.sideSales, true);
     }
-    if (f.staffPay > 0) {
-        w.money(QStringLiteral("Персонал"), f.staffPay, cur, kRedFont, QStringLiteral("-"));
+    if (l.unclaimedBounties > 0) {
+        item("Баунти без победителя", static_cast<double>(l.unclaimedBounties), true);
+    } else if (l.unclaimedBounties < 0) {
+        item("Баунти сверх фонда", static_cast<double>(-l.unclaimedBounties), false);
     }
-    const bool gain = f.profit >= 0;
+    if (l.prizeRemainder > 0) {
+        item("Остаток призового фонда", static_cast<double>(l.prizeRemainder), true);
+    }
+    if (l.overlay > 0) {
+        item("Оверлей", static_cast<double>(l.overlay), false);
+    }
+    if (l.staffPay > 0) {
+        item("Персонал", l.staffPay, false);
+    }
+    const bool gain = l.profit >= 0;
     const Style total{gain ? kBigGreen : kBigRed, gain ? kLightGreen : kLightRed, Border::Medium};
     Style totalValue = total;
     totalValue.align = Align::Right;
     const int last = w.row();
     sheet.put(last, 0, text(QStringLiteral("ИТОГО ПРИБЫЛЬ"), total));
     sheet.put(last, 1,
-              text((gain ? QStringLiteral("+") : QString()) + amount(f.profit, cur), totalValue));
+              text((gain ? QStringLiteral("+") : QString()) + amount(l.profit, cur), totalValue));
     sheet.lastRow = last + 1;
     sheet.lastColumn = 4;
     return sheet;
@@ -355,14 +376,15 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
     const int balanceColumn = static_cast<int>(columns.size()) - 1;
     columns.push_back({QStringLiteral("Оплата"), 12, [&](const SessionPlayer& r, int, Style b) {
                            b = centred(b);
-                           if (r.player.paymentMethod == QLatin1String("cash")) {
+                           const QString method = paymentMethodOf(r);
+                           if (method == QLatin1String("cash")) {
                                b.font = kGreenFont;
                                b.fill = kLightGreen;
-                           } else if (r.player.paymentMethod == QLatin1String("card")) {
+                           } else if (method == QLatin1String("card")) {
                                b.font = kBlueFont;
                                b.fill = kLightBlue;
                            }
-                           return text(paymentText(r.player.paymentMethod), b);
+                           return text(paymentText(method), b);
                        }});
     const int paymentColumn = static_cast<int>(columns.size()) - 1;
     if (sales) {
@@ -472,10 +494,10 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
                   text(amount(money, cur), {font, fill, Border::Thin, Align::Center}));
         ++row;
     };
-    paymentLine("Наличкой:", f.cash, kGreenFont, kLightGreen);
-    paymentLine("На карту:", f.card, kBlueFont, kLightBlue);
-    if (f.unpaid > 0) {
-        paymentLine("Не оплачено:", f.unpaid, kRedFont, kLightRed);
+    paymentLine("Наличкой:", static_cast<double>(f.ledger.cashIn), kGreenFont, kLightGreen);
+    paymentLine("На карту:", static_cast<double>(f.ledger.cardIn), kBlueFont, kLightBlue);
+    if (f.ledger.unpaid > 0) {
+        paymentLine("Не оплачено:", static_cast<double>(f.ledger.unpaid), kRedFont, kLightRed);
     }
     sheet.lastRow = row - 1;
     sheet.lastColumn = width - 1;
@@ -527,7 +549,7 @@ Sheet staffSheet(const SessionRecord& s, const Figures& f) {
     }
     ++row;
     sheet.put(row, 5, text(QStringLiteral("Итого:"), {kBold, std::nullopt, Border::Medium}));
-    sheet.put(row, 6, number(f.staffPay, {kBigGreen, std::nullopt, Border::Medium, Align::Right}));
+    sheet.put(row, 6, number(f.ledger.staffPay, {kBigGreen, std::nullopt, Border::Medium, Align::Right}));
     sheet.lastRow = row;
     sheet.lastColumn = 6;
     return sheet;

@@ -25,17 +25,6 @@ SideSales sideSalesOf(const SessionRecord& record) {
     return sales;
 }
 
-double profitOf(const SessionRecord& record) {
-    double profit = static_cast<double>(record.summary.grossPool) - staffPayOf(record);
-    for (const FinalPayout& p : record.finalPayouts) {
-        profit -= static_cast<double>(p.amount);
-    }
-    for (const SessionPlayer& row : record.players) {
-        profit -= static_cast<double>(row.bountyEarnings);
-    }
-    return profit;
-}
-
 double staffPayOf(const SessionRecord& record) {
     double pay = 0;
     for (const StaffRecord& r : record.staffRecords) {
@@ -56,19 +45,11 @@ void addMoney(Figures& f, const SessionRecord& r) {
     for (const FinalPayout& p : r.finalPayouts) {
         f.prizesPaid += static_cast<double>(p.amount);
     }
-    for (const SessionPlayer& row : r.players) {
-        if (row.totalOwed > 0 && row.player.paymentMethod == QLatin1String("cash")) {
-            f.cashIn += static_cast<double>(row.totalOwed);
-        } else if (row.totalOwed > 0 && row.player.paymentMethod == QLatin1String("card")) {
-            f.cardIn += static_cast<double>(row.totalOwed);
-        }
-        f.bountiesPaid += static_cast<double>(row.bountyEarnings);
-    }
+    f.ledger += ledgerOf(r);
     const SideSales sales = sideSalesOf(r);
     f.sideSales.drinks += sales.drinks;
     f.sideSales.food += sales.food;
     f.sideSales.hookah += sales.hookah;
-    f.staffCost += staffPayOf(r);
 }
 
 void addShifts(Figures& f, const StaffDatabase& staff, const period::Span& span) {
@@ -140,7 +121,6 @@ Figures compute(const std::vector<SessionRecord>& sessions, const StaffDatabase&
         }
     }
     f.currency = f.records.empty() ? QStringLiteral("₴") : sessionCurrency(*f.records.front());
-    f.profit = f.grossPool - f.prizesPaid - f.bountiesPaid - f.staffCost;
     addShifts(f, staff, span);
     addRating(f, players);
     return f;

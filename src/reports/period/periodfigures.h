@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/database/dbplayer.h"
+#include "records/session/sessionledger.h"
 #include "records/session/sessionrecord.h"
 #include "records/staff/staffmember.h"
 #include "reports/period/period.h"
@@ -45,15 +46,10 @@ struct Figures {
     double players = 0;
     double rebuys = 0;
     double addons = 0;
-    double cashIn = 0;
-    double cardIn = 0;
     SideSales sideSales;
-    double staffCost = 0;
-    // The knockouts paid to players out of the bounty pool.
-    double bountiesPaid = 0;
-    // Gross pool less prizes, knockouts and staff: the bounty pool goes back to the players, so
-    // it is no income of the club.
-    double profit = 0;
+    // The games' ledgers added up: payments by method, what is unpaid, and the profit item by
+    // item, by the same rule as each game's history and workbook.
+    SessionLedger ledger;
 
     qint64 shifts = 0;
     double shiftHours = 0;  // one decimal
@@ -69,8 +65,6 @@ Figures compute(const std::vector<SessionRecord>& sessions, const StaffDatabase&
 // A record's own figures for the games list.
 SideSales sideSalesOf(const SessionRecord& record);
 double staffPayOf(const SessionRecord& record);
-// A game's part of the period's profit: its pool less prizes, knockouts and staff.
-double profitOf(const SessionRecord& record);
 
 // The overall rating, whatever the period: the first `limit` of the leaderboard.
 std::vector<RatingLine> overallRating(const PlayerDatabase& players, int limit = 15);

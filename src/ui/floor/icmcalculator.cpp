@@ -62,15 +62,15 @@ QHash<int, QByteArray> IcmCalculator::roleNames() const {
 void IcmCalculator::open() {
     beginResetModel();
     m_rows.clear();
-    const TournamentConfig& config = m_tournament.state().config;
+    const std::vector<qint64> estimates =
+        estimatedStacks(m_players.players(), m_tournament.state().config);
     for (const Player& p : m_players.players()) {
         if (p.isEliminated) {
             continue;
         }
+        const qint64 estimate = estimates[m_rows.size()];
         m_rows.push_back(p.id);
         if (m_stacks.value(p.id).trimmed().isEmpty()) {
-            const qint64 estimate =
-                config.startingChips + p.rebuys * config.startingChips + p.bonusChips;
             m_stacks.insert(p.id, QString::number(estimate));
         }
     }
@@ -92,7 +92,7 @@ void IcmCalculator::recompute() {
     m_currency = t.config.currency;
     const PrizePool pool = computePrizePool(t.config, m_players.players(), t.payoutStructure);
     m_prizes = prizesInForce(t.payoutFinalization, pool);
-    m_prizePoolText = format::money(static_cast<double>(pool.mainPool), m_currency);
+    m_prizePoolText = format::money(static_cast<double>(pool.prizeFund), m_currency);
 
     std::vector<qint64> stacks;
     qint64 totalChips = 0;

@@ -106,7 +106,7 @@ void TimerModel::refresh() {
         format::number(static_cast<double>(countChips(players, tournament.config).averageStack));
     const PrizePool pool = computePrizePool(tournament.config, players, tournament.payoutStructure);
     view.prizePoolText =
-        format::money(static_cast<double>(pool.netPool), tournament.config.currency);
+        format::money(static_cast<double>(pool.prizeFund), tournament.config.currency);
 
     if (!(view == m_view)) {
         m_view = view;

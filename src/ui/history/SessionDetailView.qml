@@ -137,12 +137,10 @@ Item {
             }
             RowLayout {
                 Layout.fillWidth: true
-                visible: detail.cashTotalText.length > 0 || detail.cardTotalText.length > 0
                 spacing: 10
                 StatTile {
                     objectName: "cashTotal"
                     Layout.fillWidth: true
-                    visible: detail.cashTotalText.length > 0
                     value: detail.cashTotalText
                     label: Strings.t("history.totalCash")
                     tone: Theme.green
@@ -150,51 +148,31 @@ Item {
                 StatTile {
                     objectName: "cardTotal"
                     Layout.fillWidth: true
-                    visible: detail.cardTotalText.length > 0
                     value: detail.cardTotalText
                     label: Strings.t("history.totalCard")
                     tone: Theme.blue
                 }
+                StatTile {
+                    objectName: "profitTotal"
+                    Layout.fillWidth: true
+                    value: detail.profitText
+                    label: Strings.t("history.profit")
+                    tone: Theme.accent
+                }
             }
 
-            Card {
+            MoneyLinesCard {
+                objectName: "financialSummary"
                 Layout.fillWidth: true
-                implicitHeight: moneyColumn.implicitHeight + 2 * padding
-                ColumnLayout {
-                    id: moneyColumn
-                    width: parent.width
-                    spacing: 6
-                    CardHeader {
-                        Layout.fillWidth: true
-                        title: Strings.t("history.financialSummary")
-                    }
-                    Repeater {
-                        model: detail.summaryLines
-                        delegate: RowLayout {
-                            id: moneyLine
-                            required property var modelData
-                            readonly property color tone: modelData.tone === "red" ? Theme.red
-                                                        : modelData.tone === "accent" ? Theme.accent
-                                                        : modelData.tone === "yellow" ? Theme.amber
-                                                        : Theme.text
-                            Layout.fillWidth: true
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: modelData.label + " " + modelData.value
-                            AppText {
-                                Layout.fillWidth: true
-                                text: moneyLine.modelData.label
-                                color: moneyLine.modelData.tone === "" ? Theme.textMuted : moneyLine.tone
-                                font.weight: moneyLine.modelData.bold ? Font.Bold : Font.Normal
-                            }
-                            AppText {
-                                text: moneyLine.modelData.value
-                                color: moneyLine.tone
-                                font.family: Theme.clockFont
-                                font.weight: moneyLine.modelData.bold ? Font.Bold : Font.Normal
-                            }
-                        }
-                    }
-                }
+                title: Strings.t("history.financialSummary")
+                lines: detail.summaryLines
+            }
+
+            MoneyLinesCard {
+                objectName: "profitSummary"
+                Layout.fillWidth: true
+                title: Strings.t("history.profit")
+                lines: detail.profitLines
             }
 
             Card {

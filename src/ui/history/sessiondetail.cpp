@@ -9,6 +9,7 @@
 #include "engine/notices.h"
 #include "engine/text/format.h"
 #include "records/history/historystore.h"
+#include "records/session/sessionledger.h"
 #include "reports/export/sessionworkbook.h"
 #include "reports/export/xlsxfile.h"
 #include "ui/history/sessiontexts.h"
@@ -67,12 +68,12 @@ QString SessionDetail::playersText() const {
 
 QString SessionDetail::levelText() const {
     const SessionRecord* s = session();
-    return s ? QString::number(s->finalLevelIndex + 1) : QString();
+    return s ? QString::number(finalBlindLevel(*s)) : QString();
 }
 
 bool SessionDetail::unpaid() const {
     const SessionRecord* s = session();
-    return s && s->summary.totalUnpaid > 0;
+    return s && ledgerOf(*s).unpaid > 0;
 }
 
 QString SessionDetail::settlementText() const {
@@ -80,33 +81,72 @@ QString SessionDetail::settlementText() const {
     if (!s) {
         return {};
     }
-    if (s->summary.totalUnpaid > 0) {
+    const qint64 unpaid = ledgerOf(*s).unpaid;
+    if (unpaid > 0) {
         return m_strings.t(textKey("history.unpaidAmount")) + QStringLiteral(": ") +
-               sessiontexts::money(*s, static_cast<double>(s->summary.totalUnpaid));
+               sessiontexts::money(*s, static_cast<double>(unpaid));
     }
     return m_strings.t(textKey("history.allPaid"));
 }
 
-QString SessionDetail::methodTotal(const char* method) const {
+QString SessionDetail::ledgerMoney(double amount) const {
+    const SessionRecord* s = session();
+    return s ? sessiontexts::money(*s, amount) : QString();
+}
+
+QString SessionDetail::cashTotalText() const {
+    const SessionRecord* s = session();
+    return s ? ledgerMoney(static_cast<double>(ledgerOf(*s).cashIn)) : QString();
+}
+
+QString SessionDetail::cardTotalText() const {
+    const SessionRecord* s = session();
+    return s ? ledgerMoney(static_cast<double>(ledgerOf(*s).cardIn)) : QString();
+}
+
+QString SessionDetail::profitText() const {
+    const SessionRecord* s = session();
+    return s ? ledgerMoney(ledgerOf(*s).profit) : QString();
+}
+
+QVariantList SessionDetail::profitLines() const {
     const SessionRecord* s = session();
     if (!s) {
         return {};
     }
-    qint64 total = 0;
-    for (const SessionPlayer& row : s->players) {
-        if (row.player.paymentMethod == QLatin1String(method) && row.totalOwed > 0) {
-            total += row.totalOwed;
-        }
+    const SessionLedger l = ledgerOf(*s);
+    QVariantList lines;
+    const auto line = [&](const char* key, double amount, const char* tone = "",
+                          bool bold = false) {
+        lines.append(QVariantMap{{QStringLiteral("label"), m_strings.t(QLatin1String(key))},
+                                 {QStringLiteral("value"), ledgerMoney(amount)},
+                                 {QStringLiteral("tone"), QLatin1String(tone)},
+                                 {QStringLiteral("bold"), bold}});
+    };
+    line(textKey("history.clubFee"), static_cast<double>(l.clubFee), "accent");
+    if (l.sideSales > 0) {
+        line(textKey("history.sideSales"), l.sideSales);
     }
-    return total > 0 ? sessiontexts::money(*s, static_cast<double>(total)) : QString();
-}
-
-QString SessionDetail::cashTotalText() const {
-    return methodTotal("cash");
-}
-
-QString SessionDetail::cardTotalText() const {
-    return methodTotal("card");
+    if (l.unclaimedBounties != 0) {
+        line(textKey("history.unclaimedBounties"), static_cast<double>(l.unclaimedBounties));
+    }
+    if (l.prizeRemainder > 0) {
+        line(textKey("history.prizeRemainder"), static_cast<double>(l.prizeRemainder));
+    }
+    if (l.overlay > 0) {
+        line(textKey("history.overlay"), -static_cast<double>(l.overlay), "red");
+    }
+    if (l.staffPay > 0) {
+        line(textKey("history.staffPay"), -l.staffPay, "red");
+    }
+    if (l.keptFromWinnings > 0) {
+        line(textKey("history.keptFromWinnings"), static_cast<double>(l.keptFromWinnings));
+    }
+    if (l.otherIn > 0) {
+        line(textKey("history.markedPaid"), static_cast<double>(l.otherIn));
+    }
+    line(textKey("history.profit"), l.profit, l.profit >= 0 ? "green" : "red", true);
+    return lines;
 }
 
 QVariantList SessionDetail::summaryLines() const {
@@ -134,13 +174,14 @@ QVariantList SessionDetail::summaryLines() const {
     if (sum.bountyPool > 0) {
         line(textKey("history.bountyPool"), money(sum.bountyPool));
     }
-    line(textKey("history.mainPool"), money(sum.mainPool), "accent", true);
+    line(textKey("history.mainPool"), money(sum.mainPool));
     if (sum.guarantee > 0) {
         line(textKey("prizes.guarantee"), money(sum.guarantee));
         if (sum.overlay > 0) {
             line(textKey("prizes.overlay"), money(sum.overlay), "yellow");
         }
     }
+    line(textKey("prizes.prizePool"), money(sum.mainPool + sum.overlay), "accent", true);
     return lines;
 }
 
@@ -208,7 +249,7 @@ QVariantList SessionDetail::results() const {
              (balance >= 0 ? QStringLiteral("+") : QString()) +
                  sessiontexts::money(*s, static_cast<double>(balance))},
             {QStringLiteral("balanceTone"), balance >= 0 ? 1 : -1},
-            {QStringLiteral("method"), p.paymentMethod}});
+            {QStringLiteral("method"), row->isPaid ? p.paymentMethod : QStringLiteral("none")}});
     }
     return list;
 }
@@ -263,7 +304,7 @@ void SessionDetail::pressPayment(const QString& rowId, const QString& method) {
     PaymentMethod next = method == QLatin1String("cash")   ? PaymentMethod::Cash
                          : method == QLatin1String("card") ? PaymentMethod::Card
                                                            : PaymentMethod::None;
-    if (row->player.paymentMethod == method) {
+    if (row->isPaid && row->player.paymentMethod == method) {
         next = PaymentMethod::None;
     }
     m_history.setPlayerPayment(m_sessionId, rowId, next);

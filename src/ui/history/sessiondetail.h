@@ -28,11 +28,14 @@ class SessionDetail : public QObject {
     Q_PROPERTY(bool unpaid READ unpaid NOTIFY changed)
     // "Не рассчитано: 300₴" or "Все рассчитались".
     Q_PROPERTY(QString settlementText READ settlementText NOTIFY changed)
-    // "" when the tile is not shown.
+    // The ledger's payments by method, as the reports and the workbook count them.
     Q_PROPERTY(QString cashTotalText READ cashTotalText NOTIFY changed)
     Q_PROPERTY(QString cardTotalText READ cardTotalText NOTIFY changed)
     // {label, value, tone ("", "red", "accent", "yellow"), bold} per line of the summary.
     Q_PROPERTY(QVariantList summaryLines READ summaryLines NOTIFY changed)
+    // What the club kept, item by item, ending in the profit: {label, value, tone, bold}.
+    Q_PROPERTY(QVariantList profitLines READ profitLines NOTIFY changed)
+    Q_PROPERTY(QString profitText READ profitText NOTIFY changed)
     // {placeText, name, amountText} per payout.
     Q_PROPERTY(QVariantList payouts READ payouts NOTIFY changed)
     Q_PROPERTY(bool bountyColumn READ bountyColumn NOTIFY changed)
@@ -65,6 +68,8 @@ public:
     QString cashTotalText() const;
     QString cardTotalText() const;
     QVariantList summaryLines() const;
+    QVariantList profitLines() const;
+    QString profitText() const;
     QVariantList payouts() const;
     bool bountyColumn() const;
     QVariantList results() const;
@@ -90,7 +95,7 @@ signals:
 
 private:
     const SessionRecord* session() const;
-    QString methodTotal(const char* method) const;
+    QString ledgerMoney(double amount) const;
 
     void setExporting(bool on);
 

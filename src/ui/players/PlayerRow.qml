@@ -181,8 +181,11 @@ Item {
                     objectName: "paidPill"
                     visible: row.amountDue <= 0 && row.totalSpent > 0
                     iconName: "check"
-                    tone: row.paymentMethod === "card" ? Theme.blue : Theme.green
-                    text: Strings.t(row.paymentMethod === "card" ? "players.card" : "players.cash")
+                    tone: row.paymentMethod === "card" ? Theme.blue
+                          : row.paymentMethod === "mixed" ? Theme.accent : Theme.green
+                    text: Strings.t(row.paymentMethod === "card" ? "players.card"
+                                    : row.paymentMethod === "mixed" ? "players.mixedPayment"
+                                    : "players.cash")
                 }
                 Badge {
                     visible: row.rebuys > 0

@@ -180,7 +180,7 @@ void PlayersScreenModel::pay(const QString& playerId, const QString& method) {
     const Player& player = m_players.players()[static_cast<std::size_t>(row)];
     const TournamentConfig& config = m_tournament.state().config;
     if (amountDue(player, config) > 0) {
-        m_players.markPaid(playerId, totalSpent(player, config), method);
+        m_players.addPayment(playerId, amountDue(player, config), method);
     }
 }
 

@@ -82,7 +82,7 @@ Card {
             spacing: 8
             AppText {
                 Layout.fillWidth: true
-                text: Strings.t("prizes.mainPool") + ": " + PrizesScreen.mainPool
+                text: Strings.t("prizes.prizePool") + ": " + PrizesScreen.prizeFund
                 color: Theme.textMuted
             }
             AppText {

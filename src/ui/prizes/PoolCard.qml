@@ -60,15 +60,16 @@ Card {
         SummaryLine {
             objectName: "clubFeeLine"
             Layout.fillWidth: true
-            visible: PrizesScreen.clubPercent > 0
-            label: Strings.t("prizes.clubFee") + " (" + PrizesScreen.clubPercent + "%)"
+            visible: PrizesScreen.hasClubFee
+            label: Strings.t("prizes.clubFee")
+                   + (PrizesScreen.clubPercent > 0 ? " (" + PrizesScreen.clubPercent + "%)" : "")
             value: PrizesScreen.clubFee
             valueColor: Theme.red
         }
         SummaryLine {
             objectName: "netPoolLine"
             Layout.fillWidth: true
-            visible: PrizesScreen.clubPercent > 0
+            visible: PrizesScreen.hasClubFee
             label: Strings.t("prizes.netPool")
             value: PrizesScreen.netPool
         }
@@ -95,9 +96,9 @@ Card {
             id: prizePoolLine
             objectName: "prizePoolLine"
             Layout.fillWidth: true
-            visible: PrizesScreen.clubPercent > 0 || PrizesScreen.bountyEnabled
+            visible: PrizesScreen.hasClubFee || PrizesScreen.bountyEnabled || PrizesScreen.hasOverlay
             label: Strings.t("prizes.prizePool")
-            value: PrizesScreen.mainPool
+            value: PrizesScreen.prizeFund
             valueColor: Theme.gold
         }
         Rule {

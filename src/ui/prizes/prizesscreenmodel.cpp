@@ -32,11 +32,11 @@ void PrizesScreenModel::refresh() {
         if (!final.finalPayouts.empty() && (flagChanged || final.finalPayouts != m_basisFinals)) {
             takeFinal();
         }
-    } else if (flagChanged || m_pool.mainPool != m_basisMainPool ||
+    } else if (flagChanged || m_pool.prizeFund != m_basisPrizeFund ||
                state.payoutStructure.places != m_basisPlaces) {
         takeSuggested();
     }
-    m_basisMainPool = m_pool.mainPool;
+    m_basisPrizeFund = m_pool.prizeFund;
     m_basisPlaces = state.payoutStructure.places;
     m_basisFinalized = final.isFinalized;
     m_basisFinals = final.finalPayouts;
@@ -103,6 +103,10 @@ QString PrizesScreenModel::mainPool() const {
     return money(static_cast<double>(m_pool.mainPool));
 }
 
+QString PrizesScreenModel::prizeFund() const {
+    return money(static_cast<double>(m_pool.prizeFund));
+}
+
 QString PrizesScreenModel::guarantee() const {
     return money(static_cast<double>(m_pool.guarantee));
 }
@@ -165,7 +169,7 @@ QString PrizesScreenModel::workingSum() const {
 }
 
 double PrizesScreenModel::remainder() const {
-    return static_cast<double>(m_pool.mainPool -
+    return static_cast<double>(m_pool.prizeFund -
                                std::accumulate(m_working.begin(), m_working.end(), qint64{0}));
 }
 

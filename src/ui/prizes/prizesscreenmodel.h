@@ -32,6 +32,9 @@ class PrizesScreenModel : public QObject {
     Q_PROPERTY(bool bountyEnabled READ bountyEnabled NOTIFY poolChanged)
     Q_PROPERTY(QString bountyPool READ bountyPool NOTIFY poolChanged)
     Q_PROPERTY(QString mainPool READ mainPool NOTIFY poolChanged)
+    // The prize money the places share (the main pool and any overlay): "Призовой фонд".
+    Q_PROPERTY(QString prizeFund READ prizeFund NOTIFY poolChanged)
+    Q_PROPERTY(bool hasClubFee READ hasClubFee NOTIFY poolChanged)
     Q_PROPERTY(bool hasGuarantee READ hasGuarantee NOTIFY poolChanged)
     Q_PROPERTY(QString guarantee READ guarantee NOTIFY poolChanged)
     Q_PROPERTY(bool hasOverlay READ hasOverlay NOTIFY poolChanged)
@@ -65,6 +68,8 @@ public:
     bool bountyEnabled() const;
     QString bountyPool() const;
     QString mainPool() const;
+    QString prizeFund() const;
+    bool hasClubFee() const { return m_pool.clubFee > 0; }
     bool hasGuarantee() const { return m_pool.guarantee > 0; }
     QString guarantee() const;
     bool hasOverlay() const { return m_pool.overlay > 0; }
@@ -108,7 +113,7 @@ private:
     PrizePool m_pool;
     std::vector<qint64> m_working;
     // What the working amounts were last set from.
-    qint64 m_basisMainPool = -1;
+    qint64 m_basisPrizeFund = -1;
     int m_basisPlaces = -1;
     bool m_basisFinalized = false;
     std::vector<FinalPayout> m_basisFinals;

@@ -167,7 +167,7 @@ QString ReportsScreenModel::playersText() const {
 }
 
 QString ReportsScreenModel::profitText() const {
-    return money(m_figures.profit);
+    return money(m_figures.ledger.profit);
 }
 
 QString ReportsScreenModel::clubFeeText() const {
@@ -187,28 +187,30 @@ QVariantList ReportsScreenModel::financeLines() const {
                                  {QStringLiteral("ruleAbove"), std::exchange(rule, false)},
                                  {QStringLiteral("bold"), bold}});
     };
+    const SessionLedger& l = f.ledger;
+    const auto minus = [&](double amount) { return QStringLiteral("-") + money(amount); };
     line(QStringLiteral("Общий фонд"), money(f.grossPool));
-    line(QStringLiteral("Клубный сбор"), money(f.clubFee), "accent");
     line(QStringLiteral("Выплачено призов"), money(f.prizesPaid));
-    if (f.bountiesPaid > 0) {
-        line(QStringLiteral("Выплачено баунти"), money(f.bountiesPaid));
+    if (l.bountiesPaid > 0) {
+        line(QStringLiteral("Выплачено баунти"), money(static_cast<double>(l.bountiesPaid)));
     }
     line(QStringLiteral("Ребаев / Адд-онов"),
          QString::number(f.rebuys) + QStringLiteral(" / ") + QString::number(f.addons));
-    if (f.cashIn > 0 || f.cardIn > 0) {
-        rule = true;
-        if (f.cashIn > 0) {
-            line(QStringLiteral("Наличкой"), money(f.cashIn), "green");
-        }
-        if (f.cardIn > 0) {
-            line(QStringLiteral("На карту"), money(f.cardIn), "blue");
-        }
+
+    // What came in, how, and what is still owed.
+    rule = true;
+    line(QStringLiteral("Наличкой"), money(static_cast<double>(l.cashIn)), "green");
+    line(QStringLiteral("На карту"), money(static_cast<double>(l.cardIn)), "blue");
+    if (l.otherIn > 0) {
+        line(QStringLiteral("Отмечено оплаченным"), money(static_cast<double>(l.otherIn)));
     }
-    if (f.staffCost > 0) {
-        rule = true;
-        line(QStringLiteral("Расходы на персонал"), QStringLiteral("-") + money(f.staffCost),
-             "red");
+    if (l.keptFromWinnings > 0) {
+        line(QStringLiteral("Удержано из выигрышей"),
+             money(static_cast<double>(l.keptFromWinnings)));
     }
+    line(QStringLiteral("Не оплачено"), money(static_cast<double>(l.unpaid)),
+         l.unpaid > 0 ? "red" : "");
+
     if (f.sideSales.total() > 0) {
         rule = true;
         line(QStringLiteral("Доп. продажи"), money(f.sideSales.total()), "pink");
@@ -221,12 +223,31 @@ QVariantList ReportsScreenModel::financeLines() const {
             }
         }
     }
+
+    // What the club kept, item by item, as the history and the workbook show it.
     rule = true;
+    line(QStringLiteral("Клубный сбор"), money(static_cast<double>(l.clubFee)), "accent");
+    if (l.sideSales > 0) {
+        line(QStringLiteral("+ доп. продажи"), money(l.sideSales), "", true);
+    }
+    if (l.unclaimedBounties != 0) {
+        line(QStringLiteral("+ баунти без победителя"),
+             money(static_cast<double>(l.unclaimedBounties)), "", true);
+    }
+    if (l.prizeRemainder > 0) {
+        line(QStringLiteral("+ остаток призового фонда"),
+             money(static_cast<double>(l.prizeRemainder)), "", true);
+    }
+    if (l.overlay > 0) {
+        line(QStringLiteral("− оверлей"), minus(static_cast<double>(l.overlay)), "red",
+             true);
+    }
+    if (l.staffPay > 0) {
+        line(QStringLiteral("− персонал"), minus(l.staffPay), "red", true);
+    }
     line(QStringLiteral("Итого прибыль"),
-         (f.profit >= 0 ? QStringLiteral("+") : QString()) + money(f.profit),
-         f.profit >= 0 ? "green" : "red", false, true);
-    // The rule it follows, since the game's own report counts the club's income instead.
-    line(QStringLiteral("общий фонд − призы − баунти игрокам − персонал"), QString(), "", true);
+         (l.profit >= 0 ? QStringLiteral("+") : QString()) + money(l.profit),
+         l.profit >= 0 ? "green" : "red", false, true);
     return lines;
 }
 
@@ -327,7 +348,7 @@ QVariantList ReportsScreenModel::profitBars() const {
     for (const SessionRecord* r : m_figures.records) {
         const QDate day = QDateTime::fromMSecsSinceEpoch(r->finishedAt).date();
         const QDate bucket = byWeek ? period::mondayOf(day) : QDate(day.year(), day.month(), 1);
-        profit[bucket] += periodfigures::profitOf(*r);
+        profit[bucket] += ledgerOf(*r).profit;
     }
     const QStringList months = m_strings.list(QStringLiteral("reports.months"));
     QVariantList bars;

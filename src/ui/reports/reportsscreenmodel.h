@@ -68,7 +68,7 @@ public:
     int gameCount() const { return static_cast<int>(m_figures.records.size()); }
     QString playersText() const;
     QString profitText() const;
-    bool profitable() const { return m_figures.profit >= 0; }
+    bool profitable() const { return m_figures.ledger.profit >= 0; }
     QString clubFeeText() const;
     QVariantList financeLines() const;
     QString staffSummary() const;

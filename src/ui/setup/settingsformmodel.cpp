@@ -45,6 +45,20 @@ bool always(const TournamentState&) {
             always                                                                                \
     }
 
+// A switch of the tournament settings, shown while `shown` holds.
+#define TOURNAMENT_SWITCH(key, labelKey, member, shown)                                           \
+    Field {                                                                                       \
+        key, Kind::Switch,                                                                        \
+            [](const StringLookup& s, const TournamentState&) { return s.t(textKey(labelKey)); }, \
+            [](const TournamentState& st) {                                                       \
+                return st.config.member ? QStringLiteral("1") : QString();                        \
+            },                                                                                    \
+            [](TournamentStore& store, const QString& typed) {                                    \
+                store.updateConfig([&](TournamentConfig& c) { c.member = !typed.isEmpty(); });    \
+            },                                                                                    \
+            shown                                                                                 \
+    }
+
 // A number field of the cash settings.
 #define CASH_WHOLE(key, labelKey, member)                                                         \
     Field {                                                                                       \
@@ -75,18 +89,9 @@ const std::vector<Field>& tournamentFields() {
         TOURNAMENT_WHOLE("startingChips", "prizes.startingChips", startingChips),
         TOURNAMENT_WHOLE("lateRegistrationLevels", "prizes.lateReg", lateRegistrationLevels),
         TOURNAMENT_WHOLE("clubPercent", "prizes.clubPercent", clubPercent),
+        TOURNAMENT_WHOLE("clubFeePerEntry", "prizes.clubFeePerEntry", clubFeePerEntry),
         TOURNAMENT_WHOLE("guarantee", "prizes.guarantee", guarantee),
-        {"bountyEnabled", Kind::Switch,
-         [](const StringLookup& s, const TournamentState&) {
-             return s.t(textKey("players.bounty"));
-         },
-         [](const TournamentState& st) {
-             return st.config.bountyEnabled ? QStringLiteral("1") : QString();
-         },
-         [](TournamentStore& store, const QString& typed) {
-             store.updateConfig([&](TournamentConfig& c) { c.bountyEnabled = !typed.isEmpty(); });
-         },
-         always},
+        TOURNAMENT_SWITCH("bountyEnabled", "players.bounty", bountyEnabled, always),
         {"bountyAmount", Kind::Whole,
          [](const StringLookup& s, const TournamentState& st) {
              return s.t(textKey("players.bounty")) + QStringLiteral(" (") + st.config.currency +
@@ -98,6 +103,13 @@ const std::vector<Field>& tournamentFields() {
              store.updateConfig([&](TournamentConfig& c) { c.bountyAmount = value; });
          },
          [](const TournamentState& st) { return st.config.bountyEnabled; }},
+        TOURNAMENT_SWITCH("winnerKeepsOwnBounty", "prizes.winnerKeepsOwnBounty",
+                          winnerKeepsOwnBounty,
+                          [](const TournamentState& st) { return st.config.bountyEnabled; }),
+        TOURNAMENT_SWITCH("guaranteeIncludesBounties", "prizes.guaranteeIncludesBounties",
+                          guaranteeIncludesBounties, [](const TournamentState& st) {
+                              return st.config.bountyEnabled && st.config.guarantee > 0;
+                          }),
     };
     return fields;
 }
@@ -115,6 +127,7 @@ const std::vector<Field>& cashFields() {
 }
 
 #undef TOURNAMENT_WHOLE
+#undef TOURNAMENT_SWITCH
 #undef CASH_WHOLE
 
 }  // namespace

@@ -19,11 +19,10 @@ TEST(FieldsTest, EveryRecordSurvivesItsOwnJson) {
     p.rebuys = 2;
     p.addons = 1;
     p.bountyWins = 3;
-    p.paidAmount = 700;
+    setPayments(p, {{300, "cash", 1'700'000'000'000}, {400, "card", std::nullopt}});
     p.isEliminated = true;
     p.eliminatedAt = 1'700'000'000'123;
     p.finishPosition = 4;
-    p.paymentMethod = "card";
     p.bonusChips = 5000;
     p.extras = {{"drinks", 2.5}, {"food", 12}};
     p.comment = "late";
@@ -54,6 +53,28 @@ TEST(FieldsTest, EveryRecordSurvivesItsOwnJson) {
     EXPECT_EQ(back.levels, t.levels);
     EXPECT_EQ(back.config, t.config);
     EXPECT_EQ(back.payoutStructure, t.payoutStructure);
+}
+
+// An entry stored before payments were a list reads as one payment of its total by its method;
+// the list, once there, decides the total and the method written beside it.
+TEST(FieldsTest, AnOlderEntryReadsAsOnePayment) {
+    const Player older = fromJson<Player>(Json{{"paidAmount", 700}, {"paymentMethod", "card"}});
+    ASSERT_EQ(older.payments.size(), 1u);
+    EXPECT_EQ(older.payments[0].amount, 700);
+    EXPECT_EQ(older.payments[0].method, "card");
+    EXPECT_FALSE(older.payments[0].at.has_value());
+
+    const Player unpaid = fromJson<Player>(Json{{"paidAmount", 0}, {"paymentMethod", "none"}});
+    EXPECT_TRUE(unpaid.payments.empty());
+
+    const Player listed = fromJson<Player>(
+        Json{{"paidAmount", 1},
+             {"paymentMethod", "card"},
+             {"payments", Json::array({Json{{"amount", 1000}, {"method", "cash"}},
+                                       Json{{"amount", 500}, {"method", "card"}}})}});
+    EXPECT_EQ(listed.paidAmount, 1500);
+    EXPECT_EQ(listed.paymentMethod, "mixed");
+    EXPECT_EQ(toJson(listed).at("paidAmount"), 1500);
 }
 
 // The stored form the documents rely on: null for an absent optional, the key left out where a

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "support/storefixture.h"
 
 namespace tablemark::test {
@@ -88,8 +90,8 @@ TEST_F(PlayersTest, ActionsChangeOnlyTheNamedPlayer) {
     s().players.addAddon(a);
     s().players.addRebuyTyped(a, {"addon_x", 300, 25000});
     s().players.addRebuyTyped(a, {"rebuy_y", 200, 15000});
-    s().players.markPaid(a, 400, QStringLiteral("cash"));
-    s().players.markPaid(a, 1100, QStringLiteral("card"));
+    s().players.addPayment(a, 400, QStringLiteral("cash"));
+    s().players.addPayment(a, 700, QStringLiteral("card"));
     s().players.addBountyWin(a);
     s().players.setBonusChips(a, 5000);
     s().players.setBonusChips(a, 3000);
@@ -101,8 +103,12 @@ TEST_F(PlayersTest, ActionsChangeOnlyTheNamedPlayer) {
     EXPECT_EQ(p.rebuys, 2);
     EXPECT_EQ(p.addons, 2);
     EXPECT_EQ(p.rebuyEntries.size(), 2u);
-    EXPECT_EQ(p.paidAmount, 1100) << "a payment replaces the amount";
-    EXPECT_EQ(p.paymentMethod, "card");
+    EXPECT_EQ(p.paidAmount, 1100) << "payments add up";
+    EXPECT_EQ(p.paymentMethod, "mixed");
+    ASSERT_EQ(p.payments.size(), 2u);
+    EXPECT_EQ(p.payments[0].amount, 400);
+    EXPECT_EQ(p.payments[0].method, "cash");
+    EXPECT_EQ(p.payments[1].method, "card");
     EXPECT_EQ(p.bountyWins, 1);
     EXPECT_EQ(p.bonusChips, 3000);
     EXPECT_DOUBLE_EQ(p.extrasTotal(), 2.5);
@@ -150,6 +156,35 @@ TEST_F(PlayersTest, ChipsInPlayAndAverageStack) {
         p.isEliminated = true;
     }
     EXPECT_EQ(countChips(players, TournamentConfig{}).averageStack, 0);
+}
+
+// The stacks the ICM dialog starts from add up to the chips in play, whatever was bought and
+// however many are out; the busted chips are shared, the odd ones to the first players.
+TEST_F(PlayersTest, EstimatedStacksAddUpToTheChipsInPlay) {
+    std::vector<Player> players(5);
+    players[0].rebuys = 2;
+    players[1].addons = 1;
+    players[2].bonusChips = 7;
+    players[3].isEliminated = true;
+    players[4].isEliminated = true;
+    const std::vector<qint64> stacks = estimatedStacks(players, TournamentConfig{});
+    ASSERT_EQ(stacks.size(), 3u);
+    EXPECT_EQ(std::accumulate(stacks.begin(), stacks.end(), qint64{0}),
+              countChips(players, TournamentConfig{}).chipsInPlay);
+    EXPECT_EQ(stacks, (std::vector<qint64>{45000 + 10000, 30000 + 10000, 15007 + 10000}));
+
+    std::vector<Player> typed(3);
+    typed[0].rebuyEntries = {{"rebuy_big", 500, 20000}};
+    typed[0].rebuys = 1;
+    typed[1].isEliminated = true;
+    typed[1].bonusChips = 1;  // 15 001 busted chips: 7 501 to the first, 7 500 to the second
+    const std::vector<qint64> typedStacks = estimatedStacks(typed, withTypes());
+    EXPECT_EQ(typedStacks, (std::vector<qint64>{35000 + 7501, 15000 + 7500}));
+
+    for (Player& p : players) {
+        p.isEliminated = true;
+    }
+    EXPECT_TRUE(estimatedStacks(players, TournamentConfig{}).empty());
 }
 
 }  // namespace

@@ -64,11 +64,50 @@ TEST(PrizePoolTest, EdgesOfThePool) {
     EXPECT_EQ(noMain.mainPool, 0) << "a bounty pool above the net pool leaves nothing by place";
     EXPECT_EQ(noMain.payouts, (std::vector<PayoutRow>{{1, 65, 0}, {2, 35, 0}}));
 
-    TournamentConfig guaranteed = clubNight();
+}
+
+// A guarantee the entries do not reach is paid: the club adds the overlay and the places share
+// the guarantee; the bounties count towards it only when the tournament says so.
+TEST(PrizePoolTest, AGuaranteeIsPaidByTheOverlay) {
+    TournamentConfig guaranteed = clubNight();  // main pool 5 840, bounties 1 000
     guaranteed.guarantee = 10000;
-    const PrizePool overlay = computePrizePool(guaranteed, entries(20, 10, 8), *payoutRowFor(3));
-    EXPECT_EQ(overlay.overlay, 3160);
-    EXPECT_EQ(overlay.payouts[0].amount, 2920) << "payouts come from the main pool only";
+    const PrizePool byPlace = computePrizePool(guaranteed, entries(20, 10, 8), *payoutRowFor(3));
+    EXPECT_EQ(byPlace.overlay, 4160);
+    EXPECT_EQ(byPlace.prizeFund, 10000);
+    EXPECT_EQ(byPlace.payouts, (std::vector<PayoutRow>{{1, 50, 5000}, {2, 30, 3000}, {3, 20, 2000}}));
+
+    guaranteed.guaranteeIncludesBounties = true;
+    const PrizePool withBounties =
+        computePrizePool(guaranteed, entries(20, 10, 8), *payoutRowFor(3));
+    EXPECT_EQ(withBounties.overlay, 3160);
+    EXPECT_EQ(withBounties.prizeFund + withBounties.bountyPool, 10000);
+
+    guaranteed.guarantee = 5000;
+    const PrizePool met = computePrizePool(guaranteed, entries(20, 10, 8), *payoutRowFor(3));
+    EXPECT_EQ(met.overlay, 0);
+    EXPECT_EQ(met.prizeFund, met.mainPool) << "a guarantee met changes nothing";
+}
+
+// "1 000 + 200": the fixed fee is paid on the buy-in and on every rebuy, not on add-ons, and
+// never reaches the prize pool; a percentage is taken of the prices alone.
+TEST(PrizePoolTest, AFixedClubFeePerEntryIsPaidOnTop) {
+    TournamentConfig c;
+    c.buyIn = 1000;
+    c.rebuyAmount = 1000;
+    c.addonAmount = 500;
+    c.clubFeePerEntry = 200;
+    c.clubPercent = 10;
+    std::vector<Player> players = entries(3, 2, 1);
+    const PrizePool pool = computePrizePool(c, players, *payoutRowFor(2));
+    EXPECT_EQ(pool.grossPool, 5500 + 5 * 200);
+    EXPECT_EQ(pool.clubFee, 550 + 1000);
+    EXPECT_EQ(pool.netPool, 4950);
+    EXPECT_EQ(totalSpent(players[0], c), 1000 + 1000 + 500 + 2 * 200);
+    qint64 owed = 0;
+    for (const Player& p : players) {
+        owed += totalSpent(p, c);
+    }
+    EXPECT_EQ(owed, pool.grossPool) << "what the players owe is the gross pool";
 }
 
 TEST(PrizePoolTest, TypedEntriesFillThePoolsAtTheirOwnPrices) {

@@ -104,15 +104,18 @@ TEST_F(ViewModelTest, IcmStacksDefaultAndParse) {
     const auto& players = s().players.players();
     s().players.addRebuy(players[0].id);
     s().players.addRebuy(players[0].id);
-    s().players.addAddon(players[0].id);  // add-ons are not in the estimate
+    s().players.addAddon(players[0].id);
     s().players.setBonusChips(players[0].id, 5000);
     s().players.eliminatePlayer(players[2].id);
 
     IcmCalculator icm(s().players, s().tournament);
     icm.open();
     ASSERT_EQ(icm.rowCount(), 2);
-    EXPECT_EQ(icm.data(icm.index(0), IcmCalculator::StackRole).toString(), "50000");
-    EXPECT_EQ(icm.data(icm.index(1), IcmCalculator::StackRole).toString(), "15000");
+    // Own chips (A: 4 × 15 000 + 5 000 bonus, B: 15 000) and half each of the busted 15 000.
+    EXPECT_EQ(icm.data(icm.index(0), IcmCalculator::StackRole).toString(), "72500");
+    EXPECT_EQ(icm.data(icm.index(1), IcmCalculator::StackRole).toString(), "22500");
+    EXPECT_EQ(72500 + 22500, countChips(players, s().tournament.state().config).chipsInPlay)
+        << "the estimates add up to the chips in play";
     EXPECT_TRUE(icm.hasResult());
 
     icm.setStack(0, "0");
@@ -120,7 +123,7 @@ TEST_F(ViewModelTest, IcmStacksDefaultAndParse) {
     EXPECT_FALSE(icm.hasResult()) << "all stacks 0";
     icm.setStack(1, "");
     icm.open();
-    EXPECT_EQ(icm.data(icm.index(1), IcmCalculator::StackRole).toString(), "15000")
+    EXPECT_EQ(icm.data(icm.index(1), IcmCalculator::StackRole).toString(), "22500")
         << "an emptied stack gets the estimate again";
     EXPECT_EQ(icm.data(icm.index(0), IcmCalculator::StackRole).toString(), "0");
 }

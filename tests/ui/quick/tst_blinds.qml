@@ -461,6 +461,24 @@ TestCase {
         compare(JSON.parse(hooks.configJson()).bountyEnabled, true)
     }
 
+    // A switch changes its setting by every action it offers, not only its look.
+    function test_switchesFollowEveryAccessibleAction() {
+        const bounty = child("bountyEnabledSwitch")
+        bounty.Accessible.toggleAction()
+        compare(JSON.parse(hooks.configJson()).bountyEnabled, true, "the toggle action")
+        verify(bounty.checked)
+        const own = child("winnerKeepsOwnBountySwitch")
+        tryVerify(() => own.visible)
+        own.Accessible.pressAction()
+        compare(JSON.parse(hooks.configJson()).winnerKeepsOwnBounty, true, "the press action")
+        own.Accessible.toggleAction()
+        compare(JSON.parse(hooks.configJson()).winnerKeepsOwnBounty, false)
+        verify(!own.checked, "the look follows the setting")
+        bounty.Accessible.pressAction()
+        compare(JSON.parse(hooks.configJson()).bountyEnabled, false)
+        tryVerify(() => !own.visible)
+    }
+
     function test_rebuyTypes() {
         const hint = child("rebuyTypesHint")
         verify(hint.visible)

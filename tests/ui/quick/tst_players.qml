@@ -162,7 +162,9 @@ TestCase {
         compare(inRow("Анна", "amountDue").text, "200$")
         mouseClick(inRow("Анна", "payCard"))
         compare(hooks.player(0).paidAmount, 400)
-        compare(hooks.player(0).paymentMethod, "card")
+        compare(hooks.player(0).paymentMethod, "mixed", "200 in cash, then the rebuy by card")
+        compare(hooks.player(0).payments, [200, 200])
+        tryCompare(inRow("Анна", "paidPill"), "text", "Нал + карта")
     }
 
     function test_sideSaleAmounts_data() {

@@ -108,7 +108,8 @@ TestCase {
               lines: ["clubFeeLine", "netPoolLine", "prizePoolLine"] },
             { tag: "bounties", settings: { bountyEnabled: true },
               lines: ["bountyPoolLine", "mainPoolLine", "prizePoolLine"] },
-            { tag: "guarantee", settings: { guarantee: 5000 }, lines: ["guaranteeLine"] },
+            { tag: "guarantee", settings: { guarantee: 5000 },
+              lines: ["prizePoolLine", "guaranteeLine"] },
         ]
     }
     function test_poolCardLines(data) {
@@ -126,6 +127,7 @@ TestCase {
         addPlayers(4)
         const pill = child("guaranteePill")
         compare(pill.text, "Оверлей: 200$")
+        compare(child("prizePoolLine").value, "1\u00a0000$", "the places share the guarantee")
         addPlayers(2)
         tryCompare(pill, "text", "Гарант перебит")
     }

@@ -27,6 +27,19 @@ TestCase {
                         && child("historyScreen") === null)
     }
     function child(name) { return findChild(frame, name) }
+    // Scrolls a game's detail so that `item` is in view, as the operator would, and gives it back.
+    function shownInSession(item) {
+        const scroller = child("sessionScroller")
+        for (let tries = 0; tries < 5; ++tries) {
+            const y = item.mapToItem(scroller, 0, 0).y
+            if (y >= 0 && y + item.height <= scroller.height)
+                break
+            const bottom = Math.max(0, scroller.contentHeight - scroller.height)
+            scroller.contentY = Math.max(0, Math.min(scroller.contentY + y - 200, bottom))
+            waitForRendering(frame)
+        }
+        return item
+    }
     function openTab(tab, screen) {
         hooks.openTab(tab)
         tryVerify(() => child(screen) !== null)
@@ -203,10 +216,10 @@ TestCase {
         openTab(Tabs.History, "historyScreen")
         child("sessionCard").Accessible.pressAction()
         tryVerify(() => child("deleteSession") !== null && child("deleteSession").visible)
-        mouseClick(child("deleteSession"))
+        mouseClick(shownInSession(child("deleteSession")))
         verify(child("deleteSessionConfirm").visible)
         compare(hooks.sessionCount(), 1, "nothing is deleted before the answer")
-        mouseClick(child("deleteSessionConfirm"))
+        mouseClick(shownInSession(child("deleteSessionConfirm")))
         compare(hooks.sessionCount(), 0)
         tryVerify(() => child("historyEmpty") !== null && child("historyEmpty").visible)
     }

@@ -222,6 +222,13 @@ public:
     Q_INVOKABLE QString playerName(int index) const {
         return m_app.players().players().at(index).name;
     }
+    static QVariantList paymentAmounts(const Player& p) {
+        QVariantList amounts;
+        for (const Payment& payment : p.payments) {
+            amounts.append(static_cast<double>(payment.amount));
+        }
+        return amounts;
+    }
     Q_INVOKABLE QVariantMap player(int index) const {
         const Player& p = m_app.players().players().at(static_cast<std::size_t>(index));
         return {{QStringLiteral("name"), p.name},
@@ -229,6 +236,7 @@ public:
                 {QStringLiteral("addons"), p.addons},
                 {QStringLiteral("paidAmount"), static_cast<double>(p.paidAmount)},
                 {QStringLiteral("paymentMethod"), p.paymentMethod},
+                {QStringLiteral("payments"), paymentAmounts(p)},
                 {QStringLiteral("extrasCount"), static_cast<int>(p.extras.size())},
                 {QStringLiteral("extrasTotal"), p.extrasTotal()},
                 {QStringLiteral("comment"), p.comment},

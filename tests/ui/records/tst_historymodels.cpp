@@ -35,7 +35,8 @@ protected:
         }
         return count;
     }
-    // A session of three: a winner, a player who lost 300 and has not paid, one who paid.
+    // A session of three: a winner who paid cash, a player who lost 300 and has not paid, one
+    // who paid by card.
     SessionRecord session(qint64 buyIn = 300) {
         SessionInputs in;
         in.config.name = "Friday";
@@ -52,8 +53,10 @@ protected:
         in.players[0].finishPosition = 1;
         in.players[1].finishPosition = 2;
         in.players[2].finishPosition = 3;
-        in.players[0].paidAmount = buyIn;
-        in.players[2].paidAmount = buyIn;
+        if (buyIn > 0) {
+            setPayments(in.players[0], {{buyIn, "cash", std::nullopt}});
+            setPayments(in.players[2], {{buyIn, "card", std::nullopt}});
+        }
         in.finalPayouts = {{1, 3 * buyIn}};
         return buildSessionRecord(in, time.now(), "s1");
     }
@@ -72,21 +75,25 @@ TEST_F(HistoryModelsTest, SettlingAPlayerMovesTheUnpaidTotalAndTheTiles) {
     SessionDetail detail(history, strings, files, notices);
     detail.setSessionId("s1");
     EXPECT_EQ(detail.settlementText(), "Не рассчитано: 300₴");
-    EXPECT_EQ(detail.cashTotalText(), "");
+    EXPECT_EQ(detail.cashTotalText(), "300₴");
+    EXPECT_EQ(detail.cardTotalText(), "300₴");
 
     detail.pressPayment("Loser", "cash");
     EXPECT_EQ(detail.settlementText(), "Все рассчитались");
-    EXPECT_EQ(detail.cashTotalText(), "300₴");
+    EXPECT_EQ(detail.cashTotalText(), "600₴");
     detail.pressPayment("Loser", "cash");
     EXPECT_EQ(detail.settlementText(), "Не рассчитано: 300₴") << "pressing ₴ again unsettles";
-    EXPECT_EQ(detail.cashTotalText(), "");
+    EXPECT_EQ(detail.cashTotalText(), "300₴");
 
-    // A winner marked or unmarked never moves the unpaid total.
-    for (const char* method : {"card", "card", "cash"}) {
+    // A winner marked or unmarked never moves the unpaid total; a mark by card puts the
+    // winner's payment down to the card.
+    const std::pair<const char*, const char*> marks[] = {
+        {"card", "600₴"}, {"card", "300₴"}, {"cash", "300₴"}};
+    for (const auto& [method, card] : marks) {
         detail.pressPayment("Winner", method);
         EXPECT_EQ(history.session("s1")->summary.totalUnpaid, 300) << method;
+        EXPECT_EQ(detail.cardTotalText(), card) << method;
     }
-    EXPECT_EQ(detail.cardTotalText(), "");
     EXPECT_EQ(detail.cashTotalText(), "300₴");
 }
 
@@ -110,7 +117,15 @@ TEST_F(HistoryModelsTest, TheDetailShowsOnlyTheMoneyLinesThatApply) {
     for (const QVariant& line : detail.summaryLines()) {
         labels << line.toMap().value("label").toString();
     }
-    EXPECT_EQ(labels, (QStringList{"Общий фонд", "Чистый фонд", "Основной фонд"}));
+    EXPECT_EQ(labels, (QStringList{"Общий фонд", "Чистый фонд", "Основной фонд", "Призовой фонд"}));
+    // The profit, item by item: nothing but the 0 fee and the 900 prize the pool paid in full.
+    QStringList profit;
+    for (const QVariant& line : detail.profitLines()) {
+        profit << line.toMap().value("label").toString() + " " +
+                      line.toMap().value("value").toString();
+    }
+    EXPECT_EQ(profit, (QStringList{"Клубный сбор 0₴", "Прибыль клуба 0₴"}));
+    EXPECT_EQ(detail.profitText(), "0₴");
     EXPECT_FALSE(detail.bountyColumn());
     EXPECT_TRUE(detail.staffLines().isEmpty()) << "a session without staff has no staff card";
     const QVariantMap first = detail.payouts().front().toMap();

@@ -357,6 +357,26 @@ TEST_F(SetupTest, SettingsFieldsStoreWholeNumbersAsTyped) {
     EXPECT_EQ(shown("bountyAmount"), "75");
     EXPECT_EQ(form.data(form.index(amount), SettingsFormModel::LabelRole).toString(), "Баунти ($)");
 
+    // The bounty's own switches: the winner's bounty with the bounty, counting towards the
+    // guarantee only while there is one; the fixed fee is a number like the others.
+    const auto shownRow = [&](const char* key) {
+        return form.data(form.index(row(key)), SettingsFormModel::ShownRole).toBool();
+    };
+    EXPECT_TRUE(shownRow("winnerKeepsOwnBounty"));
+    EXPECT_FALSE(shownRow("guaranteeIncludesBounties")) << "a guarantee of -50 is none";
+    form.setText(row("guarantee"), "10000");
+    EXPECT_TRUE(shownRow("guaranteeIncludesBounties"));
+    form.setChecked(row("guaranteeIncludesBounties"), true);
+    form.setChecked(row("winnerKeepsOwnBounty"), true);
+    form.setText(row("clubFeePerEntry"), "200");
+    const TournamentConfig& config = s().tournament.state().config;
+    EXPECT_TRUE(config.guaranteeIncludesBounties);
+    EXPECT_TRUE(config.winnerKeepsOwnBounty);
+    EXPECT_EQ(config.clubFeePerEntry, 200);
+    form.setChecked(row("bountyEnabled"), false);
+    EXPECT_FALSE(shownRow("winnerKeepsOwnBounty"));
+    EXPECT_FALSE(shownRow("guaranteeIncludesBounties"));
+
     form.setForm(SettingsFormModel::Form::Cash);
     EXPECT_EQ(form.rowCount(), 6);
     form.setText(row("breakIntervalMin"), "0");
