@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include "host/accessiblecontrols.h"
 #include "host/appconfig.h"
 
 namespace tablemark {
@@ -67,6 +68,8 @@ std::optional<MonitorInfo> WindowManager::firstScreen() {
 QQuickWindow* WindowManager::createWindow(const QUrl& source, QString* error) {
     QQmlComponent component(&m_engine, source);
     QObject* object = component.create();
+    // Qt Quick's accessibility is in place once a window exists.
+    reportDisabledControls();
     auto* window = qobject_cast<QQuickWindow*>(object);
     if (!window) {
         *error = component.isError() ? component.errorString().trimmed()

@@ -63,7 +63,20 @@ def labelled(node, prefix, role="label"):
 
 
 def row(roster, name):
-    return find(roster, "table row", name) or find(roster, "row", name)
+    """The player's row among the list's rows on screen (the rows are the panel's children)."""
+    for child in roster:
+        if child.getRoleName() == "table row" and child.name == name and \
+                child.getState().contains(pyatspi.STATE_SHOWING):
+            return child
+    return None
+
+
+def row_button(line, name):
+    for child in line:
+        if child.getRoleName() == "push button" and child.name == name and \
+                child.getState().contains(pyatspi.STATE_SHOWING):
+            return child
+    return None
 
 
 app = wait_for_app()
@@ -125,13 +138,12 @@ press(button(app, "Добавить 29"))
 check(wait_for(lambda: len(players()) == 30, 8), "30 players are registered")
 
 # Payments, rebuys, an add-on and knockouts on the rows at the top of the list.
-roster = wait_for(lambda: find_any(app, "list", lambda n: True) and
-                  find(app, "table row", REGULAR) and app, 5) and app
+roster = wait_for(lambda: find(app, "panel", "Игроки"), 5)
 
 
 def in_row(name, button_name):
     line = wait_for(lambda: row(roster, name), 5)
-    return wait_for(lambda: find(line, "push button", button_name), 5) if line else None
+    return wait_for(lambda: row_button(line, button_name), 5) if line else None
 
 
 def press_in_row(name, button_name):
@@ -173,11 +185,15 @@ check(press_tab(app, "Таймер") is not None, "the timer tab opens")
 press(button(app, "Завершить игру"))
 finish = wait_for(lambda: find(app, "dialog", "Завершение игры"), 5)
 check(finish is not None, "the finish dialog opens")
+# The last player in is given the first place; taken back, the confirm button is disabled
+# and says so.
 confirm = button(app, "Завершить и сохранить")
-check(confirm is not None and not sensitive(confirm),
-      "Завершить и сохранить reports itself disabled until every place is given")
+check(confirm is not None and sensitive(confirm), "the last player in has the first place")
 press(button(app, f"{REGULAR}: Место 1"))
-check(wait_for(lambda: sensitive(confirm), 5), "and enabled once it is")
+check(wait_for(lambda: not sensitive(confirm), 5),
+      "without it Завершить и сохранить reports itself disabled")
+press(button(app, f"{REGULAR}: Место 1"))
+check(wait_for(lambda: sensitive(confirm), 5), "and enabled once the place is given again")
 press(confirm)
 history = wait_for(lambda: (d := document(DATA_DIR, "game-history.json")) and d["sessions"] and d, 10)
 check(history is not None, "the game is in the history")

@@ -10,7 +10,7 @@ Player entry(const char* id, std::optional<int> place, std::vector<Payment> paym
     p.id = id;
     p.name = id;
     p.finishPosition = place;
-    p.isEliminated = place != 1;
+    p.isEliminated = place.has_value();  // the finish places everyone, the winner too
     setPayments(p, std::move(payments));
     return p;
 }

@@ -127,8 +127,7 @@ SessionRecord buildSessionRecord(const SessionInputs& in, qint64 now, const QStr
         row.player = p;
         row.totalOwed = totalSpent(p, in.config);
         row.totalWon = payoutOfPlace(in.finalPayouts, p.finishPosition);
-        const bool ownBountyBack =
-            in.config.winnerKeepsOwnBounty && p.finishPosition == 1 && !p.isEliminated;
+        const bool ownBountyBack = in.config.winnerKeepsOwnBounty && p.finishPosition == 1;
         row.bountyEarnings = (p.bountyWins + (ownBountyBack ? 1 : 0)) * bounty;
         row.netBalance = row.totalWon + row.bountyEarnings - row.totalOwed;
         row.isPaid = paidTotal(p) >= row.totalOwed;

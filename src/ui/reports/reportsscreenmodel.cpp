@@ -1,7 +1,6 @@
 #include "ui/reports/reportsscreenmodel.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <cmath>
 #include <map>
 
@@ -158,8 +157,8 @@ QString ReportsScreenModel::customEndText() const {
 }
 
 QString ReportsScreenModel::money(double amount) const {
-    return QLocale().toString(amount, 'f', amount == std::floor(amount) ? 0 : 2) +
-           m_figures.currency;
+    // As the history and the workbook write it, so the same figure reads the same everywhere.
+    return format::money(amount, m_figures.currency);
 }
 
 QString ReportsScreenModel::playersText() const {
