@@ -23,6 +23,7 @@ def check(condition, what):
     else:
         failures.append(what)
         print(f"FAIL {what}")
+    return bool(condition)
 
 
 def report():
@@ -75,6 +76,27 @@ def find(node, role, name, depth=0):
     except Exception:
         return None
     return None
+
+
+def button(node, name, seconds=10):
+    """The showing button of that name under `node`, counted as a check."""
+    found = wait_for(lambda: find(node, "push button", name), seconds)
+    check(found is not None, f"the button {name} is there")
+    return found
+
+
+def save_through_dialog(app, opener, path, what):
+    """Presses the button `opener`, then its save dialog's own "Сохранить"; checks that the file
+    offered at `path` is written."""
+    opening = wait_for(lambda: find_any(app, "push button", opener))
+    check(opening is not None, f"the button {opener} is there")
+    if opening is not None:
+        press(opening)
+    dialog = wait_for(lambda: find(app, "dialog", opener), 5)
+    check(dialog is not None, f"{opener} opens the save dialog")
+    if dialog is not None:
+        press(button(dialog, "Сохранить"))
+    return check(wait_for(lambda: os.path.exists(path), 8), f"{what} is saved under its offered name")
 
 
 def press(node):

@@ -11,8 +11,8 @@ import subprocess
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_common import (check, document, find, find_any, focus, press,  # noqa: E402
-                          report, restart, stored, wait_for, wait_for_app)
+from atspi_common import (button, check, document, find, press, report,  # noqa: E402
+                          restart, save_through_dialog, stored, wait_for, wait_for_app)
 
 DATA_DIR = sys.argv[1]
 BINARY = os.environ["TABLEMARK_BINARY"]
@@ -21,12 +21,6 @@ BINARY = os.environ["TABLEMARK_BINARY"]
 
 
 
-
-
-def button(app, name, seconds=10):
-    node = wait_for(lambda: find(app, "push button", name), seconds)
-    check(node is not None, f"the button {name} is there")
-    return node
 
 
 app = wait_for_app()
@@ -119,12 +113,7 @@ if card is not None:
 # Exported through the save dialog's own button; it offers the workbook's name in the documents
 # folder.
 workbook = os.path.join(os.environ["HOME"], "Documents", f"Evening 24 {session.get('date')}.xlsx")
-press(button(app, "Экспорт Excel"))
-dialog = wait_for(lambda: find(app, "dialog", "Экспорт Excel"), 5)
-check(dialog is not None, "Экспорт Excel opens a save dialog")
-if dialog is not None:
-    press(button(dialog, "Сохранить"))
-check(wait_for(lambda: os.path.exists(workbook), 8), "the workbook is saved under its offered name")
+save_through_dialog(app, "Экспорт Excel", workbook, "the workbook")
 try:
     import openpyxl
     book = openpyxl.load_workbook(workbook)

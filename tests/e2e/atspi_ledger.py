@@ -15,8 +15,8 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_common import (check, document, find, find_any, focus, press,  # noqa: E402
-                          report, stored, wait_for, wait_for_app)
+from atspi_common import (button, check, document, find, find_any, focus,  # noqa: E402
+                          press, report, save_through_dialog, stored, wait_for, wait_for_app)
 
 DATA_DIR = sys.argv[1]
 DOCUMENTS = os.path.join(os.environ["HOME"], "Documents")
@@ -29,12 +29,6 @@ def type_text(text):
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=False)
-
-
-def button(node, name, seconds=10):
-    found = wait_for(lambda: find(node, "push button", name), seconds)
-    check(found is not None, f"the button {name} is there")
-    return found
 
 
 def press_tab(app, name):
@@ -96,13 +90,8 @@ check(wait_for(lambda: stored(DATA_DIR, "poker-tournament").get("config", {})
       "its toggle action turns the setting on")
 
 # The structure, exported through the dialog's own button.
-press(wait_for(lambda: find_any(app, "push button", "Экспорт JSON")))
-dialog = wait_for(lambda: find(app, "dialog", "Экспорт JSON"), 5)
-check(dialog is not None, "Экспорт JSON opens the save dialog")
-if dialog is not None:
-    press(button(dialog, "Сохранить"))
-structure = os.path.join(DOCUMENTS, "blind-structure.json")
-check(wait_for(lambda: os.path.exists(structure), 8), "the structure is saved")
+save_through_dialog(app, "Экспорт JSON", os.path.join(DOCUMENTS, "blind-structure.json"),
+                    "the structure")
 
 # The first player, from the database's suggestions, with the list empty.
 check(press_tab(app, "Игроки") is not None, "the players tab opens")
@@ -248,12 +237,7 @@ same((labelled(app, "Наличкой: "), labelled(app, "На карту: "),
 
 # The workbook, through the save dialog's own button.
 workbook = os.path.join(DOCUMENTS, f"Ledger 30 {session.get('date')}.xlsx")
-press(button(app, "Экспорт Excel"))
-dialog = wait_for(lambda: find(app, "dialog", "Экспорт Excel"), 5)
-check(dialog is not None, "Экспорт Excel opens the save dialog")
-if dialog is not None:
-    press(button(dialog, "Сохранить"))
-check(wait_for(lambda: os.path.exists(workbook), 8), "the workbook is saved")
+save_through_dialog(app, "Экспорт Excel", workbook, "the workbook")
 try:
     import openpyxl
     sheet = openpyxl.load_workbook(workbook)["Отчёт"]

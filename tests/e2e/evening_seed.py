@@ -2,10 +2,12 @@
 rebuys, add-ons and knockouts, 21 of them out, two linked to regulars of the player database;
 bounties on; the clock run to the third level; a dealer on shift for three hours."""
 
-import json
-import sqlite3
+import os
 import sys
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from seed_common import store_items, write_dealer_on_shift, write_regulars  # noqa: E402
 
 data = sys.argv[1]
 now = int(time.time() * 1000)
@@ -26,26 +28,11 @@ for n in range(24, 3, -1):
 config = {"name": "Evening 24", "buyIn": 500, "rebuyAmount": 500, "addonAmount": 500,
           "bountyEnabled": True, "bountyAmount": 100, "currency": "₴", "clubPercent": 10}
 
-db = sqlite3.connect(data + "/ui-state.sqlite")
-items = {
+store_items(data, {
     "poker-players": {"players": players},
     "poker-timer": {"currentLevelIndex": 2, "timeRemainingMs": 600_000,
                     "totalElapsedMs": 2_400_000, "totalElapsedBeforePause": 2_400_000},
     "poker-tournament": {"config": config},
-}
-for key, state in items.items():
-    db.execute("INSERT OR REPLACE INTO items VALUES (?, ?)",
-               (key, json.dumps({"state": state, "version": 0})))
-db.commit()
-
-with open(data + "/player-database.json", "w", encoding="utf-8") as f:
-    json.dump({"dbPlayers": [{"id": "db1", "name": "Player 01", "createdAt": now},
-                             {"id": "db2", "name": "Player 02", "createdAt": now}],
-               "gameHistory": {}}, f)
-with open(data + "/staff-database.json", "w", encoding="utf-8") as f:
-    json.dump({"staff": [{"id": "s1", "name": "Dina", "role": "dealer",
-                          "paymentType": "hourly", "rate": 150, "createdAt": now}],
-               "shifts": [{"id": "sh1", "staffId": "s1", "role": "dealer",
-                           "startedAt": now - 3 * 3_600_000, "endedAt": None,
-                           "tournamentName": "Evening 24", "paymentType": "hourly",
-                           "earnings": 0}]}, f)
+})
+write_regulars(data, ["Player 01", "Player 02"], now)
+write_dealer_on_shift(data, "Evening 24", now)
