@@ -67,7 +67,8 @@ void seatTwelvePlayers(PlayersStore& players) {
     players.addRebuy(id(0));
     players.addRebuy(id(0));
     players.addAddon(id(0));
-    players.addPayment(id(0), 600, QStringLiteral("card"));
+    players.addPayment(id(0), 400, QStringLiteral("cash"));  // the buy-in and a rebuy
+    players.addPayment(id(0), 400, QStringLiteral("card"));  // the rest later, by card
     players.addPayment(id(1), 200, QStringLiteral("cash"));
     players.setBonusChips(id(1), 5000);
     players.addRebuy(id(2));

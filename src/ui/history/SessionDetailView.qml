@@ -157,7 +157,7 @@ Item {
                     Layout.fillWidth: true
                     value: detail.profitText
                     label: Strings.t("history.profit")
-                    tone: Theme.accent
+                    tone: detail.profitable ? Theme.green : Theme.red
                 }
             }
 

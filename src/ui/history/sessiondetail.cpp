@@ -104,6 +104,11 @@ QString SessionDetail::cardTotalText() const {
     return s ? ledgerMoney(static_cast<double>(ledgerOf(*s).cardIn)) : QString();
 }
 
+bool SessionDetail::profitable() const {
+    const SessionRecord* s = session();
+    return !s || ledgerOf(*s).profit >= 0;
+}
+
 QString SessionDetail::profitText() const {
     const SessionRecord* s = session();
     return s ? ledgerMoney(ledgerOf(*s).profit) : QString();
@@ -138,12 +143,6 @@ QVariantList SessionDetail::profitLines() const {
     }
     if (l.staffPay > 0) {
         line(textKey("history.staffPay"), -l.staffPay, "red");
-    }
-    if (l.keptFromWinnings > 0) {
-        line(textKey("history.keptFromWinnings"), static_cast<double>(l.keptFromWinnings));
-    }
-    if (l.otherIn > 0) {
-        line(textKey("history.markedPaid"), static_cast<double>(l.otherIn));
     }
     line(textKey("history.profit"), l.profit, l.profit >= 0 ? "green" : "red", true);
     return lines;
@@ -182,6 +181,14 @@ QVariantList SessionDetail::summaryLines() const {
         }
     }
     line(textKey("prizes.prizePool"), money(sum.mainPool + sum.overlay), "accent", true);
+    // How the entries were settled besides the cash and card tiles.
+    const SessionLedger l = ledgerOf(*s);
+    if (l.keptFromWinnings > 0) {
+        line(textKey("history.keptFromWinnings"), money(l.keptFromWinnings));
+    }
+    if (l.otherIn > 0) {
+        line(textKey("history.markedPaid"), money(l.otherIn));
+    }
     return lines;
 }
 

@@ -36,6 +36,7 @@ class SessionDetail : public QObject {
     // What the club kept, item by item, ending in the profit: {label, value, tone, bold}.
     Q_PROPERTY(QVariantList profitLines READ profitLines NOTIFY changed)
     Q_PROPERTY(QString profitText READ profitText NOTIFY changed)
+    Q_PROPERTY(bool profitable READ profitable NOTIFY changed)
     // {placeText, name, amountText} per payout.
     Q_PROPERTY(QVariantList payouts READ payouts NOTIFY changed)
     Q_PROPERTY(bool bountyColumn READ bountyColumn NOTIFY changed)
@@ -70,6 +71,7 @@ public:
     QVariantList summaryLines() const;
     QVariantList profitLines() const;
     QString profitText() const;
+    bool profitable() const;
     QVariantList payouts() const;
     bool bountyColumn() const;
     QVariantList results() const;
