@@ -1,6 +1,7 @@
 #include "engine/persist/persisteditem.h"
 
 #include <QDebug>
+#include "bridge/jsontext.h"
 
 namespace tablemark {
 
@@ -18,7 +19,7 @@ PersistedItem::Loaded PersistedItem::load() const {
     if (!read.value) {
         return {Status::Missing, nullptr};
     }
-    Json envelope = Json::parse(*read.value, nullptr, /*allow_exceptions=*/false);
+    Json envelope = parseJson(*read.value);
     if (envelope.is_discarded() || !envelope.is_object()) {
         return {Status::Unreadable, nullptr};
     }

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "bridge/jsontext.h"
 #include "engine/persist/fields.h"
 #include "engine/persist/jsonvalues.h"
 
@@ -65,7 +66,7 @@ std::optional<Level> readRow(const Json& row) {
 
 Import importLevels(const QByteArray& text, IdGenerator& ids) {
     const Json parsed =
-        Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
+        parseJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (parsed.is_discarded()) {
         return {Import::Outcome::InvalidJson, {}};
     }

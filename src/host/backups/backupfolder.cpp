@@ -9,6 +9,7 @@
 #include <map>
 
 #include "bridge/bridge.h"
+#include "bridge/jsontext.h"
 #include "host/datadirectory.h"
 
 namespace tablemark {
@@ -95,8 +96,8 @@ int countOf(const Files& files, const char* file, const char* key) {
     if (it == files.end()) {
         return 0;
     }
-    const Json document = Json::parse(it->second.constData(),
-                                      it->second.constData() + it->second.size(), nullptr, false);
+    const Json document = parseJson(
+        std::string_view(it->second.constData(), static_cast<std::size_t>(it->second.size())));
     if (!document.is_object() || !document.contains(key) || !document.at(key).is_array()) {
         return 0;
     }
@@ -127,7 +128,7 @@ std::optional<Json> readManifest(const QString& folder) {
         return std::nullopt;
     }
     Json manifest =
-        Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+        parseJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!manifest.is_object() || !manifest.contains("createdAt") ||
         !manifest.at("createdAt").is_number_integer() || !manifest.contains("files") ||
         !manifest.at("files").is_array()) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "bridge/jsontext.h"
 #include "engine/persist/fields.h"
 
 // Whether a record document has the shape its field list expects before anything is taken from
@@ -71,6 +72,10 @@ private:
 
 // Parses a document's text; returns why it is no document (not JSON, not an object), or "".
 inline QString parse(const std::string& text, Json& out) {
+    if (jsonNestedTooDeep(text)) {
+        out = Json(Json::value_t::discarded);
+        return QStringLiteral("the file nests values more than %1 levels deep").arg(kMaxJsonDepth);
+    }
     out = Json::parse(text, nullptr, false);
     if (out.is_discarded()) {
         return QStringLiteral("the file is not valid JSON");

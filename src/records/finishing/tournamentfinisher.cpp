@@ -7,6 +7,7 @@
 
 #include "bridge/bridge.h"
 #include "bridge/commands.h"
+#include "bridge/jsontext.h"
 #include "engine/clock/timerstore.h"
 #include "engine/players/playersstore.h"
 #include "engine/structure/tournamentstore.h"
@@ -232,43 +233,43 @@ void TournamentFinisher::clearJournal() {
 
 void TournamentFinisher::completeInterrupted() {
     QPointer<TournamentFinisher> self(this);
-    m_bridge.call(
-        commands::name(Command::LoadPendingFinish), Json::object(),
-        [self](const CallResult& result) {
-            if (!self) {
-                return;
-            }
-            if (!result.ok) {
-                qWarning().noquote()
-                    << "[finish] the pending finish could not be read:" << result.error;
-                emit self->interruptedNotCompleted(result.error);
-                return;
-            }
-            if (!result.value.is_string()) {
-                return;  // none
-            }
-            const Json parsed = Json::parse(result.value.get<std::string>(), nullptr, false);
-            if (!parsed.is_object() || !parsed.contains("session")) {
-                const QString error = QStringLiteral("the pending finish is not readable");
-                qWarning().noquote() << "[finish]" << error;
-                emit self->interruptedNotCompleted(error);
-                return;
-            }
-            FinishPlan plan = fieldio::fromJson<FinishPlan>(parsed);
-            self->whenRecordsRead([self, plan = std::move(plan)]() mutable {
-                if (!self) {
-                    return;
-                }
-                if (!self->recordsReady() || self->m_busy) {
-                    emit self->interruptedNotCompleted(
-                        QStringLiteral("the records could not be read"));
-                    return;
-                }
-                self->setBusy(true);
-                self->m_pending = Pending{std::move(plan), false, true};
-                self->writeHistory();
-            });
-        });
+    m_bridge.call(commands::name(Command::LoadPendingFinish), Json::object(),
+                  [self](const CallResult& result) {
+                      if (!self) {
+                          return;
+                      }
+                      if (!result.ok) {
+                          qWarning().noquote()
+                              << "[finish] the pending finish could not be read:" << result.error;
+                          emit self->interruptedNotCompleted(result.error);
+                          return;
+                      }
+                      if (!result.value.is_string()) {
+                          return;  // none
+                      }
+                      const Json parsed = parseJson(result.value.get<std::string>());
+                      if (!parsed.is_object() || !parsed.contains("session")) {
+                          const QString error =
+                              QStringLiteral("the pending finish is not readable");
+                          qWarning().noquote() << "[finish]" << error;
+                          emit self->interruptedNotCompleted(error);
+                          return;
+                      }
+                      FinishPlan plan = fieldio::fromJson<FinishPlan>(parsed);
+                      self->whenRecordsRead([self, plan = std::move(plan)]() mutable {
+                          if (!self) {
+                              return;
+                          }
+                          if (!self->recordsReady() || self->m_busy) {
+                              emit self->interruptedNotCompleted(
+                                  QStringLiteral("the records could not be read"));
+                              return;
+                          }
+                          self->setBusy(true);
+                          self->m_pending = Pending{std::move(plan), false, true};
+                          self->writeHistory();
+                      });
+                  });
 }
 
 void TournamentFinisher::whenRecordsRead(std::function<void()> then) {

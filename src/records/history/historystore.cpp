@@ -46,7 +46,6 @@ void settleRow(SessionPlayer& row, PaymentMethod method, qint64 now) {
 
 }  // namespace
 
-
 HistoryStore::HistoryStore(Bridge& bridge, const TimeSource& time, QObject* parent)
     : DocumentStore(bridge, Command::LoadGameHistory, Command::SaveGameHistory,
                     QStringLiteral("game-history"), parent),

@@ -549,7 +549,8 @@ Sheet staffSheet(const SessionRecord& s, const Figures& f) {
     }
     ++row;
     sheet.put(row, 5, text(QStringLiteral("Итого:"), {kBold, std::nullopt, Border::Medium}));
-    sheet.put(row, 6, number(f.ledger.staffPay, {kBigGreen, std::nullopt, Border::Medium, Align::Right}));
+    sheet.put(row, 6,
+              number(f.ledger.staffPay, {kBigGreen, std::nullopt, Border::Medium, Align::Right}));
     sheet.lastRow = row;
     sheet.lastColumn = 6;
     return sheet;

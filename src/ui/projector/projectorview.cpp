@@ -7,6 +7,7 @@
 
 #include "bridge/commands.h"
 #include "bridge/events.h"
+#include "bridge/jsontext.h"
 #include "engine/persist/jsonvalues.h"
 #include "projector/projectorface.h"
 #include "ui/projector/projectorpictures.h"
@@ -104,7 +105,7 @@ ProjectorView::~ProjectorView() {
 void ProjectorView::show(const QVariantMap& snapshot) {
     const QByteArray json = QJsonDocument::fromVariant(snapshot).toJson(QJsonDocument::Compact);
     const Json parsed =
-        Json::parse(json.constData(), json.constData() + json.size(), nullptr, false);
+        parseJson(std::string_view(json.constData(), static_cast<std::size_t>(json.size())));
     if (!parsed.is_discarded()) {
         showSnapshot(fieldio::fromJson<ProjectorSnapshot>(parsed));
     }

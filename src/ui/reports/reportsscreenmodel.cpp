@@ -238,8 +238,7 @@ QVariantList ReportsScreenModel::financeLines() const {
              money(static_cast<double>(l.prizeRemainder)), "", true);
     }
     if (l.overlay > 0) {
-        line(QStringLiteral("− оверлей"), minus(static_cast<double>(l.overlay)), "red",
-             true);
+        line(QStringLiteral("− оверлей"), minus(static_cast<double>(l.overlay)), "red", true);
     }
     if (l.staffPay > 0) {
         line(QStringLiteral("− персонал"), minus(l.staffPay), "red", true);

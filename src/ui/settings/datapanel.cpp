@@ -7,6 +7,7 @@
 
 #include "bridge/bridge.h"
 #include "bridge/commands.h"
+#include "bridge/jsontext.h"
 #include "engine/notices.h"
 #include "engine/persist/fields.h"
 #include "engine/structure/customtemplate.h"
@@ -29,7 +30,7 @@ int intOf(const Json& object, const char* key) {
 
 // Adds a template file's template to the library unless one with its id is there already.
 void addMissingTemplate(TournamentStore& library, const std::string& text) {
-    const Json parsed = Json::parse(text, nullptr, false);
+    const Json parsed = parseJson(text);
     if (!parsed.is_object() || !parsed.contains("id") || !parsed.at("id").is_string() ||
         !parsed.contains("name") || !parsed.at("name").is_string()) {
         return;

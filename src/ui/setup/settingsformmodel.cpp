@@ -107,7 +107,8 @@ const std::vector<Field>& tournamentFields() {
                           winnerKeepsOwnBounty,
                           [](const TournamentState& st) { return st.config.bountyEnabled; }),
         TOURNAMENT_SWITCH("guaranteeIncludesBounties", "prizes.guaranteeIncludesBounties",
-                          guaranteeIncludesBounties, [](const TournamentState& st) {
+                          guaranteeIncludesBounties,
+                          [](const TournamentState& st) {
                               return st.config.bountyEnabled && st.config.guarantee > 0;
                           }),
     };

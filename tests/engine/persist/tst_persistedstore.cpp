@@ -48,6 +48,10 @@ TEST_F(PersistedStoreTest, RestoreKeepsTheInitialStateUnlessAUsableItemIsStored)
 
 TEST_F(PersistedStoreTest, AnUnreadableItemLeavesOnlyThatStoreAtItsDefaults) {
     storage.items()["poker-settings"] = "not json at all";
+    // An unknown member nested 100 000 levels deep would overflow the stack once copied.
+    storage.items()["poker-tournament"] = R"({"state":{"config":{"buyIn":700},"x":)" +
+                                          std::string(100'000, '[') + std::string(100'000, ']') +
+                                          R"(},"version":0})";
     storage.items()["poker-language"] = R"({"state":{"lang":"en"},"version":0})";
     storage.items()["poker-timer"] =
         R"({"state":{"currentLevelIndex":3,"timeRemainingMs":1000},"version":0})";
@@ -57,6 +61,8 @@ TEST_F(PersistedStoreTest, AnUnreadableItemLeavesOnlyThatStoreAtItsDefaults) {
     EXPECT_EQ(app.language.lang(), "en");
     EXPECT_EQ(app.timer.state().currentLevelIndex, 3);
     EXPECT_EQ(app.timer.state().timeRemainingMs, 1000);
+    EXPECT_EQ(app.tournament.state().config.buyIn, TournamentConfig{}.buyIn)
+        << "the deeply nested item is refused as unreadable";
 }
 
 // An older or partial stored record keeps the defaults of the fields it lacks: a sound record

@@ -63,7 +63,6 @@ TEST(PrizePoolTest, EdgesOfThePool) {
     const PrizePool noMain = computePrizePool(bounties, entries(4, 0, 0), *payoutRowFor(2));
     EXPECT_EQ(noMain.mainPool, 0) << "a bounty pool above the net pool leaves nothing by place";
     EXPECT_EQ(noMain.payouts, (std::vector<PayoutRow>{{1, 65, 0}, {2, 35, 0}}));
-
 }
 
 // A guarantee the entries do not reach is paid: the club adds the overlay and the places share
@@ -74,7 +73,8 @@ TEST(PrizePoolTest, AGuaranteeIsPaidByTheOverlay) {
     const PrizePool byPlace = computePrizePool(guaranteed, entries(20, 10, 8), *payoutRowFor(3));
     EXPECT_EQ(byPlace.overlay, 4160);
     EXPECT_EQ(byPlace.prizeFund, 10000);
-    EXPECT_EQ(byPlace.payouts, (std::vector<PayoutRow>{{1, 50, 5000}, {2, 30, 3000}, {3, 20, 2000}}));
+    EXPECT_EQ(byPlace.payouts,
+              (std::vector<PayoutRow>{{1, 50, 5000}, {2, 30, 3000}, {3, 20, 2000}}));
 
     guaranteed.guaranteeIncludesBounties = true;
     const PrizePool withBounties =
