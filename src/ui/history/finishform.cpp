@@ -1,6 +1,8 @@
 #include "ui/history/finishform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/clock/timerstore.h"
 #include "engine/players/playersstore.h"
@@ -34,14 +36,15 @@ FinishForm::FinishForm(PlayersStore& players, TournamentStore& tournament, Timer
       m_finisher(finisher),
       m_strings(strings),
       m_time(time) {
+    // Closed, the form hears nothing: a big evening's rows are made only while the dialog shows.
     m_refresh.setInterval(kRefreshMs);
-    connect(&m_refresh, &QTimer::timeout, this, &FinishForm::formChanged);
+    connect(&m_refresh, &QTimer::timeout, this, &FinishForm::changedWhileOpen);
     connect(&m_players, &PlayersStore::changed, this, &FinishForm::playersChanged);
-    connect(&m_tournament, &TournamentStore::changed, this, &FinishForm::formChanged);
-    connect(&m_timer, &TimerStore::changed, this, &FinishForm::formChanged);
-    connect(&m_staff, &RecordDocumentStore::changed, this, &FinishForm::formChanged);
-    connect(&m_strings, &StringLookup::langChanged, this, &FinishForm::formChanged);
-    connect(&m_finisher, &TournamentFinisher::busyChanged, this, &FinishForm::formChanged);
+    connect(&m_tournament, &TournamentStore::changed, this, &FinishForm::changedWhileOpen);
+    connect(&m_timer, &TimerStore::changed, this, &FinishForm::changedWhileOpen);
+    connect(&m_staff, &RecordDocumentStore::changed, this, &FinishForm::changedWhileOpen);
+    connect(&m_strings, &StringLookup::langChanged, this, &FinishForm::changedWhileOpen);
+    connect(&m_finisher, &TournamentFinisher::busyChanged, this, &FinishForm::changedWhileOpen);
     connect(&m_finisher, &TournamentFinisher::failed, this, [this](const QString& error) {
         if (m_open) {
             m_error = m_strings.t(textKey("history.finishFailed")).arg(error);
@@ -70,9 +73,19 @@ void FinishForm::begin() {
 void FinishForm::dismiss() {
     m_open = false;
     m_refresh.stop();
+    emit formChanged();  // the rows go away with the dialog
+}
+
+void FinishForm::changedWhileOpen() {
+    if (m_open) {
+        emit formChanged();
+    }
 }
 
 void FinishForm::playersChanged() {
+    if (!m_open) {
+        return;
+    }
     // The players to place changed while the dialog is open: their places start afresh.
     const std::vector<QString> rows = placeassignment::rowsToPlace(m_players.players());
     if (rows != m_rowIds) {
@@ -137,25 +150,27 @@ bool FinishForm::prizesNotFinalized() const {
 }
 
 QVariantList FinishForm::rows() const {
+    if (!m_open) {
+        return {};
+    }
     const std::vector<Player>& players = m_players.players();
     const std::vector<int> free = placeassignment::freePlaces(players);
+    std::unordered_map<int, int> holders;  // place → how many players hold it
+    for (const auto& [holder, held] : m_assignment) {
+        ++holders[held];
+    }
     QVariantList rows;
     for (const QString& id : placeassignment::rowsToPlace(players)) {
         const auto player = std::find_if(players.begin(), players.end(),
                                          [&](const Player& p) { return p.id == id; });
         const auto own = m_assignment.find(id);
+        const int ownPlace = own != m_assignment.end() ? own->second : 0;
         QVariantList places;
+        places.reserve(static_cast<qsizetype>(free.size()));
         for (const int place : free) {
-            int state = 0;
-            if (own != m_assignment.end() && own->second == place) {
-                state = 1;
-            } else {
-                for (const auto& [other, held] : m_assignment) {
-                    if (other != id && held == place) {
-                        state = 2;
-                    }
-                }
-            }
+            const auto held = holders.find(place);
+            const int others = (held != holders.end() ? held->second : 0) - (ownPlace == place);
+            const int state = ownPlace == place ? 1 : others > 0 ? 2 : 0;
             places.append(
                 QVariantMap{{QStringLiteral("place"), place}, {QStringLiteral("state"), state}});
         }

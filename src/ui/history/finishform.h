@@ -29,7 +29,8 @@ class FinishForm : public QObject {
     Q_PROPERTY(QString addonsText READ addonsText NOTIFY formChanged)
     Q_PROPERTY(bool prizesNotFinalized READ prizesNotFinalized NOTIFY formChanged)
     // One entry per player to place: {playerId, name, clash, places: [{place, state}]}, where a
-    // place's state is 0 free, 1 this player's, 2 another player's.
+    // place's state is 0 free, 1 this player's, 2 another player's; none while the dialog is
+    // closed.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY formChanged)
     Q_PROPERTY(bool hasActiveRows READ hasActiveRows NOTIFY formChanged)
     Q_PROPERTY(bool hasClash READ hasClash NOTIFY formChanged)
@@ -80,6 +81,7 @@ signals:
 
 private:
     void playersChanged();
+    void changedWhileOpen();
 
     PlayersStore& m_players;
     TournamentStore& m_tournament;

@@ -208,6 +208,13 @@ TEST_F(HistoryModelsTest, TheFinishFormGivesPlacesAndPreviewsThePay) {
     time.advance(2 * 3'600'000 + 5 * 60'000);
     s().clock.frame();
 
+    // Closed, the form makes no rows and tells nobody of the clock's every frame.
+    QSignalSpy changes(&form, &FinishForm::formChanged);
+    s().clock.frame();
+    s().players.addRebuy(id(0));
+    EXPECT_TRUE(form.rows().isEmpty());
+    EXPECT_EQ(changes.count(), 0);
+
     form.begin();
     EXPECT_FALSE(s().timer.state().isRunning) << "opening the dialog pauses the clock";
     EXPECT_FALSE(form.canConfirm());
@@ -232,6 +239,9 @@ TEST_F(HistoryModelsTest, TheFinishFormGivesPlacesAndPreviewsThePay) {
     s().players.eliminatePlayer(id(2));
     EXPECT_FALSE(form.canConfirm());
     EXPECT_EQ(form.rows().size(), 2);
+
+    form.dismiss();
+    EXPECT_TRUE(form.rows().isEmpty()) << "the rows go with the dialog";
 }
 
 }  // namespace
