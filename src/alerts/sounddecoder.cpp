@@ -45,8 +45,66 @@ sf_count_t tell(void* data) {
     return static_cast<Memory*>(data)->position;
 }
 
-// The longest sound kept: ten minutes.
-constexpr sf_count_t kMaxFrames = sf_count_t{10} * 60 * 192000;
+// The longest sound played, at the output rate: two minutes (23 MB of samples). A longer file
+// plays its first two minutes; only as much of it is read.
+constexpr std::size_t kMaxOutputFrames = std::size_t{2} * 60 * tones::kSampleRate;
+// Sample rates a sound file may sensibly have; others are refused (a 1 Hz file would stretch
+// into hours at the output rate).
+constexpr int kMinSampleRate = 4000;
+constexpr int kMaxSampleRate = 768000;
+constexpr int kMaxChannels = 64;
+// Frames read at a time: the file is decoded in pieces, so only the output is kept whole.
+constexpr sf_count_t kChunkFrames = 8192;
+
+// Resamples to the output rate by linear interpolation while the mono input arrives in pieces.
+class Resampler {
+public:
+    explicit Resampler(int inputRate)
+        : m_ratio(static_cast<double>(inputRate) / tones::kSampleRate) {}
+
+    // Takes the next input samples; false once the output is full.
+    bool take(const float* mono, std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k) {
+            m_window[0] = m_window[1];
+            m_window[1] = mono[k];
+            ++m_seen;
+            // Every output sample whose right neighbour is now in: input index m_seen - 1.
+            while (m_out.size() < kMaxOutputFrames) {
+                const double at = static_cast<double>(m_out.size()) * m_ratio;
+                const auto left = static_cast<std::size_t>(at);
+                if (left + 1 >= m_seen) {
+                    break;
+                }
+                const double weight = at - static_cast<double>(left);
+                m_out.push_back(static_cast<float>(m_window[0] * (1 - weight) + m_window[1] * weight));
+            }
+            if (m_out.size() >= kMaxOutputFrames) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The output once the input has ended: the last input sample holds to the end.
+    tones::Samples finish() {
+        const auto total =
+            std::min(kMaxOutputFrames, static_cast<std::size_t>(std::floor(m_seen / m_ratio)));
+        while (m_out.size() < total) {
+            m_out.push_back(m_window[1]);
+        }
+        return std::move(m_out);
+    }
+
+    std::size_t inputNeeded() const {
+        return static_cast<std::size_t>(std::ceil(kMaxOutputFrames * m_ratio)) + 2;
+    }
+
+private:
+    double m_ratio;
+    float m_window[2] = {0, 0};  // input samples m_seen - 2 and m_seen - 1
+    std::size_t m_seen = 0;
+    tones::Samples m_out;
+};
 
 }  // namespace
 
@@ -59,12 +117,20 @@ std::optional<tones::Samples> decode(const QByteArray& file) {
         return std::nullopt;
     }
     std::optional<tones::Samples> result;
-    if (info.channels > 0 && info.samplerate > 0 && info.frames > 0 && info.frames < kMaxFrames) {
-        std::vector<float> interleaved(static_cast<std::size_t>(info.frames * info.channels));
-        const sf_count_t got = sf_readf_float(sound, interleaved.data(), info.frames);
-        if (got > 0) {
+    if (info.channels > 0 && info.channels <= kMaxChannels && info.samplerate >= kMinSampleRate &&
+        info.samplerate <= kMaxSampleRate) {
+        Resampler resampler(info.samplerate);
+        std::vector<float> interleaved(static_cast<std::size_t>(kChunkFrames * info.channels));
+        std::vector<float> mono(static_cast<std::size_t>(kChunkFrames));
+        std::size_t read = 0;
+        bool more = true;
+        while (more && read < resampler.inputNeeded()) {
+            const sf_count_t got = sf_readf_float(sound, interleaved.data(), kChunkFrames);
+            if (got <= 0) {
+                break;
+            }
+            read += static_cast<std::size_t>(got);
             // Mono: the mean of the channels.
-            std::vector<float> mono(static_cast<std::size_t>(got));
             for (sf_count_t f = 0; f < got; ++f) {
                 float sum = 0;
                 for (int c = 0; c < info.channels; ++c) {
@@ -72,17 +138,10 @@ std::optional<tones::Samples> decode(const QByteArray& file) {
                 }
                 mono[static_cast<std::size_t>(f)] = sum / static_cast<float>(info.channels);
             }
-            // Linear resampling to the output rate.
-            const double ratio = static_cast<double>(info.samplerate) / tones::kSampleRate;
-            const auto outFrames = static_cast<std::size_t>(std::floor(got / ratio));
-            tones::Samples out(outFrames);
-            for (std::size_t i = 0; i < outFrames; ++i) {
-                const double at = static_cast<double>(i) * ratio;
-                const auto left = static_cast<std::size_t>(at);
-                const std::size_t right = std::min(left + 1, mono.size() - 1);
-                const double weight = at - static_cast<double>(left);
-                out[i] = static_cast<float>(mono[left] * (1 - weight) + mono[right] * weight);
-            }
+            more = resampler.take(mono.data(), static_cast<std::size_t>(got));
+        }
+        tones::Samples out = resampler.finish();
+        if (!out.empty()) {
             result = std::move(out);
         }
     }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
+#include <new>
 
 #include "alerts/audiooutput.h"
 #include "alerts/mixer.h"
@@ -57,7 +58,14 @@ void SoundPlayer::playCustom(const QString& dataUrl, double volume) {
     m_decoding = dataUrl;
     QPointer<SoundPlayer> self(this);
     QThreadPool::globalInstance()->start([self, dataUrl, volume] {
-        std::optional<tones::Samples> decoded = sounddecoder::decodeDataUrl(dataUrl);
+        // Nothing may escape a pool thread: memory running out while decoding is a file that
+        // cannot be played, as the operator is told.
+        std::optional<tones::Samples> decoded;
+        try {
+            decoded = sounddecoder::decodeDataUrl(dataUrl);
+        } catch (const std::bad_alloc&) {
+            decoded.reset();
+        }
         auto samples = decoded ? std::make_shared<const tones::Samples>(std::move(*decoded))
                                : std::shared_ptr<const tones::Samples>();
         QMetaObject::invokeMethod(
