@@ -76,7 +76,8 @@ public:
                     break;
                 }
                 const double weight = at - static_cast<double>(left);
-                m_out.push_back(static_cast<float>(m_window[0] * (1 - weight) + m_window[1] * weight));
+                m_out.push_back(
+                    static_cast<float>(m_window[0] * (1 - weight) + m_window[1] * weight));
             }
             if (m_out.size() >= kMaxOutputFrames) {
                 return false;

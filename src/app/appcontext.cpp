@@ -37,7 +37,6 @@
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
-#include "ui/text/qttranslations.h"
 #include "ui/components/iconprovider.h"
 #include "ui/floor/cashtimermodel.h"
 #include "ui/floor/timermodel.h"
@@ -48,6 +47,7 @@
 #include "ui/prizes/prizesscreenmodel.h"
 #include "ui/projector/projectorpictures.h"
 #include "ui/records/recordnotices.h"
+#include "ui/text/qttranslations.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 
@@ -209,6 +209,11 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     m->timer.restore();
     m->players.restore();
     m->tournament.restore();
+    if (m->tournament.levelsCutOnRestore()) {
+        m->notices.post(
+            m->strings.t(textKey("notice.structureCut")).arg(static_cast<int>(kMaxLevels)),
+            Notices::Kind::Lasting);
+    }
     m->timer.fitToStructure(m->tournament.levels());
     reportDamage();
 

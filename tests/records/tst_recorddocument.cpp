@@ -23,8 +23,8 @@ TEST_F(RecordDocumentTest, ADocumentThatCannotBeReadLeavesTheRecordUnreadableAnd
          "\"gameHistory\" is not a list"},
         {"a player not an object", std::string(R"({"dbPlayers":[1]})"), "not an object"},
         {"nested 100 000 deep",
-         R"({"dbPlayers":[{"id":"a","x":)" + std::string(100'000, '[') +
-             std::string(100'000, ']') + "}]}",
+         R"({"dbPlayers":[{"id":"a","x":)" + std::string(100'000, '[') + std::string(100'000, ']') +
+             "}]}",
          "more than 128 levels deep"},
     };
     for (const Case& c : cases) {

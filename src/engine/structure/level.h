@@ -27,6 +27,10 @@ struct Level {
     bool operator==(const Level& o) const { return fieldio::same(*this, o); }
 };
 
+// The most rows a blind structure holds: a long evening has a few dozen; imports and stored
+// structures beyond this are refused or cut, so no screen ever builds thousands of rows.
+constexpr std::size_t kMaxLevels = 500;
+
 // Registration is closed once the clock's row index is past the first registration-close row;
 // during that row it is still open, and without such a row it never closes.
 inline bool registrationClosed(const std::vector<Level>& levels, int currentLevelIndex) {

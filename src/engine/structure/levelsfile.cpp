@@ -73,6 +73,9 @@ Import importLevels(const QByteArray& text, IdGenerator& ids) {
     if (!parsed.is_array() || parsed.empty()) {
         return {Import::Outcome::NothingToImport, {}};
     }
+    if (parsed.size() > kMaxLevels) {
+        return {Import::Outcome::TooManyRows, {}};
+    }
     Import result{Import::Outcome::Levels, {}};
     QSet<QString> seen;
     for (const Json& element : parsed) {

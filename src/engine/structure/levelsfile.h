@@ -21,6 +21,7 @@ struct Import {
         NothingToImport,   // valid JSON, but no array or an empty one: nothing changes, silently
         InvalidJson,       // "Invalid JSON file"
         InvalidStructure,  // "Invalid blind level structure in JSON"
+        TooManyRows,       // more than kMaxLevels rows: nothing changes
     };
     Outcome outcome = Outcome::NothingToImport;
     std::vector<Level> levels;

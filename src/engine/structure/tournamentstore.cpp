@@ -23,10 +23,16 @@ TournamentStore::TournamentStore(KeyValueStorage& storage, TimerStore& timer, Br
 }
 
 void TournamentStore::setLevels(std::vector<Level> levels) {
+    if (levels.size() > kMaxLevels) {
+        levels.resize(kMaxLevels);
+    }
     update([&](TournamentState& s) { s.levels = std::move(levels); });
 }
 
 void TournamentStore::addLevel(const Level& level) {
+    if (m_state.levels.size() >= kMaxLevels) {
+        return;
+    }
     update([&](TournamentState& s) { s.levels.push_back(level); });
 }
 
@@ -202,6 +208,18 @@ bool TournamentStore::repair() {
     if (m_state.levels.empty()) {
         m_state.levels = m_defaultStructure;
         changed = true;
+    }
+    // A structure stored beyond the cap (an older version took any file) is cut to it.
+    m_levelsCut = m_state.levels.size() > kMaxLevels;
+    if (m_levelsCut) {
+        m_state.levels.resize(kMaxLevels);
+        changed = true;
+    }
+    for (CustomTemplate& saved : m_state.customTemplates) {
+        if (saved.levels.size() > kMaxLevels) {
+            saved.levels.resize(kMaxLevels);
+            changed = true;
+        }
     }
     return changed;
 }

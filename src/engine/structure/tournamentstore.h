@@ -47,6 +47,8 @@ public:
 
     const std::vector<Level>& levels() const { return m_state.levels; }
     const std::vector<Level>& defaultStructure() const { return m_defaultStructure; }
+    // Whether the stored structure was cut to kMaxLevels rows when it was restored.
+    bool levelsCutOnRestore() const { return m_levelsCut; }
 
     void setLevels(std::vector<Level> levels);
     void addLevel(const Level& level);
@@ -90,6 +92,7 @@ private:
     IdGenerator& m_ids;
     const TimeSource& m_time;
     std::vector<Level> m_defaultStructure;
+    bool m_levelsCut = false;
 };
 
 }  // namespace tablemark

@@ -226,6 +226,12 @@ void TemplateLibrary::importFrom(const QUrl& file) {
                     notices.post(strings.t(textKey("setup.importRefused"))
                                      .arg(QStringLiteral("Invalid JSON file")));
                     break;
+                case Outcome::TooManyRows:
+                    qWarning().noquote() << "The structure file has too many rows:" << shown;
+                    notices.post(strings.t(textKey("setup.importTooManyRows"))
+                                     .arg(shown)
+                                     .arg(static_cast<int>(kMaxLevels)));
+                    break;
                 case Outcome::InvalidStructure:
                     qWarning().noquote() << "Invalid blind level structure in JSON";
                     notices.post(strings.t(textKey("setup.importRefused"))

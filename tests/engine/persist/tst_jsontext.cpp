@@ -18,7 +18,8 @@ TEST(JsonTextTest, DeepNestingIsRefusedBeforeItIsRead) {
     EXPECT_TRUE(parseJson(nested(100'000)).is_discarded()) << "no stack overflow";
     EXPECT_TRUE(jsonNestedTooDeep(std::string(200'000, '{')));
 
-    const std::string brackets = "\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"";
+    const std::string brackets =
+        "\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"";
     const Json text = parseJson("[" + brackets + "]");
     ASSERT_TRUE(text.is_array());
     EXPECT_EQ(text[0].get<std::string>().size(), 2001u);

@@ -55,6 +55,13 @@ TEST(LevelsFileTest, RefusedAndIgnoredFiles) {
         {R"([{"type":"break","duration":600}])", Outcome::Levels},
     };
     SequenceIdGenerator ids;
+    QByteArray tooMany = "[";
+    for (std::size_t i = 0; i <= kMaxLevels; ++i) {
+        tooMany += QByteArray(i ? "," : "") + R"({"type":"break","duration":60})";
+    }
+    tooMany += "]";
+    EXPECT_EQ(levelsfile::importLevels(tooMany, ids).outcome, Outcome::TooManyRows)
+        << "a file beyond the row cap changes nothing";
     for (const auto& [text, outcome] : cases) {
         const levelsfile::Import result = levelsfile::importLevels(QByteArray(text), ids);
         EXPECT_EQ(result.outcome, outcome) << text;

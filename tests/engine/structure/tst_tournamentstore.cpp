@@ -290,6 +290,28 @@ TEST_F(TournamentStoreTest, AbsurdStoredRowLengthsAreHeldWithinADay) {
     EXPECT_EQ(storedState("poker-tournament")["levels"][0]["duration"], kMaxLevelSeconds);
 }
 
+// A structure stored beyond the row cap (an older version imported any file) comes back cut to
+// it and says so; the store never grows past it.
+TEST_F(TournamentStoreTest, AStructureIsHeldWithinTheRowCap) {
+    std::string rows;
+    for (std::size_t i = 0; i < kMaxLevels + 300; ++i) {
+        rows += (i ? "," : "") + std::string(R"({"id":"r)") + std::to_string(i) +
+                R"(","type":"break","duration":60})";
+    }
+    storage.items()["poker-tournament"] = R"({"state":{"levels":[)" + rows + R"(]},"version":0})";
+    Stores& app = restart();
+    EXPECT_EQ(app.tournament.levels().size(), kMaxLevels);
+    EXPECT_TRUE(app.tournament.levelsCutOnRestore());
+    EXPECT_EQ(app.tournament.levels().back().id, "r499") << "the first rows are kept";
+    EXPECT_EQ(storedState("poker-tournament")["levels"].size(), kMaxLevels);
+
+    app.tournament.addLevel(app.tournament.levels().front());
+    EXPECT_EQ(app.tournament.levels().size(), kMaxLevels);
+    app.tournament.setLevels(std::vector<Level>(kMaxLevels + 1));
+    EXPECT_EQ(app.tournament.levels().size(), kMaxLevels);
+    EXPECT_FALSE(restart().tournament.levelsCutOnRestore());
+}
+
 TEST_F(TournamentStoreTest, AnOldStoredConfigGetsTheDefaultsOfItsMissingFields) {
     storage.items()["poker-tournament"] =
         R"({"state":{"config":{"name":"Old","buyIn":100}},"version":0})";
