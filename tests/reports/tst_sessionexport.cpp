@@ -249,6 +249,16 @@ TEST(SessionExportTest, ALossTurnsTheProfitRed) {
     EXPECT_EQ(report["cells"][total]["fill"], "FFCDD2");
 }
 
+// A stored game's settings are outside input: of a wrong type, they read as absent.
+TEST(SessionExportTest, WrongTypedSettingsReadAsAbsent) {
+    SessionRecord s = evening();
+    s.config["bountyEnabled"] = "yes";
+    s.config["buyIn"] = Json::array({1000});
+    const Json book = readBack(sessionworkbook::build(s));
+    EXPECT_EQ(cell(book[0], "B9")["value"], "0₴") << "the buy-in";
+    EXPECT_NE(cell(book[1], "F1")["value"], "Баунти") << "no knockout column";
+}
+
 TEST(SessionExportTest, ALongCommentIsCutAndEndsWithAnEllipsis) {
     SessionRecord s = evening();
     s.players[2].player.comment = QString(40'000, QLatin1Char('x'));

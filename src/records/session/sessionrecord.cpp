@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/persist/jsonvalues.h"
 #include "engine/prizes/prizepool.h"
 
 namespace tablemark {
@@ -46,6 +47,22 @@ QString configText(const SessionRecord& session, const char* key, const QString&
                : fallback;
 }
 }  // namespace
+
+bool sessionFlag(const SessionRecord& session, const char* key) {
+    bool value = false;
+    if (const Json* member = jsonvalues::field(session.config, key)) {
+        jsonvalues::read(*member, value);
+    }
+    return value;
+}
+
+qint64 sessionAmount(const SessionRecord& session, const char* key) {
+    qint64 value = 0;
+    if (const Json* member = jsonvalues::field(session.config, key)) {
+        jsonvalues::read(*member, value);
+    }
+    return value;
+}
 
 QString sessionName(const SessionRecord& session) {
     return configText(session, "name", QString());

@@ -153,6 +153,11 @@ qint64 ratingPointsForPlace(const std::optional<qint64>& place);
 // player database's `prize` both come from here.
 qint64 payoutOfPlace(const std::vector<FinalPayout>& payouts, const std::optional<int>& place);
 
+// A setting of the recorded config, read by its type: false, or 0, when absent or of another
+// type (records are outside input).
+bool sessionFlag(const SessionRecord& session, const char* key);
+qint64 sessionAmount(const SessionRecord& session, const char* key);
+
 // The tournament's name as recorded ("" when absent), and its currency ("₴" when absent).
 QString sessionName(const SessionRecord& session);
 QString sessionCurrency(const SessionRecord& session);

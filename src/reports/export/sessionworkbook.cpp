@@ -67,10 +67,6 @@ QString amount(double money, const QString& currency) {
     return staffpay::plainNumber(money) + currency;
 }
 
-bool boolOf(const SessionRecord& s, const char* key) {
-    const auto it = s.config.find(key);
-    return it != s.config.end() && it->is_boolean() && it->get<bool>();
-}
 
 struct SideSales {
     double drinks = 0;
@@ -199,8 +195,7 @@ Sheet reportSheet(const SessionRecord& s, const Figures& f) {
     w.line(QStringLiteral("Ребаев"), number(static_cast<double>(sum.totalRebuys), value()));
     w.line(QStringLiteral("Адд-онов"), number(static_cast<double>(sum.totalAddons), value()));
     w.skip();
-    const auto buyIn = s.config.value("buyIn", 0.0);
-    w.money(QStringLiteral("Бай-ин"), buyIn, cur);
+    w.money(QStringLiteral("Бай-ин"), static_cast<double>(sessionAmount(s, "buyIn")), cur);
     w.money(QStringLiteral("Общий фонд"), static_cast<double>(sum.grossPool), cur);
     if (sum.clubFee > 0) {
         w.money(QStringLiteral("Клубный сбор"), static_cast<double>(sum.clubFee), cur, kAccent);
@@ -312,7 +307,7 @@ struct Column {
 
 Sheet playersSheet(const SessionRecord& s, const Figures& f) {
     const QString& cur = f.currency;
-    const bool bounty = boolOf(s, "bountyEnabled");
+    const bool bounty = sessionFlag(s, "bountyEnabled");
     const bool sales = f.sales.total() > 0;
     const bool comments =
         std::any_of(s.players.begin(), s.players.end(),

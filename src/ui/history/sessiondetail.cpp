@@ -214,7 +214,7 @@ QVariantList SessionDetail::payouts() const {
 
 bool SessionDetail::bountyColumn() const {
     const SessionRecord* s = session();
-    return s && s->config.value("bountyEnabled", false);
+    return s && sessionFlag(*s, "bountyEnabled");
 }
 
 QVariantList SessionDetail::results() const {
