@@ -259,6 +259,13 @@ TEST(SessionExportTest, WrongTypedSettingsReadAsAbsent) {
     EXPECT_NE(cell(book[1], "F1")["value"], "Баунти") << "no knockout column";
 }
 
+TEST(SessionExportTest, ANulInANameDoesNotCutTheCell) {
+    SessionRecord s = evening();
+    s.players[0].player.name = QString::fromUtf8("An\0na", 5);
+    const Json players = readBack(sessionworkbook::build(s))[1];
+    EXPECT_EQ(cell(players, "B2")["value"], "An\uFFFDna");
+}
+
 TEST(SessionExportTest, ALongCommentIsCutAndEndsWithAnEllipsis) {
     SessionRecord s = evening();
     s.players[2].player.comment = QString(40'000, QLatin1Char('x'));

@@ -85,7 +85,11 @@ lxw_error writeCell(lxw_worksheet* ws, int row, int column, const Cell& cell, lx
     if (const double* number = std::get_if<double>(&cell.value)) {
         return worksheet_write_number(ws, r, c, *number, f);
     }
-    const QByteArray text = fitToCell(std::get<QString>(cell.value)).toUtf8();
+    // The writer takes a C string: a NUL typed into a name would end the cell there, so it is
+    // written as the replacement character and the rest of the text follows.
+    QString shown = fitToCell(std::get<QString>(cell.value));
+    shown.replace(QChar(0), QChar(0xFFFD));
+    const QByteArray text = shown.toUtf8();
     return worksheet_write_string(ws, r, c, text.constData(), f);
 }
 
