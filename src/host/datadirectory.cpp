@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "host/appconfig.h"
@@ -26,13 +28,30 @@ QString createDirectories(const QString& path) {
     return error ? QString::fromStdString(error.message()) : QString();
 }
 
+QString writeFailure(const QString& reported, int code) {
+    if (code == ENOSPC) {
+        return QStringLiteral("no space left on the disk");
+    }
+    if (code == EDQUOT) {
+        return QStringLiteral("the disk quota is used up");
+    }
+    // A failure met while flushing or renaming may come back as "Unknown error": the system's
+    // own reason says more.
+    if (code != 0 && (reported.isEmpty() || reported == QLatin1String("Unknown error"))) {
+        return QString::fromLocal8Bit(std::strerror(code));
+    }
+    return reported;
+}
+
 QString writeFileWhole(const QString& path, const QByteArray& content) {
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
+        return writeFailure(file.errorString(), errno);
     }
     if (file.write(content) != content.size() || !file.commit()) {
-        const QString error = file.errorString();
+        const int code = errno;
+        const QString error = writeFailure(file.errorString(), code);
         file.cancelWriting();
         return error;
     }

@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <algorithm>
 
+#include "host/datadirectory.h"
 #include "host/storagecommands.h"
 
 namespace tablemark {
@@ -64,6 +67,16 @@ TEST_F(StorageCommandsTest, MissingRecordsReadAsEmptyDocumentsAndCreateTheDataDi
     const CallResult none = run("load_projector_background");
     ASSERT_TRUE(none.ok);
     EXPECT_TRUE(none.value.is_null());
+}
+
+// A full disk says so in the operator's words, and a bare "Unknown error" gives way to the
+// system's reason.
+TEST(WriteFailureTest, AFullDiskIsNamed) {
+    EXPECT_EQ(writeFailure("Unknown error", ENOSPC), "no space left on the disk");
+    EXPECT_EQ(writeFailure("No space left on device", ENOSPC), "no space left on the disk");
+    EXPECT_EQ(writeFailure("Unknown error", EROFS), QString::fromLocal8Bit(std::strerror(EROFS)));
+    EXPECT_EQ(writeFailure("Permission denied", EACCES), "Permission denied");
+    EXPECT_EQ(writeFailure("Unknown error", 0), "Unknown error");
 }
 
 TEST_F(StorageCommandsTest, RecordsRoundTripExactly) {
