@@ -12,12 +12,9 @@ Notices::Notices(QObject* parent) : QObject(parent) {
 void Notices::post(const QString& text, Kind kind, const QString& actionText,
                    std::function<void()> action) {
     qWarning().noquote() << "[notice]" << text;
-    m_queue.push_back({text, kind, actionText, std::move(action)});
-    if (m_queue.size() == 1) {
-        showFront();
-    } else {
-        emit currentChanged();  // the waiting count moved
-    }
+    // The newest answers what the operator just did: it shows at once, the older ones wait.
+    m_queue.push_front({text, kind, actionText, std::move(action)});
+    showFront();
 }
 
 QString Notices::text() const {

@@ -7,9 +7,10 @@
 
 namespace tablemark {
 
-// The window's one notice line: short messages for the operator, shown one at a time in the
-// order they were posted, each with an optional action ("Undo"). Every notice is also logged.
-// A passing notice goes after a few seconds; a lasting one stays until it is dismissed.
+// The window's one notice line: short messages for the operator, shown one at a time, the newest
+// first (it answers what was just done) with the older ones waiting behind it, each with an
+// optional action ("Undo"). Every notice is also logged. A passing notice goes after a few
+// seconds; a lasting one stays until it is dismissed.
 class Notices : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool showing READ showing NOTIFY currentChanged)

@@ -85,18 +85,20 @@ TestCase {
         compare(AppFrame.gameMode, Kinds.Cash)
     }
 
-    // Notices queue in order, the action runs once, a lasting one waits to be dismissed.
-    function test_noticesQueueInOrder() {
+    // The newest notice shows at once with the older ones waiting behind it; the action runs
+    // once, a lasting one waits to be dismissed.
+    function test_noticesNewestFirst() {
         verify(!Notices.showing)
         hooks.postNotice("first", false, "Undo")
         hooks.postNotice("second", true, "")
-        compare(Notices.text, "first")
+        compare(Notices.text, "second", "the answer to what was just done")
+        verify(Notices.lasting)
         compare(Notices.waiting, 1)
+        Notices.dismiss()
+        compare(Notices.text, "first")
+        compare(Notices.actionText, "Undo", "its action still offered")
         Notices.trigger()
         compare(hooks.noticeActions(), 1)
-        compare(Notices.text, "second")
-        verify(Notices.lasting)
-        Notices.dismiss()
         verify(!Notices.showing)
     }
 
