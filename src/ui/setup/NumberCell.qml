@@ -86,8 +86,9 @@ Item {
             keepTyped()
         }
     }
+    // Going away while being edited (another tab, the row removed): kept once the list is done.
     Component.onDestruction: {
-        if (editing)
-            keepTyped()
+        if (editing && cell.editor !== null && !cell.closingItself)
+            cell.editor.keepNumber(cell.levelId, cell.field, input.text)
     }
 }

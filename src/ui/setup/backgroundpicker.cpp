@@ -1,5 +1,8 @@
 #include "ui/setup/backgroundpicker.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include <QDir>
 #include <QPointer>
 #include <QStandardPaths>
@@ -46,6 +49,24 @@ QUrl BackgroundPicker::picturesFolder() const {
     return QUrl::fromLocalFile(folder.isEmpty() ? QDir::homePath() : folder);
 }
 
+namespace {
+
+// Whether a data URL holds a picture Qt can read (its header is checked, not the whole image):
+// anything else would be kept and shown as an empty projector.
+bool isPicture(const QByteArray& dataUrl) {
+    const qsizetype comma = dataUrl.indexOf(',');
+    if (comma < 0) {
+        return false;
+    }
+    QByteArray bytes = QByteArray::fromBase64(dataUrl.mid(comma + 1));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
+}
+
+}  // namespace
+
 void BackgroundPicker::setError(const QString& error) {
     if (error != m_error) {
         m_error = error;
@@ -78,6 +99,11 @@ void BackgroundPicker::choose(const QUrl& file) {
                          self->setError(self->m_strings.t(result.status == Status::TooLarge
                                                               ? textKey("ui.fileTooLarge")
                                                               : textKey("ui.fileReadError")));
+                         return;
+                     }
+                     if (!isPicture(result.content)) {
+                         self->setBusy(false);
+                         self->setError(self->m_strings.t(textKey("ui.fileNotAPicture")));
                          return;
                      }
                      self->store(QString::fromLatin1(result.content));

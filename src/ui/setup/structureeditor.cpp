@@ -1,6 +1,7 @@
 #include "ui/setup/structureeditor.h"
 
 #include <QLocale>
+#include <QTimer>
 
 #include "engine/clock/timerstore.h"
 #include "engine/notices.h"
@@ -170,6 +171,10 @@ void StructureEditor::removeLevel(const QString& levelId) {
 
 qint64 StructureEditor::shownMinutes(const Level& row) {
     return (row.duration + 30) / 60;
+}
+
+void StructureEditor::keepNumber(const QString& levelId, Field field, const QString& text) {
+    QTimer::singleShot(0, this, [this, levelId, field, text] { commitNumber(levelId, field, text); });
 }
 
 bool StructureEditor::commitNumber(const QString& levelId, Field field, const QString& text) {

@@ -71,6 +71,10 @@ public:
     // nothing, for text that is no number or a number below 0.
     Q_INVOKABLE bool commitNumber(const QString& levelId, tablemark::StructureEditor::Field field,
                                   const QString& text);
+    // The same, once the event loop is back: for a cell that goes away while it is being
+    // edited, so the structure never changes while the list is taking its rows down.
+    Q_INVOKABLE void keepNumber(const QString& levelId, tablemark::StructureEditor::Field field,
+                                const QString& text);
 
     // Reordering: pick a row up, let it hover (by a pointer's offset in rows, or a step to the
     // neighbouring position), then drop it where it hovers or cancel.

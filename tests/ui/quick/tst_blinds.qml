@@ -163,7 +163,7 @@ TestCase {
         typeInto(bb, "70")
         mouseClick(child("tab_timer"))
         tryVerify(() => child("blindsScreen") === null)
-        compare(level(0).bb, 70)
+        tryVerify(() => level(0).bb === 70, 1000, "kept once the screen has gone")
     }
 
     function test_editingNeverMovesTheClock() {

@@ -1,3 +1,5 @@
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 
 #include "engine/notices.h"
@@ -420,9 +422,23 @@ TEST_F(SetupTest, RebuyTypesAreNumberedByTheListLength) {
 
 TEST_F(SetupTest, BackgroundPictureLimitsAndHostAnswers) {
     BackgroundPicker picker(s().tournament, s().bridge, m_files, strings());
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    QImage(2, 2, QImage::Format_RGB32).save(&out, "PNG");
     m_files.files["/pics/big.png"] = QByteArray(BackgroundPicker::kMaxFileBytes + 1, 'x');
-    m_files.files["/pics/limit.png"] = QByteArray(BackgroundPicker::kMaxFileBytes, 'x');
-    m_files.files["/pics/small.png"] = QByteArray(10, 'x');
+    m_files.files["/pics/limit.png"] =
+        png + QByteArray(BackgroundPicker::kMaxFileBytes - png.size(), 0);
+    m_files.files["/pics/small.png"] = png;
+    m_files.files["/pics/junk.png"] = QByteArray(10, 'x');
+
+    // A file that is no picture is refused before anything is kept.
+    picker.choose(QUrl::fromLocalFile("/pics/junk.png"));
+    settleBriefly();
+    EXPECT_EQ(picker.error(),
+              "Файл не является изображением — выберите PNG, JPEG или другую картинку");
+    EXPECT_FALSE(picker.busy());
+    EXPECT_TRUE(s().bridge.calls().empty());
 
     picker.choose(QUrl::fromLocalFile("/pics/big.png"));
     settleBriefly();
