@@ -1,8 +1,12 @@
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "engine/notices.h"
 #include "support/fakeuserfiles.h"
 #include "support/storefixture.h"
+#include "ui/components/savefileform.h"
 #include "ui/settings/preferencesform.h"
 #include "ui/text/stringlookup.h"
 
@@ -128,6 +132,44 @@ TEST_F(PreferencesTest, AnUploadedSoundIsChosenAndKept) {
     EXPECT_TRUE(m_notices.text().contains("Disk full"));
     // Not in the stored settings item.
     EXPECT_EQ(storedState("poker-settings")["sound"]["customSoundDataUrl"], "");
+}
+
+// The save dialog's form refuses what cannot be saved and says why, asks before replacing, and
+// remembers the folder it saved in.
+TEST_F(PreferencesTest, TheSaveFormRefusesWhatCannotBeSaved) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub.json"));
+    QFile existing(dir.filePath("old.json"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    SaveFileForm form(s().settings);
+    form.setSuffix("json");
+    form.start("blind-structure.json");
+    ASSERT_TRUE(form.goTo(dir.path()));
+    EXPECT_EQ(form.files(), QStringList{"old.json"});
+    EXPECT_FALSE(form.goTo(dir.filePath("nowhere")));
+    EXPECT_EQ(form.error(), "fileDialog.noSuchFolder");
+    EXPECT_EQ(form.folder(), QDir::cleanPath(dir.path())) << "the folder stays";
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"  ", "fileDialog.noName"},
+        {"a/b", "fileDialog.badName"},
+        {"..", "fileDialog.badName"},
+        {"sub", "fileDialog.isFolder"},
+    };
+    for (const auto& [name, error] : refused) {
+        form.setFileName(name);
+        EXPECT_FALSE(form.choose()) << name;
+        EXPECT_EQ(form.error(), error) << name;
+    }
+
+    form.setFileName("old");
+    EXPECT_FALSE(form.choose()) << "old.json is there";
+    EXPECT_TRUE(form.askingToReplace());
+    EXPECT_TRUE(form.choose(true));
+    EXPECT_EQ(form.chosenFile().toLocalFile(), QDir(dir.path()).filePath("old.json"));
+    EXPECT_EQ(s().settings.state().saveFolder, QDir::cleanPath(dir.path()));
 }
 
 }  // namespace
