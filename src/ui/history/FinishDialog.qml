@@ -26,7 +26,9 @@ ModalDialog {
         x: 24
         y: 20
         width: dialog.width - 48
-        implicitHeight: Math.min(column.implicitHeight, (dialog.parent ? dialog.parent.height : 900) - 180)
+        // The error and the buttons stay below the list, in sight at any window height.
+        implicitHeight: Math.min(column.implicitHeight,
+                                 (dialog.parent ? dialog.parent.height : 900) - 196 - footer.implicitHeight)
         height: implicitHeight
         contentHeight: column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
@@ -126,35 +128,78 @@ ModalDialog {
                     wrapMode: Text.Wrap
                 }
             }
-            Repeater {
+            AppText {
+                objectName: "placesToGive"
+                Layout.fillWidth: true
+                visible: placeRows.count > 0 && !dialog.form.placeButtons
+                text: Strings.t("history.placesToGive").arg(dialog.form.placeRangeText)
+                color: Theme.textMuted
+                wrapMode: Text.Wrap
+            }
+            // One row per player to place; only the rows in sight are made, so a big field
+            // opens at once.
+            ListView {
+                id: placeRows
+                objectName: "placeRows"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(contentHeight, 360)
+                visible: count > 0
+                clip: true
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                spacing: 8
                 model: dialog.form.rows
+                ScrollBar.vertical: ScrollBar { policy: placeRows.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                 delegate: RowLayout {
                     id: placeRow
-                    required property var modelData
-                    Layout.fillWidth: true
+                    required property string playerId
+                    required property string name
+                    required property bool clash
+                    required property int place
+                    required property var places
+                    // Few places: a button for each; many: a number field.
+                    readonly property bool hasButtons: dialog.form.placeButtons
+                    width: placeRows.width - 14
                     spacing: 10
                     AppText {
                         Layout.preferredWidth: 170
-                        text: placeRow.modelData.name
+                        text: placeRow.name
                         elide: Text.ElideRight
-                        color: placeRow.modelData.clash ? Theme.red : Theme.text
+                        color: placeRow.clash ? Theme.red : Theme.text
                         font.weight: Font.DemiBold
                     }
                     Flow {
                         Layout.fillWidth: true
+                        visible: placeRow.hasButtons
                         spacing: 6
                         Repeater {
-                            model: placeRow.modelData.places
+                            model: placeRow.places
                             delegate: PlaceButton {
                                 required property var modelData
-                                objectName: "place_" + placeRow.modelData.name + "_" + modelData.place
+                                objectName: "place_" + placeRow.name + "_" + modelData.place
                                 place: modelData.place
-                                playerName: placeRow.modelData.name
+                                playerName: placeRow.name
                                 state_: modelData.state
-                                onClicked: dialog.form.toggle(placeRow.modelData.playerId, modelData.place)
+                                onClicked: dialog.form.toggle(placeRow.playerId, modelData.place)
                             }
                         }
                     }
+                    AppTextField {
+                        id: placeField
+                        objectName: "placeField_" + placeRow.name
+                        visible: !placeRow.hasButtons
+                        Layout.preferredWidth: 96
+                        figures: true
+                        placeholderText: Strings.t("history.finishPosition")
+                        Accessible.name: placeRow.name + ": " + Strings.t("history.finishPosition")
+                        validator: IntValidator { bottom: 0; top: 99999 }
+                        text: placeRow.place > 0 ? String(placeRow.place) : ""
+                        onEditingFinished: {
+                            dialog.form.choose(placeRow.playerId, text.length > 0 ? Number(text) : 0)
+                            text = Qt.binding(() => placeRow.place > 0 ? String(placeRow.place) : "")
+                        }
+                    }
+                    Item { Layout.fillWidth: true; visible: !placeRow.hasButtons; implicitHeight: 1 }
                 }
             }
 
@@ -224,34 +269,41 @@ ModalDialog {
                 font.italic: true
                 wrapMode: Text.Wrap
             }
+        }
+    }
 
-            AppText {
-                objectName: "finishError"
-                Layout.fillWidth: true
-                visible: text.length > 0
-                text: dialog.form.errorText
-                color: Theme.red
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: text
+    ColumnLayout {
+        id: footer
+        x: 24
+        y: scroller.y + scroller.height + 14
+        width: dialog.width - 48
+        spacing: 14
+        AppText {
+            objectName: "finishError"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: dialog.form.errorText
+            color: Theme.red
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: 10
+            AppButton {
+                objectName: "finishCancel"
+                variant: AppButton.Secondary
+                text: Strings.t("common.cancel")
+                onClicked: dialog.close()
             }
-
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                spacing: 10
-                AppButton {
-                    objectName: "finishCancel"
-                    variant: AppButton.Secondary
-                    text: Strings.t("common.cancel")
-                    onClicked: dialog.close()
-                }
-                AppButton {
-                    objectName: "finishConfirm"
-                    enabled: dialog.form.canConfirm
-                    text: dialog.form.busy ? Strings.t("history.saving")
-                                           : Strings.t("history.finishAndSave")
-                    onClicked: dialog.form.confirm()
-                }
+            AppButton {
+                objectName: "finishConfirm"
+                enabled: dialog.form.canConfirm
+                text: dialog.form.busy ? Strings.t("history.saving")
+                                       : Strings.t("history.finishAndSave")
+                onClicked: dialog.form.confirm()
             }
         }
     }

@@ -67,13 +67,15 @@ void FinishForm::begin() {
     m_rowIds = placeassignment::rowsToPlace(m_players.players());
     m_assignment = placeassignment::initial(m_players.players());
     m_refresh.start();
+    refreshRows();
     emit formChanged();
 }
 
 void FinishForm::dismiss() {
     m_open = false;
     m_refresh.stop();
-    emit formChanged();  // the rows go away with the dialog
+    refreshRows();  // the rows go away with the dialog
+    emit formChanged();
 }
 
 void FinishForm::changedWhileOpen() {
@@ -92,12 +94,73 @@ void FinishForm::playersChanged() {
         m_rowIds = rows;
         m_assignment = placeassignment::initial(m_players.players());
     }
+    refreshRows();
     emit formChanged();
 }
 
 void FinishForm::toggle(const QString& playerId, int place) {
     m_assignment = placeassignment::toggle(m_assignment, playerId, place);
+    refreshRows();
     emit formChanged();
+}
+
+void FinishForm::choose(const QString& playerId, int place) {
+    const auto own = m_assignment.find(playerId);
+    const int ownPlace = own != m_assignment.end() ? own->second : 0;
+    m_error.clear();
+    if (place == 0) {
+        if (ownPlace != 0) {
+            m_assignment.erase(own);
+        }
+    } else if (place != ownPlace) {
+        const std::vector<int> free = placeassignment::freePlaces(m_players.players());
+        const bool isFree = std::binary_search(free.begin(), free.end(), place);
+        const placeassignment::Assignment next =
+            isFree ? placeassignment::toggle(m_assignment, playerId, place) : m_assignment;
+        if (next == m_assignment) {
+            m_error = m_strings.t(textKey("history.placeNotFree")).arg(place);
+        }
+        m_assignment = next;
+    }
+    refreshRows();
+    emit formChanged();
+}
+
+void FinishForm::refreshRows() {
+    if (!m_open) {
+        m_rows.show({});
+        return;
+    }
+    const std::vector<Player>& players = m_players.players();
+    const std::vector<int> free = placeassignment::freePlaces(players);
+    const bool buttons = placeButtons();
+    std::unordered_map<int, int> holders;  // place → how many players hold it
+    for (const auto& [holder, held] : m_assignment) {
+        ++holders[held];
+    }
+    std::unordered_map<QString, const Player*> byId;
+    for (const Player& p : players) {
+        byId.emplace(p.id, &p);
+    }
+    std::vector<FinishPlaceRows::Row> rows;
+    for (const QString& id : placeassignment::rowsToPlace(players)) {
+        const Player& player = *byId.at(id);
+        const auto own = m_assignment.find(id);
+        const int ownPlace = own != m_assignment.end() ? own->second : 0;
+        QVariantList places;
+        if (buttons) {
+            places.reserve(static_cast<qsizetype>(free.size()));
+            for (const int place : free) {
+                const auto held = holders.find(place);
+                const int others = (held != holders.end() ? held->second : 0) - (ownPlace == place);
+                const int state = ownPlace == place ? 1 : others > 0 ? 2 : 0;
+                places.append(
+                    QVariantMap{{QStringLiteral("place"), place}, {QStringLiteral("state"), state}});
+            }
+        }
+        rows.push_back({id, player.name, player.isEliminated, ownPlace, places});
+    }
+    m_rows.show(std::move(rows));
 }
 
 void FinishForm::confirm() {
@@ -149,37 +212,25 @@ bool FinishForm::prizesNotFinalized() const {
     return !m_tournament.state().payoutFinalization.isFinalized;
 }
 
-QVariantList FinishForm::rows() const {
-    if (!m_open) {
-        return {};
-    }
-    const std::vector<Player>& players = m_players.players();
-    const std::vector<int> free = placeassignment::freePlaces(players);
-    std::unordered_map<int, int> holders;  // place → how many players hold it
-    for (const auto& [holder, held] : m_assignment) {
-        ++holders[held];
-    }
-    QVariantList rows;
-    for (const QString& id : placeassignment::rowsToPlace(players)) {
-        const auto player = std::find_if(players.begin(), players.end(),
-                                         [&](const Player& p) { return p.id == id; });
-        const auto own = m_assignment.find(id);
-        const int ownPlace = own != m_assignment.end() ? own->second : 0;
-        QVariantList places;
-        places.reserve(static_cast<qsizetype>(free.size()));
-        for (const int place : free) {
-            const auto held = holders.find(place);
-            const int others = (held != holders.end() ? held->second : 0) - (ownPlace == place);
-            const int state = ownPlace == place ? 1 : others > 0 ? 2 : 0;
-            places.append(
-                QVariantMap{{QStringLiteral("place"), place}, {QStringLiteral("state"), state}});
+bool FinishForm::placeButtons() const {
+    return static_cast<int>(placeassignment::freePlaces(m_players.players()).size()) <=
+           kMaxPlaceButtons;
+}
+
+QString FinishForm::placeRangeText() const {
+    // Runs of free places, "1–3, 5, 7–300".
+    const std::vector<int> free = placeassignment::freePlaces(m_players.players());
+    QStringList runs;
+    for (std::size_t i = 0; i < free.size();) {
+        std::size_t last = i;
+        while (last + 1 < free.size() && free[last + 1] == free[last] + 1) {
+            ++last;
         }
-        rows.append(QVariantMap{{QStringLiteral("playerId"), id},
-                                {QStringLiteral("name"), player->name},
-                                {QStringLiteral("clash"), player->isEliminated},
-                                {QStringLiteral("places"), places}});
+        runs << (last == i ? QString::number(free[i])
+                           : QStringLiteral("%1–%2").arg(free[i]).arg(free[last]));
+        i = last + 1;
     }
-    return rows;
+    return runs.join(QStringLiteral(", "));
 }
 
 bool FinishForm::hasActiveRows() const {

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include "records/finishing/placeassignment.h"
+#include "ui/history/finishplacerows.h"
 
 namespace tablemark {
 
@@ -28,10 +29,12 @@ class FinishForm : public QObject {
     Q_PROPERTY(QString rebuysText READ rebuysText NOTIFY formChanged)
     Q_PROPERTY(QString addonsText READ addonsText NOTIFY formChanged)
     Q_PROPERTY(bool prizesNotFinalized READ prizesNotFinalized NOTIFY formChanged)
-    // One entry per player to place: {playerId, name, clash, places: [{place, state}]}, where a
-    // place's state is 0 free, 1 this player's, 2 another player's; none while the dialog is
-    // closed.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY formChanged)
+    // One row per player to place; none while the dialog is closed.
+    Q_PROPERTY(QObject* rows READ rowsModel CONSTANT)
+    // The places to give, as "1–12" (the rows take a number instead of buttons when many).
+    Q_PROPERTY(QString placeRangeText READ placeRangeText NOTIFY formChanged)
+    // Few places to give: a button per place in each row; many: a number field.
+    Q_PROPERTY(bool placeButtons READ placeButtons NOTIFY formChanged)
     Q_PROPERTY(bool hasActiveRows READ hasActiveRows NOTIFY formChanged)
     Q_PROPERTY(bool hasClash READ hasClash NOTIFY formChanged)
     // One entry per open shift of a member on the list: {name, roleKey, roleLabel, elapsed, pay}.
@@ -52,7 +55,10 @@ public:
     QString rebuysText() const;
     QString addonsText() const;
     bool prizesNotFinalized() const;
-    QVariantList rows() const;
+    FinishPlaceRows* rowsModel() { return &m_rows; }
+    const std::vector<FinishPlaceRows::Row>& rows() const { return m_rows.rows(); }
+    QString placeRangeText() const;
+    bool placeButtons() const;
     bool hasActiveRows() const;
     bool hasClash() const;
     QVariantList staffLines() const;
@@ -67,12 +73,17 @@ public:
     Q_INVOKABLE void begin();
     // A place button was pressed.
     Q_INVOKABLE void toggle(const QString& playerId, int place);
+    // A place was typed for the player: a free place is theirs, 0 takes theirs away, a place
+    // outside the free ones or held by another player is refused with a line in the dialog.
+    Q_INVOKABLE void choose(const QString& playerId, int place);
     // Records the game; `finished` follows once everything is written.
     Q_INVOKABLE void confirm();
     // The dialog went away: the pay preview stops moving.
     Q_INVOKABLE void dismiss();
 
     static constexpr int kRefreshMs = 30'000;
+    // Up to this many places a row shows a button per place; beyond it, a number field.
+    static constexpr int kMaxPlaceButtons = 20;
 
 signals:
     void formChanged();
@@ -82,6 +93,7 @@ signals:
 private:
     void playersChanged();
     void changedWhileOpen();
+    void refreshRows();
 
     PlayersStore& m_players;
     TournamentStore& m_tournament;
@@ -92,6 +104,7 @@ private:
     const TimeSource& m_time;
     placeassignment::Assignment m_assignment;
     std::vector<QString> m_rowIds;
+    FinishPlaceRows m_rows;
     QString m_error;
     bool m_open = false;
     QTimer m_refresh;

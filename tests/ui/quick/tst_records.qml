@@ -244,4 +244,57 @@ TestCase {
         verify(!hooks.running, "cancelling does not restart the clock")
         compare(hooks.playerNames().length, 2)
     }
+
+    // A big field still in: the rows are a list that makes only the rows in sight, each takes
+    // a typed place, and the buttons stay in the window after a refused place.
+    function test_aBigFieldFinishesWithTypedPlaces() {
+        openTab(Tabs.Timer, "timerScreen")
+        for (let i = 0; i < 80; ++i)
+            hooks.addPlayer("P" + i)
+        hooks.startClock()
+        const button = child("finishButton")
+        tryVerify(() => button.visible)
+        mouseClick(button)
+        const dialog = child("finishDialog")
+        tryVerify(() => dialog.opened)
+        const rows = child("placeRows")
+        tryCompare(rows, "count", 80)
+        tryVerify(() => rows.height > 200, 2000, "the list shows rows")
+        let made = 0
+        const made_ = rows.contentItem.children
+        for (let i = 0; i < made_.length; ++i)
+            made += made_[i].hasButtons !== undefined ? 1 : 0
+        verify(made < 30, "only the rows in sight are made, not " + made)
+        compare(child("place_P0_1"), null, "no button per place")
+        verify(child("placesToGive").text.indexOf("1–80") >= 0)
+
+        // A row's field, found among the rows the list has made.
+        function placeField(name) {
+            const made = rows.contentItem.children
+            for (let i = 0; i < made.length; ++i) {
+                const found = findChild(made[i], "placeField_" + name)
+                if (found !== null)
+                    return found
+            }
+            return null
+        }
+        const field = placeField("P0")
+        mouseClick(field)
+        keyClick(Qt.Key_5)
+        keyClick(Qt.Key_Return)
+        compare(field.text, "5")
+        const other = placeField("P1")
+        mouseClick(other)
+        keyClick(Qt.Key_5)
+        keyClick(Qt.Key_Return)
+        compare(other.text, "", "a place already given is refused")
+        verify(child("finishError").text.length > 0)
+        for (const name of ["finishError", "finishConfirm", "finishCancel"]) {
+            const item = child(name)
+            const at = item.mapToItem(frame, 0, 0)
+            verify(at.y >= 0 && at.y + item.height <= frame.height, name + " is in sight")
+        }
+        mouseClick(child("finishCancel"))
+        tryVerify(() => !dialog.visible)
+    }
 }

@@ -212,17 +212,16 @@ TEST_F(HistoryModelsTest, TheFinishFormGivesPlacesAndPreviewsThePay) {
     QSignalSpy changes(&form, &FinishForm::formChanged);
     s().clock.frame();
     s().players.addRebuy(id(0));
-    EXPECT_TRUE(form.rows().isEmpty());
+    EXPECT_TRUE(form.rows().empty());
     EXPECT_EQ(changes.count(), 0);
 
     form.begin();
     EXPECT_FALSE(s().timer.state().isRunning) << "opening the dialog pauses the clock";
     EXPECT_FALSE(form.canConfirm());
     form.toggle(id(0), 2);
-    const QVariantList rows = form.rows();
-    ASSERT_EQ(rows.size(), 3);
-    const auto stateOf = [&](int row, int place) {
-        return form.rows()[row].toMap().value("places").toList()[place - 1].toMap().value("state");
+    ASSERT_EQ(form.rows().size(), 3u);
+    const auto stateOf = [&](std::size_t row, int place) {
+        return form.rows()[row].places[place - 1].toMap().value("state");
     };
     EXPECT_EQ(stateOf(0, 2), 1);
     EXPECT_EQ(stateOf(1, 2), 2) << "another player's place is greyed";
@@ -238,10 +237,50 @@ TEST_F(HistoryModelsTest, TheFinishFormGivesPlacesAndPreviewsThePay) {
     // Eliminating a player while the dialog is open starts the places afresh.
     s().players.eliminatePlayer(id(2));
     EXPECT_FALSE(form.canConfirm());
-    EXPECT_EQ(form.rows().size(), 2);
+    EXPECT_EQ(form.rows().size(), 2u);
 
     form.dismiss();
-    EXPECT_TRUE(form.rows().isEmpty()) << "the rows go with the dialog";
+    EXPECT_TRUE(form.rows().empty()) << "the rows go with the dialog";
+    EXPECT_EQ(form.rowsModel()->rowCount(), 0);
+}
+
+// A big field still in: each row takes a typed place instead of a button per place, so the
+// dialog holds N rows, not N² buttons; a typed place must be free and nobody else's.
+TEST_F(HistoryModelsTest, ManyPlacesAreTypedNotPressed) {
+    TournamentFinisher finisher({s().players, s().tournament, s().timer, history, database, staff},
+                                records, s().ids, time, nullptr);
+    FinishForm form(s().players, s().tournament, s().timer, staff, finisher, strings, time);
+    const int field = FinishForm::kMaxPlaceButtons + 5;
+    for (int i = 0; i < field; ++i) {
+        s().players.addPlayer(QStringLiteral("P%1").arg(i));
+    }
+    const auto id = [&](int i) { return s().players.players()[static_cast<std::size_t>(i)].id; };
+    s().players.eliminatePlayer(id(0));
+    form.begin();
+    EXPECT_FALSE(form.placeButtons());
+    EXPECT_EQ(form.placeRangeText(), QStringLiteral("1–%1").arg(field - 1));
+    ASSERT_EQ(form.rowsModel()->rowCount(), field - 1);
+    EXPECT_TRUE(form.rows().front().places.isEmpty()) << "no buttons";
+
+    form.choose(id(1), 3);
+    EXPECT_EQ(form.rows().front().place, 3);
+    EXPECT_TRUE(form.errorText().isEmpty());
+    struct Case {
+        int place;
+        const char* why;
+    };
+    for (const Case& c : {Case{3, "another player's"}, Case{field, "the eliminated player's"},
+                          Case{field + 1, "beyond the field"}}) {
+        form.choose(id(2), c.place);
+        EXPECT_EQ(form.rows()[1].place, 0) << c.why;
+        EXPECT_EQ(form.errorText(), QStringLiteral("Место %1 не свободно: выберите другое").arg(c.place))
+            << c.why;
+    }
+    form.choose(id(2), 4);
+    EXPECT_TRUE(form.errorText().isEmpty()) << "a good choice clears the line";
+    form.choose(id(1), 0);
+    EXPECT_EQ(form.rows().front().place, 0) << "an emptied field gives the place back";
+    EXPECT_EQ(form.placeRangeText(), QStringLiteral("1–%1").arg(field - 1));
 }
 
 }  // namespace
