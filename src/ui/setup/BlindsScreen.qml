@@ -49,6 +49,7 @@ FocusScope {
                 Layout.fillWidth: true
             }
             StructureCard {
+                viewport: scroller
                 visible: !AppFrame.cashMode
                 Layout.fillWidth: true
             }

@@ -10,6 +10,11 @@ Card {
     objectName: "structureCard"
     // The structure editor's backend.
     readonly property StructureEditor structure: StructureEditor {}
+    // The page's scroller the card stands in: only the rows in its sight are made. Without one
+    // every row is made.
+    property Flickable viewport: null
+    // Every row is as tall, so the page knows the list's height without making its rows.
+    readonly property int rowHeight: 48
     implicitHeight: content.implicitHeight + 2 * padding
 
     ColumnLayout {
@@ -65,17 +70,52 @@ Card {
             Item { Layout.preferredWidth: 36; implicitHeight: 1 }
         }
 
-        ListView {
-            id: rows
-            objectName: "levelList"
+        // As tall as all the rows, so the page scrolls over them; the list inside is a window
+        // that covers only the part of it in the page's sight and shows the rows there.
+        Item {
+            id: rowsArea
             Layout.fillWidth: true
-            Layout.preferredHeight: contentHeight
+            Layout.preferredHeight: card.structure.count * card.rowHeight
             visible: card.structure.count > 0
-            interactive: false
-            model: card.structure
-            delegate: LevelRow {
-                width: rows.width
-                editor: card.structure
+
+            function follow() {
+                let top = 0
+                let bottom = height
+                if (card.viewport !== null) {
+                    const at = mapToItem(card.viewport.contentItem, 0, 0).y
+                    top = Math.max(0, Math.min(height, card.viewport.contentY - at))
+                    bottom = Math.max(top, Math.min(height, card.viewport.contentY + card.viewport.height - at))
+                }
+                rows.y = top
+                rows.height = bottom - top
+                rows.contentY = top
+            }
+            onHeightChanged: follow()
+            onYChanged: follow()
+            Component.onCompleted: follow()
+            Connections {
+                target: card
+                function onYChanged() { rowsArea.follow() }
+            }
+            Connections {
+                target: card.viewport
+                function onContentYChanged() { rowsArea.follow() }
+                function onHeightChanged() { rowsArea.follow() }
+            }
+
+            ListView {
+                id: rows
+                objectName: "levelList"
+                width: parent.width
+                interactive: false
+                // A few rows beyond the edges, so the keyboard can move on from the last row in sight.
+                cacheBuffer: 6 * card.rowHeight
+                model: card.structure
+                delegate: LevelRow {
+                    width: rows.width
+                    height: card.rowHeight
+                    editor: card.structure
+                }
             }
         }
 

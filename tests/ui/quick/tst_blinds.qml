@@ -36,6 +36,11 @@ TestCase {
     function library() { return child("templatePanel").library }
     // The row at `index` of the level list, scrolled into view.
     function row(index) {
+        // Only the rows in sight are made: bring the row's place into view first.
+        const list = child("levelList")
+        const scroller = child("blindsScroller")
+        const top = list.parent.mapToItem(scroller.contentItem, 0, index * 48).y
+        scroller.contentY = Math.max(0, Math.min(top - 200, scroller.contentHeight - scroller.height))
         let found = null
         tryVerify(() => {
             const items = child("levelList").contentItem.children
@@ -523,5 +528,27 @@ TestCase {
         hooks.setCashMode(false)
         tryVerify(() => child("structureCard").visible)
         compare(hooks.levelIds(), before)
+    }
+
+    // The longest structure makes only the rows in sight, and scrolling the page to its end
+    // shows the last row.
+    function test_aLongStructureMakesOnlyTheRowsInSight() {
+        hooks.setBlindLevels(500)
+        const list = child("levelList")
+        tryCompare(list, "count", 500)
+        waitForRendering(frame)
+        const made = () => {
+            let n = 0
+            const items = list.contentItem.children
+            for (let i = 0; i < items.length; ++i)
+                n += items[i].objectName.startsWith("levelRow") ? 1 : 0
+            return n
+        }
+        verify(made() < 40, "rows made: " + made())
+        const last = row(499)
+        verify(made() < 40, "rows made at the end: " + made())
+        const at = last.mapToItem(child("blindsScroller"), 0, 0).y
+        verify(at >= 0 && at + last.height <= child("blindsScroller").height, "the last row is in sight")
+        compare(findChild(last, "rowNumber").text, "500")
     }
 }

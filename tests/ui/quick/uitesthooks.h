@@ -189,6 +189,19 @@ public:
             index, m_app.tournament().levels().at(static_cast<std::size_t>(index)).durationMs());
     }
     Q_INVOKABLE void clearLevels() { m_app.tournament().setLevels({}); }
+    // A structure of `count` blind levels, 100/200 rising by 100.
+    Q_INVOKABLE void setBlindLevels(int count) {
+        std::vector<Level> levels;
+        for (int i = 0; i < count; ++i) {
+            Level level;
+            level.id = QStringLiteral("lv%1").arg(i);
+            level.smallBlind = 100 * (i + 1);
+            level.bigBlind = 200 * (i + 1);
+            level.duration = 600;
+            levels.push_back(level);
+        }
+        m_app.tournament().setLevels(levels);
+    }
     Q_INVOKABLE void setDuration(int index, int seconds) {
         std::vector<Level> levels = m_app.tournament().levels();
         levels.at(static_cast<std::size_t>(index)).duration = seconds;
