@@ -243,6 +243,9 @@ void AppContext::loadFiles() {
         return;
     }
     m->waitingForFirstFrame = false;
+    // A restore cut short is finished or undone before the records are read: the storage
+    // worker runs the calls in order.
+    completeInterruptedRestore();
     requestProjectorBackground();
     requestCustomSound();
     m->history.loadFromDisk();
@@ -253,6 +256,31 @@ void AppContext::loadFiles() {
     makeBackup();
     // A finish the program did not live to complete is completed once the records are read.
     m->finisher.completeInterrupted();
+}
+
+void AppContext::completeInterruptedRestore() {
+    Notices* notices = &m->notices;
+    const StringLookup* strings = &m->strings;
+    m->bridge.call(
+        commands::name(Command::CompleteRestore), Json::object(),
+        [notices, strings](const CallResult& result) {
+            if (!result.ok) {
+                qWarning().noquote() << "[backups] restore not completed:" << result.error;
+                notices->post(strings->t(textKey("notice.restoreNotCompleted")).arg(result.error),
+                              Notices::Kind::Lasting);
+                return;
+            }
+            const std::string outcome = result.value.value("outcome", "");
+            const QString backup = QString::fromStdString(result.value.value("backup", ""));
+            const QString keptAs = QString::fromStdString(result.value.value("keptAs", ""));
+            if (outcome == "finished") {
+                notices->post(strings->t(textKey("notice.restoreFinished")).arg(backup),
+                              Notices::Kind::Lasting);
+            } else if (outcome == "undone") {
+                notices->post(strings->t(textKey("notice.restoreUndone")).arg(backup, keptAs),
+                              Notices::Kind::Lasting);
+            }
+        });
 }
 
 void AppContext::makeBackup() {

@@ -79,6 +79,7 @@ private:
     void wireFinishing();
     // Has the host copy the records and templates into the backups folder (when they changed).
     void makeBackup();
+    void completeInterruptedRestore();
     // Tells the operator what a damaged storage file lost, and where its copy is.
     void reportDamage();
 

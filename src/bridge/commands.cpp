@@ -29,6 +29,8 @@ const std::vector<Signature>& table() {
         {Command::MakeBackup, "make_backup", R::Storage, {}, {}},
         {Command::ListBackups, "list_backups", R::Storage, {}, {}},
         {Command::RestoreBackup, "restore_backup", R::Storage, {"name"}, {}},
+        // Finishes or undoes a restore cut short, before the records are read at start.
+        {Command::CompleteRestore, "complete_restore", R::Storage, {}, {}},
         {Command::OpenDataFolder, "open_data_folder", R::Storage, {}, {}},
         {Command::OpenExternal, "open_external", R::Storage, {"url"}, {}},
         {Command::OpenProjector, "open_projector", R::Window, {}, {"mode"}},

@@ -28,6 +28,7 @@ enum class Command {
     MakeBackup,
     ListBackups,
     RestoreBackup,
+    CompleteRestore,
     OpenDataFolder,
     OpenExternal,
     OpenProjector,

@@ -1,5 +1,7 @@
 #include "host/datadirectory.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -43,7 +45,20 @@ QString writeFailure(const QString& reported, int code) {
     return reported;
 }
 
+bool isLink(const QString& path) {
+    std::error_code error;
+    return std::filesystem::is_symlink(std::filesystem::path(path.toStdString()), error);
+}
+
+QString linkRefused(const QString& path) {
+    return QStringLiteral("%1 is a link to another file, which Tablemark does not follow")
+        .arg(QFileInfo(path).fileName());
+}
+
 QString writeFileWhole(const QString& path, const QByteArray& content) {
+    if (isLink(path)) {
+        return linkRefused(path);
+    }
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
@@ -56,6 +71,18 @@ QString writeFileWhole(const QString& path, const QByteArray& content) {
         return error;
     }
     return {};
+}
+
+QString readFileWhole(const QString& path, QByteArray& bytes) {
+    if (isLink(path)) {
+        return linkRefused(path);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return file.errorString();
+    }
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
 }
 
 }  // namespace tablemark

@@ -17,8 +17,20 @@ QString createDirectories(const QString& path);
 // file gave, or the system's own when the file could only say "Unknown error".
 QString writeFailure(const QString& reported, int code);
 
+// Whether `path` is a symbolic link itself, whatever it points to (or if it points nowhere).
+bool isLink(const QString& path);
+
+// What a refused link says: the files of the data folder are read and written only as
+// themselves, so a link planted in their place can neither leak nor overwrite another file.
+QString linkRefused(const QString& path);
+
 // Replaces the file at `path` whole: the old content stays until the new one is completely on
-// disk. Returns the file system's error text, or "" on success.
+// disk. A link at `path` is refused, never written through. Returns the file system's error
+// text, or "" on success.
 QString writeFileWhole(const QString& path, const QByteArray& content);
+
+// Reads the file at `path` whole into `bytes`; a link at `path` is refused, never followed.
+// Returns the file system's error text, or "" on success.
+QString readFileWhole(const QString& path, QByteArray& bytes);
 
 }  // namespace tablemark

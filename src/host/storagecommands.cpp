@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStringDecoder>
 #include <QUrl>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -38,6 +39,9 @@ PathOrError ensureDirectory(const QString& dataDir, const QString& sub, const QS
         return {{}, noDirPrefix + QStringLiteral("no data directory is known for this user")};
     }
     const QString dir = sub.isEmpty() ? dataDir : dataDir + QLatin1Char('/') + sub;
+    if (!sub.isEmpty() && isLink(dir)) {
+        return {{}, createPrefix + linkRefused(dir)};
+    }
     const QString error = createDirectories(dir);
     if (!error.isEmpty()) {
         return {{}, createPrefix + error};
@@ -56,13 +60,9 @@ struct TextOrError {
 };
 
 TextOrError readUtf8(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {{}, file.errorString()};
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return {{}, file.errorString()};
+    QByteArray bytes;
+    if (QString error = readFileWhole(path, bytes); !error.isEmpty()) {
+        return {{}, error};
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder.decode(bytes);
@@ -130,6 +130,8 @@ CallResult StorageCommands::run(Command command, const Json& args) const {
             return listBackups();
         case Command::RestoreBackup:
             return restoreBackup(textArg(args, "name"));
+        case Command::CompleteRestore:
+            return completeRestore();
         case Command::OpenDataFolder:
             return openDataFolder();
         case Command::OpenExternal:
@@ -256,13 +258,12 @@ QString StorageCommands::keepPreviousVersion(const QString& path) const {
     if (m_keptThisRun.count(path) > 0) {
         return {};
     }
-    if (QFileInfo::exists(path)) {
-        QFile current(path);
-        if (!current.open(QIODevice::ReadOnly)) {
-            return current.errorString();
+    if (QFileInfo::exists(path) || isLink(path)) {
+        QByteArray bytes;
+        if (QString error = readFileWhole(path, bytes); !error.isEmpty()) {
+            return error;
         }
-        const QByteArray bytes = current.readAll();
-        const QString error = writeWhole(path + QStringLiteral(".bak"), bytes.toStdString());
+        const QString error = writeFileWhole(path + QStringLiteral(".bak"), bytes);
         if (!error.isEmpty()) {
             return error;
         }
@@ -283,7 +284,7 @@ CallResult StorageCommands::setAsideRecord(const std::string& name) const {
     if (!file.error.isEmpty()) {
         return CallResult::failure(file.error);
     }
-    if (!QFileInfo::exists(file.path)) {
+    if (!QFileInfo::exists(file.path) && !isLink(file.path)) {
         return CallResult::success(nullptr);
     }
     const QFileInfo info(file.path);
@@ -297,7 +298,9 @@ CallResult StorageCommands::setAsideRecord(const std::string& name) const {
             break;
         }
     }
-    if (!QFile::rename(file.path, target)) {
+    std::error_code renamed;
+    std::filesystem::rename(file.path.toStdString(), target.toStdString(), renamed);
+    if (renamed) {
         return CallResult::failure(QStringLiteral("could not rename the file"));
     }
     // The next save starts a new file; there is nothing of this run to keep.
@@ -310,7 +313,7 @@ CallResult StorageCommands::loadRecord(const QString& name, const char* missingD
     if (!file.error.isEmpty()) {
         return CallResult::failure(file.error);
     }
-    if (!QFileInfo::exists(file.path)) {
+    if (!QFileInfo::exists(file.path) && !isLink(file.path)) {
         return CallResult::success(std::string(missingDocument));
     }
     return read(readUtf8(file.path));
@@ -330,7 +333,7 @@ CallResult StorageCommands::loadPendingFinish() const {
     if (!file.error.isEmpty()) {
         return CallResult::failure(file.error);
     }
-    if (!QFileInfo::exists(file.path)) {
+    if (!QFileInfo::exists(file.path) && !isLink(file.path)) {
         return CallResult::success(nullptr);
     }
     return read(readUtf8(file.path));
@@ -365,7 +368,7 @@ CallResult StorageCommands::loadProjectorBackground() const {
     if (!file.error.isEmpty()) {
         return CallResult::failure(file.error);
     }
-    if (!QFileInfo::exists(file.path)) {
+    if (!QFileInfo::exists(file.path) && !isLink(file.path)) {
         return CallResult::success(nullptr);
     }
     return read(readUtf8(file.path), QStringLiteral("read: "));
@@ -400,7 +403,7 @@ CallResult StorageCommands::loadCustomSound() const {
     if (!file.error.isEmpty()) {
         return CallResult::failure(file.error);
     }
-    if (!QFileInfo::exists(file.path)) {
+    if (!QFileInfo::exists(file.path) && !isLink(file.path)) {
         return CallResult::success(nullptr);
     }
     return read(readUtf8(file.path), QStringLiteral("read: "));
@@ -438,6 +441,24 @@ CallResult StorageCommands::restoreBackup(const std::string& name) const {
     // The next save of a restored document keeps it as its ".bak", as at a fresh start.
     m_keptThisRun.clear();
     return CallResult::success(Json{{"keptAs", restored.keptAs.toStdString()}});
+}
+
+CallResult StorageCommands::completeRestore() const {
+    using Outcome = BackupFolder::Recovered::Outcome;
+    const BackupFolder::Recovered recovered = BackupFolder(m_dataDir).completeInterruptedRestore();
+    if (recovered.outcome == Outcome::Failed) {
+        return CallResult::failure(recovered.error);
+    }
+    if (recovered.outcome != Outcome::None) {
+        // The records read from now on are the ones the restore left.
+        m_keptThisRun.clear();
+    }
+    const char* outcome = recovered.outcome == Outcome::Finished ? "finished"
+                          : recovered.outcome == Outcome::Undone ? "undone"
+                                                                 : "none";
+    return CallResult::success(Json{{"outcome", outcome},
+                                    {"backup", recovered.backup.toStdString()},
+                                    {"keptAs", recovered.keptAs.toStdString()}});
 }
 
 CallResult StorageCommands::openDataFolder() const {

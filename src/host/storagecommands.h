@@ -59,6 +59,7 @@ private:
     CallResult makeBackup() const;
     CallResult listBackups() const;
     CallResult restoreBackup(const std::string& name) const;
+    CallResult completeRestore() const;
     CallResult openDataFolder() const;
     CallResult openExternal(const std::string& url) const;
 

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <map>
 #include <random>
 
 #include "bridge/bridge.h"
@@ -272,6 +273,94 @@ TEST_F(BackupFolderTest, AKillDuringACopyLeavesNoHalfCopyListed) {
                     .entryList({".partial-*"}, QDir::Dirs | QDir::Hidden)
                     .isEmpty());
     EXPECT_LE(backups.list().size(), static_cast<std::size_t>(BackupFolder::kKept));
+}
+
+// The records and templates of the data folder, by path.
+std::map<QString, QByteArray> recordsIn(const QDir& dir) {
+    std::map<QString, QByteArray> files;
+    QStringList names = dir.entryList({"*.json"}, QDir::Files);
+    for (const QString& name : QDir(dir.filePath("templates")).entryList({"*.json"}, QDir::Files)) {
+        names << "templates/" + name;
+    }
+    for (const QString& name : names) {
+        QFile f(dir.filePath(name));
+        if (name != BackupFolder::kJournal && f.open(QIODevice::ReadOnly)) {
+            files[name] = f.readAll();
+        }
+    }
+    return files;
+}
+
+// A restore killed at any moment is finished or undone at the next start: the records are then
+// wholly those of one time, never some of each.
+TEST_F(BackupFolderTest, ARestoreKilledAnywhereIsFinishedOrUndoneAtTheNextStart) {
+    seed(1);
+    put("templates/A.json", QByteArray(3 * 1024 * 1024, 'a'));
+    const auto one = recordsIn(dir);
+    ASSERT_TRUE(backups.make(kStart).error.isEmpty());
+    QFile::remove(dir.filePath("templates/Deep.json"));
+    QFile::remove(dir.filePath("templates/A.json"));
+    put("game-history.json", history(2));
+    put("templates/B.json", QByteArray(3 * 1024 * 1024, 'b'));
+    const auto two = recordsIn(dir);
+    ASSERT_TRUE(backups.make(kStart + 1000).error.isEmpty());
+
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> wait(30, 400);
+    int cutShort = 0;
+    for (int round = 0; round < 12; ++round) {
+        QProcess child;
+        child.start(QStringLiteral(BACKUP_CRASH_CHILD), {temp.path(), "restore"});
+        ASSERT_TRUE(child.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(wait(random)));
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.waitForFinished();
+
+        const bool journaled = QFileInfo::exists(dir.filePath(BackupFolder::kJournal));
+        const BackupFolder::Recovered recovered = backups.completeInterruptedRestore();
+        using Outcome = BackupFolder::Recovered::Outcome;
+        EXPECT_NE(recovered.outcome, Outcome::Failed) << recovered.error.toStdString();
+        EXPECT_EQ(recovered.outcome != Outcome::None, journaled) << "round " << round;
+        cutShort += journaled ? 1 : 0;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(BackupFolder::kJournal)));
+        const auto now = recordsIn(dir);
+        EXPECT_TRUE(now == one || now == two) << "round " << round << ": records of two times";
+    }
+    EXPECT_GT(cutShort, 0) << "no kill landed inside a restore";
+    EXPECT_EQ(backups.completeInterruptedRestore().outcome, BackupFolder::Recovered::Outcome::None);
+}
+
+// Files of the data folder replaced by links are neither followed nor copied: a record, a
+// template or the backups folder pointing elsewhere is refused with the reason, and what the
+// link points to is left as it was.
+TEST_F(BackupFolderTest, LinksInTheDataFolderAreRefusedNotFollowed) {
+    QTemporaryDir outside;
+    const QString secret = outside.filePath("secret.txt");
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("root:x:0:0");
+    }
+    struct Case {
+        const char* link;
+        QString target;
+    };
+    for (const Case& c : {Case{"game-history.json", secret}, Case{"templates/Evil.json", secret},
+                          Case{"backups", outside.path()}}) {
+        seed(1);
+        if (QString(c.link) == "backups") {
+            QDir(dir.filePath("backups")).removeRecursively();
+        }
+        QFile::remove(dir.filePath(c.link));
+        ASSERT_TRUE(QFile::link(c.target, dir.filePath(c.link))) << c.link;
+        const BackupFolder::Made made = backups.make(kStart);
+        EXPECT_TRUE(made.error.contains("is a link")) << c.link << ": " << made.error.toStdString();
+        EXPECT_TRUE(backups.list().empty()) << c.link;
+        QFile::remove(dir.filePath(c.link));
+    }
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"secret.txt"})
+        << "nothing was written where the links point";
 }
 
 }  // namespace

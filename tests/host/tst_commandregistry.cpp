@@ -84,6 +84,7 @@ TEST_F(CommandRegistryTest, EveryCommandOfTheRegistryIsKnown) {
                            "make_backup",
                            "list_backups",
                            "restore_backup",
+                           "complete_restore",
                            "open_data_folder",
                            "open_external",
                            "open_projector",

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <cerrno>
@@ -328,6 +329,56 @@ TEST_F(StorageCommandsTest, TheDesktopOpenerReadsTheExitStatus) {
 // A save that breaks off part-way (the disk fills up, the process dies) leaves the previous
 // document whole and reports the failure. The child process may write at most 1 MiB per file, so
 // its 4 MiB save fails in the middle of the write.
+// A file of the data folder replaced by a link is never read, written or kept through it: the
+// record reads as unreadable with the reason, saves are refused, nothing reaches the target;
+// setting the record aside renames the link itself, and the next save writes a file of its own.
+TEST_F(StorageCommandsTest, LinksInPlaceOfFilesAreRefusedNotFollowed) {
+    QTemporaryDir outside;
+    const QString secret = outside.filePath("passwd");
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("root:x:0:0");
+    }
+    ASSERT_TRUE(run("load_game_history").ok);  // makes the data folder
+    struct Case {
+        const char* file;
+        const char* load;
+        const char* save;
+        Json args;
+    };
+    const Case cases[] = {
+        {"game-history.json", "load_game_history", "save_game_history", {{"data", "{}"}}},
+        {"projector-bg.dat", "load_projector_background", "save_projector_background",
+         {{"data", "data:image/png;base64,AA=="}}},
+        {"custom-sound.dat", "load_custom_sound", "save_custom_sound", {{"data", "data:x"}}},
+        {"templates/Turbo.json", "load_template", "save_template",
+         {{"name", "Turbo"}, {"data", "{}"}}},
+    };
+    QDir().mkpath(file("templates"));
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QFile::link(secret, file(c.file))) << c.file;
+        const CallResult loaded = run(c.load, c.args);
+        EXPECT_FALSE(loaded.ok) << c.file;
+        EXPECT_TRUE(loaded.error.contains("is a link")) << c.file << loaded.error.toStdString();
+        const CallResult saved = run(c.save, c.args);
+        EXPECT_FALSE(saved.ok) << c.file;
+        EXPECT_TRUE(saved.error.contains("is a link")) << c.file << saved.error.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("game-history.json.bak"))) << "nothing kept through it";
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"passwd"});
+    QFile target(secret);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "root:x:0:0");
+
+    const CallResult aside = run("set_aside_record", {{"name", "game-history"}});
+    ASSERT_TRUE(aside.ok) << aside.error.toStdString();
+    EXPECT_TRUE(QFileInfo(file(QString::fromStdString(aside.value.get<std::string>()))).isSymLink());
+    ASSERT_TRUE(run("save_game_history", {{"data", R"({"sessions":[]})"}}).ok);
+    EXPECT_FALSE(QFileInfo(file("game-history.json")).isSymLink());
+    EXPECT_EQ(contents("game-history.json"), R"({"sessions":[]})");
+}
+
 TEST_F(StorageCommandsTest, ASaveThatBreaksOffLeavesThePreviousDocumentWhole) {
     const std::string before(512 * 1024, 'a');
     const std::string after(4 * 1024 * 1024, 'b');

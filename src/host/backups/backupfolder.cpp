@@ -28,33 +28,28 @@ const char* const kStaging = ".partial-";
 // A set of files by their path relative to the data directory.
 using Files = std::map<QString, QByteArray>;
 
-QString readAll(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return file.errorString();
-    }
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
-}
-
 // The record documents and templates as they are in `root` (the data directory or a copy).
 QString collect(const QString& root, Files& files) {
     for (const char* name : kRecordFiles) {
         const QString path = root + QLatin1Char('/') + QLatin1String(name);
-        if (!QFileInfo(path).isFile()) {
+        if (!QFileInfo(path).isFile() && !isLink(path)) {
             continue;
         }
-        QString error = readAll(path, files[QLatin1String(name)]);
+        QString error = readFileWhole(path, files[QLatin1String(name)]);
         if (!error.isEmpty()) {
             return QLatin1String(name) + QStringLiteral(": ") + error;
         }
     }
-    const QDir templates(root + QLatin1Char('/') + QLatin1String(kTemplatesFolder));
+    const QString folder = root + QLatin1Char('/') + QLatin1String(kTemplatesFolder);
+    if (isLink(folder)) {
+        return linkRefused(folder);
+    }
+    const QDir templates(folder);
     const QStringList names =
         templates.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : names) {
         const QString relative = QLatin1String(kTemplatesFolder) + QLatin1Char('/') + name;
-        QString error = readAll(templates.filePath(name), files[relative]);
+        QString error = readFileWhole(templates.filePath(name), files[relative]);
         if (!error.isEmpty()) {
             return relative + QStringLiteral(": ") + error;
         }
@@ -124,7 +119,7 @@ Json manifestOf(const Files& files, qint64 nowMs) {
 
 std::optional<Json> readManifest(const QString& folder) {
     QByteArray bytes;
-    if (!readAll(folder + QLatin1Char('/') + QLatin1String(kManifest), bytes).isEmpty()) {
+    if (!readFileWhole(folder + QLatin1Char('/') + QLatin1String(kManifest), bytes).isEmpty()) {
         return std::nullopt;
     }
     Json manifest =
@@ -143,12 +138,22 @@ int intOf(const Json& manifest, const char* key) {
                : 0;
 }
 
-// Removes a folder without ever leaving part of it listed: it is hidden first.
+// Removes a folder and what it holds; a link in its place is removed itself, never what it
+// points to.
+void removeFolder(const QString& path) {
+    if (isLink(path)) {
+        QFile::remove(path);
+    } else {
+        QDir(path).removeRecursively();
+    }
+}
+
+// Removes a copy without ever leaving part of it listed: it is hidden first.
 void removeCopy(const QString& backups, const QString& name) {
     const QString hidden =
         backups + QLatin1Char('/') + QLatin1String(kStaging) + QStringLiteral("removed-") + name;
     if (QDir(backups).rename(name, QFileInfo(hidden).fileName())) {
-        QDir(hidden).removeRecursively();
+        removeFolder(hidden);
     }
 }
 
@@ -194,6 +199,9 @@ BackupFolder::Made BackupFolder::make(qint64 nowMs) const {
     }
 
     const QString backups = backupsPath();
+    if (isLink(backups)) {
+        return {{}, false, linkRefused(backups)};
+    }
     if (QString error = createDirectories(backups); !error.isEmpty()) {
         return {{}, false, error};
     }
@@ -201,7 +209,7 @@ BackupFolder::Made BackupFolder::make(qint64 nowMs) const {
     const QDir folder(backups);
     for (const QString& stale : folder.entryList({QLatin1String(kStaging) + QLatin1Char('*')},
                                                  QDir::Dirs | QDir::Hidden)) {
-        QDir(folder.filePath(stale)).removeRecursively();
+        removeFolder(folder.filePath(stale));
     }
 
     const QString stamp =
@@ -238,8 +246,12 @@ std::vector<BackupSummary> BackupFolder::list() const {
     if (m_dataDir.isEmpty()) {
         return copies;
     }
+    if (isLink(backupsPath())) {
+        return copies;
+    }
     const QDir folder(backupsPath());
-    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+         folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         const std::optional<Json> manifest = readManifest(folder.filePath(name));
         if (!manifest) {
             continue;
@@ -277,7 +289,7 @@ QString readCopy(const QString& folder, Files& files) {
         }
         const QString relative = QString::fromStdString(entry.at("path").get<std::string>());
         QByteArray bytes;
-        const QString error = readAll(folder + QLatin1Char('/') + relative, bytes);
+        const QString error = readFileWhole(folder + QLatin1Char('/') + relative, bytes);
         const bool intact = entry.contains("sha256") && entry.at("sha256").is_string() &&
                             sha256(bytes).toStdString() == entry.at("sha256").get<std::string>();
         if (!isCopiedFile(relative)) {
@@ -298,7 +310,7 @@ QString BackupFolder::check(const QString& name, std::map<QString, QByteArray>* 
         return QStringLiteral("there is no backup named %1").arg(name);
     }
     const QString folder = backupsPath() + QLatin1Char('/') + name;
-    if (!QFileInfo(folder).isDir()) {
+    if (!QFileInfo(folder).isDir() || isLink(folder) || isLink(backupsPath())) {
         return QStringLiteral("there is no backup named %1").arg(name);
     }
     Files read;
@@ -329,26 +341,86 @@ BackupFolder::Restored BackupFolder::restore(const QString& name, qint64 nowMs) 
                            : kept.skipped && !copies.empty() ? copies.front().name
                                                              : kept.name;
 
-    // Cut short here, some files are back and some are not: the error says where the files
-    // as they were are kept.
-    const auto cutShort = [&keptAs](const QString& error) {
-        return Restored{keptAs,
-                        QStringLiteral("%1; the files as they were are kept in the backup %2")
-                            .arg(error, keptAs)};
-    };
-    if (QString error = writeFiles(m_dataDir, chosen); !error.isEmpty()) {
-        return cutShort(error);
+    // From here until the journal goes, a kill leaves some files back and some not: the next
+    // start finishes the restore or undoes it (completeInterruptedRestore).
+    const QByteArray journal = QByteArray::fromStdString(
+        Json{{"backup", name.toStdString()}, {"keptAs", keptAs.toStdString()}}.dump());
+    if (QString error = writeFileWhole(journalPath(), journal); !error.isEmpty()) {
+        return {keptAs, QStringLiteral("the restore could not be begun: ") + error};
+    }
+    if (QString error = replaceWith(chosen); !error.isEmpty()) {
+        // Cut short here: the files as they were are kept in the new copy, and the journal stays
+        // so that the next start finishes the restore or puts them back.
+        return {keptAs,
+                QStringLiteral("%1; the files as they were are kept in the backup %2")
+                    .arg(error, keptAs)};
+    }
+    QFile::remove(journalPath());
+    return {keptAs, {}};
+}
+
+QString BackupFolder::journalPath() const {
+    return m_dataDir + QLatin1Char('/') + QLatin1String(kJournal);
+}
+
+QString BackupFolder::replaceWith(const Files& files) const {
+    if (QString error = writeFiles(m_dataDir, files); !error.isEmpty()) {
+        return error;
     }
     // What the copy did not hold goes, so the records are exactly as they were then.
     Files current;
     collect(m_dataDir, current);
     for (const auto& entry : current) {
-        if (chosen.count(entry.first) == 0 &&
+        if (files.count(entry.first) == 0 &&
             !QFile::remove(m_dataDir + QLatin1Char('/') + entry.first)) {
-            return cutShort(QStringLiteral("%1 could not be removed").arg(entry.first));
+            return QStringLiteral("%1 could not be removed").arg(entry.first);
         }
     }
-    return {keptAs, {}};
+    return {};
+}
+
+BackupFolder::Recovered BackupFolder::completeInterruptedRestore() const {
+    Recovered recovered;
+    if (m_dataDir.isEmpty() || (!QFileInfo::exists(journalPath()) && !isLink(journalPath()))) {
+        return recovered;
+    }
+    recovered.outcome = Recovered::Outcome::Failed;
+    QByteArray bytes;
+    if (QString error = readFileWhole(journalPath(), bytes); !error.isEmpty()) {
+        recovered.error = error;
+        return recovered;
+    }
+    const Json journal =
+        parseJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!journal.is_object() || !journal.contains("backup") || !journal.at("backup").is_string() ||
+        !journal.contains("keptAs") || !journal.at("keptAs").is_string()) {
+        recovered.error = QStringLiteral("the journal of the restore is damaged");
+        return recovered;
+    }
+    recovered.backup = QString::fromStdString(journal.at("backup").get<std::string>());
+    recovered.keptAs = QString::fromStdString(journal.at("keptAs").get<std::string>());
+
+    Files files;
+    QString error;
+    if (check(recovered.backup, &files).isEmpty()) {
+        recovered.outcome = Recovered::Outcome::Finished;
+    } else if (recovered.keptAs.isEmpty()) {
+        // There were no records before the restore: undone, there are none again.
+        files.clear();
+        recovered.outcome = Recovered::Outcome::Undone;
+    } else if (error = check(recovered.keptAs, &files); error.isEmpty()) {
+        recovered.outcome = Recovered::Outcome::Undone;
+    } else {
+        recovered.error = error;
+        return recovered;
+    }
+    if (error = replaceWith(files); !error.isEmpty()) {
+        recovered.outcome = Recovered::Outcome::Failed;
+        recovered.error = error;
+        return recovered;
+    }
+    QFile::remove(journalPath());
+    return recovered;
 }
 
 }  // namespace tablemark

@@ -51,10 +51,33 @@ public:
     // Brings the files of copy `name` back: first the current files are kept as a copy (unless
     // the newest copy holds them already), then each file is replaced whole; record documents
     // and templates the copy does not have are removed.
+    // A restore is journaled: cut short, it is finished or undone by the next start.
     Restored restore(const QString& name, qint64 nowMs) const;
+
+    struct Recovered {
+        enum class Outcome {
+            None,      // no restore was cut short
+            Finished,  // the files are those of `backup`
+            Undone,    // the files are as before the restore, as kept in `keptAs`
+            Failed,    // neither could be done; `error` says why, the journal stays
+        };
+        Outcome outcome = Outcome::None;
+        QString backup;
+        QString keptAs;
+        QString error;
+    };
+    // Completes a restore the program did not live to finish: its copy is brought back whole
+    // when it still reads intact, else the files go back to how they were before it. Runs at
+    // start, before the records are read.
+    Recovered completeInterruptedRestore() const;
+
+    static constexpr const char* kJournal = "restore-journal.json";
 
 private:
     QString backupsPath() const;
+    QString journalPath() const;
+    // Makes the records and templates exactly `files`: each written whole, the rest removed.
+    QString replaceWith(const std::map<QString, QByteArray>& files) const;
 
     QString m_dataDir;
 };
