@@ -40,6 +40,7 @@
 #include "ui/components/iconprovider.h"
 #include "ui/floor/cashtimermodel.h"
 #include "ui/floor/timermodel.h"
+#include "ui/settings/datapanel.h"
 #include "ui/frame/framemodel.h"
 #include "ui/frame/savingmodel.h"
 #include "ui/players/playerslistmodel.h"
@@ -261,9 +262,11 @@ void AppContext::loadFiles() {
 void AppContext::completeInterruptedRestore() {
     Notices* notices = &m->notices;
     const StringLookup* strings = &m->strings;
+    Bridge* bridge = &m->bridge;
+    TournamentStore* tournament = &m->tournament;
     m->bridge.call(
         commands::name(Command::CompleteRestore), Json::object(),
-        [notices, strings](const CallResult& result) {
+        [notices, strings, bridge, tournament](const CallResult& result) {
             if (!result.ok) {
                 qWarning().noquote() << "[backups] restore not completed:" << result.error;
                 notices->post(strings->t(textKey("notice.restoreNotCompleted")).arg(result.error),
@@ -273,6 +276,10 @@ void AppContext::completeInterruptedRestore() {
             const std::string outcome = result.value.value("outcome", "");
             const QString backup = QString::fromStdString(result.value.value("backup", ""));
             const QString keptAs = QString::fromStdString(result.value.value("keptAs", ""));
+            if (outcome == "finished" || outcome == "undone") {
+                // The templates the files now hold join the library, as after a restore.
+                DataPanel::bringBackTemplates(*bridge, *tournament);
+            }
             if (outcome == "finished") {
                 notices->post(strings->t(textKey("notice.restoreFinished")).arg(backup),
                               Notices::Kind::Lasting);

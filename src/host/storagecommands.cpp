@@ -143,15 +143,10 @@ CallResult StorageCommands::run(Command command, const Json& args) const {
 }
 
 std::optional<QString> StorageCommands::sanitizeName(const QString& name) {
-    // The final path component, with "/" as the only separator; "." steps and trailing
-    // separators are ignored, and a path ending in ".." has none.
-    QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    parts.removeAll(QStringLiteral("."));
-    if (parts.isEmpty()) {
-        return std::nullopt;
-    }
-    const QString stem = parts.last();
-    if (stem == QLatin1String("..") || stem.contains(QChar(u'\0'))) {
+    QString stem = name;
+    stem.replace(QLatin1Char('/'), QChar(0x2215));
+    if (stem.isEmpty() || stem == QLatin1String(".") || stem == QLatin1String("..") ||
+        stem.contains(QChar(u'\0'))) {
         return std::nullopt;
     }
     return stem;

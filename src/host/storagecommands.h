@@ -27,7 +27,9 @@ public:
     // Runs one storage command whose arguments were already checked for presence and type.
     CallResult run(Command command, const Json& args) const;
 
-    // The file stem for a template name, or nothing when the name has no usable final component.
+    // The file stem for a template name: the name with each "/" written as "∕" (U+2215), so two
+    // names are always two files and none leaves the templates folder; nothing for an empty
+    // name, "." or "..", or a name holding NUL.
     static std::optional<QString> sanitizeName(const QString& name);
 
     // Opens links with the desktop's default opener (xdg-open) and waits for its verdict; an

@@ -118,23 +118,27 @@ TEST_F(StorageCommandsTest, SizeLimitsAreCheckedBeforeAnythingElse) {
     }
 }
 
+// Every name is a file of its own in the templates folder: a "/" is written as "∕", so names
+// that differ only before a slash never share a file and none leaves the folder.
 TEST_F(StorageCommandsTest, TemplateNamesNeverLeaveTheTemplatesDirectory) {
     struct Case {
         const char* name;
         const char* file;  // nullptr: refused
     };
     const Case cases[] = {
-        {"../x", "x.json"},
-        {"../../../etc/passwd", "passwd.json"},
-        {"/abs/olute", "olute.json"},
-        {"a/b/.", "b.json"},
+        {"x", "x.json"},
+        {"../x", "..∕x.json"},
+        {"a/x", "a∕x.json"},
+        {"../../../etc/passwd", "..∕..∕..∕etc∕passwd.json"},
+        {"/abs/olute", "∕abs∕olute.json"},
+        {"a/b/.", "a∕b∕..json"},
+        {"a/..", "a∕...json"},
+        {"///", "∕∕∕.json"},
         {"Турнир выходного дня", "Турнир выходного дня.json"},
         {"with.dots", "with.dots.json"},
         {"", nullptr},
         {".", nullptr},
         {"..", nullptr},
-        {"a/..", nullptr},
-        {"///", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +154,8 @@ TEST_F(StorageCommandsTest, TemplateNamesNeverLeaveTheTemplatesDirectory) {
     }
     EXPECT_FALSE(QFile::exists(dataDir + "/x.json"));
     EXPECT_FALSE(QFile::exists(temp.path() + "/x.json"));
+    EXPECT_EQ(QDir(file("templates")).entryList(QDir::Files | QDir::Hidden).size(), 10)
+        << "ten names, ten files";
 }
 
 TEST_F(StorageCommandsTest, ListTemplatesKeepsOnlyJsonFiles) {
