@@ -53,6 +53,10 @@ public:
     Q_INVOKABLE QString restoreQuestion(const QString& name) const;
     Q_INVOKABLE void restore(const QString& name);
 
+    // Adds the templates of the templates folder the library does not hold yet (after the files
+    // were brought back from a backup).
+    static void bringBackTemplates(Bridge& bridge, TournamentStore& tournament);
+
 signals:
     void changed();
     // A restore finished well; the list is read again.
@@ -60,7 +64,6 @@ signals:
 
 private:
     QString whenOf(const QString& name) const;
-    static void bringBackTemplates(Bridge& bridge, TournamentStore& tournament);
 
     Records m_records;
     TournamentFinisher* m_finisher;
