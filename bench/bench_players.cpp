@@ -73,3 +73,24 @@ static void BM_RebuyOnePlayerOfThreeHundred(benchmark::State& state) {
     state.SetLabel("limit: median < 200 us, one row changed");
 }
 BENCHMARK(BM_RebuyOnePlayerOfThreeHundred)->Unit(benchmark::kMicrosecond);
+
+// Registering the 301st player, from the action through the store and the players list to the
+// roster's one inserted row (and the 302nd, and so on: the field grows as in an evening). Must
+// stay under a median of 50 ms, the time in which the operator sees the new row.
+static void BM_RegisterIntoThreeHundred(benchmark::State& state) {
+    Floor floor(300);
+    QSignalSpy inserted(&floor.roster, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&floor.roster, &QAbstractItemModel::modelReset);
+    int n = 0;
+    for (auto _ : state) {
+        floor.players.addPlayer(QStringLiteral("Новий %1").arg(++n));
+        state.PauseTiming();
+        if (inserted.size() != 1 || !reset.isEmpty()) {
+            state.SkipWithError("a registration did more than insert one row of the roster");
+        }
+        inserted.clear();
+        state.ResumeTiming();
+    }
+    state.SetLabel("limit: median < 50 ms, one row inserted");
+}
+BENCHMARK(BM_RegisterIntoThreeHundred)->Unit(benchmark::kMicrosecond);

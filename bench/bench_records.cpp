@@ -2,7 +2,11 @@
 
 #include "engine/idgenerator.h"
 #include "engine/timesource.h"
+#include "engine/persist/keyvaluestorage.h"
+#include "engine/settings/languagestore.h"
 #include "records/database/playerdatabasestore.h"
+#include "ui/database/databasescreenmodel.h"
+#include "ui/text/stringlookup.h"
 
 using namespace tablemark;
 
@@ -79,6 +83,29 @@ static void BM_SearchPlayers(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchPlayers)
     ->Name("search 5 000 database players (< 2 ms)")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The database tab's list as the operator types into its search field, over 5 000 players: the
+// list filtered, each row's statistics and rating, and the view told the change. Must stay under
+// a median of 5 ms a keystroke.
+static void BM_DatabaseListKeystroke(benchmark::State& state) {
+    Club club;
+    MemoryStorage storage;
+    LanguageStore language(storage);
+    StringLookup strings(language);
+    DatabaseScreenModel list(club.store, strings);
+    const QString typed[] = {QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("ann"),
+                             QStringLiteral("an"), QStringLiteral("a"), QString()};
+    int i = 0;
+    for (auto _ : state) {
+        list.setSearchText(typed[i++ % 6]);
+    }
+    benchmark::DoNotOptimize(list.count());
+}
+BENCHMARK(BM_DatabaseListKeystroke)
+    ->Name("a keystroke in the database tab's search over 5 000 players (< 5 ms)")
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

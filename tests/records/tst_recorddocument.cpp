@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include "recordfixture.h"
@@ -102,16 +103,34 @@ TEST_F(RecordDocumentTest, AFailedSaveIsReportedAndTheNextChangeTriesAgain) {
     EXPECT_EQ(saved("save_staff_database").back()["staff"].size(), 2u);
 }
 
+// Changes made in one go (an import, a finish) share one copy of the document; changes made
+// apart reach the host in their order, each document holding every change before it.
 TEST_F(RecordDocumentTest, DocumentsReachTheHostInTheOrderOfTheChanges) {
     load();
     for (int i = 0; i < 50; ++i) {
         database.addDbPlayer({QString::number(i), {}, {}, {}});
     }
-    const auto docs = saved("save_player_database");
-    ASSERT_EQ(docs.size(), 50u);
-    for (std::size_t i = 0; i < docs.size(); ++i) {
-        EXPECT_EQ(docs[i]["dbPlayers"].size(), i + 1);
+    ASSERT_EQ(saved("save_player_database").size(), 1u) << "fifty changes in a row, one document";
+    EXPECT_EQ(saved("save_player_database").back()["dbPlayers"].size(), 50u);
+
+    bool acknowledged = false;
+    database.whenSaved([&](const QString&) { acknowledged = true; });
+    for (int i = 50; i < 60; ++i) {
+        database.addDbPlayer({QString::number(i), {}, {}, {}});
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
+    const auto docs = saved("save_player_database");
+    ASSERT_EQ(docs.size(), 11u) << "ten changes apart, ten documents more";
+    for (std::size_t i = 1; i < docs.size(); ++i) {
+        EXPECT_EQ(docs[i]["dbPlayers"].size(), 50 + i);
+    }
+    for (std::size_t i = 0; i < bridge.calls().size(); ++i) {
+        if (bridge.calls()[i].command == "save_player_database" && !bridge.calls()[i].answered) {
+            bridge.answer(i);
+        }
+    }
+    EXPECT_TRUE(acknowledged) << "a wait for the saves ends when their documents are answered";
 }
 
 }  // namespace

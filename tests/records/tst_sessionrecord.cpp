@@ -125,5 +125,56 @@ TEST(SessionRecordTest, TheDateIsTheLocalCalendarDay) {
     EXPECT_EQ(QDateTime::fromString("2026-12-15T00:30:00", Qt::ISODate).toUTC().date().day(), 14);
 }
 
+// A record written by a newer version loses nothing when this one reads and saves it: members
+// it does not know are kept at every depth, and a value it cannot read (a staff role it does not
+// know) is written back as stored for as long as the field is left as it was read.
+TEST(SessionRecordTest, WhatIsNotUnderstoodIsKeptAtEveryDepth) {
+    const Json stored = Json::parse(R"({
+        "id": "s1", "era": 2,
+        "levels": [{"id": "l1", "smallBlind": 50, "bigBlind": 100, "colour": "red"}],
+        "payoutStructure": {"places": 2, "percentages": [60, 40], "rounding": 10},
+        "finalPayouts": [{"place": 1, "amount": 600, "paidBy": "card"}],
+        "players": [{"id": "p1", "name": "Anna", "seat": 4,
+                     "extras": [{"category": "bar", "amount": 5, "tip": 1}],
+                     "payments": [{"amount": 100, "method": "cash", "terminal": "T2"}],
+                     "rebuyEntries": [{"rebuyTypeId": "rebuy_x", "price": 1, "chips": 2,
+                                       "table": 3}],
+                     "totalOwed": 100, "tableName": "A"}],
+        "summary": {"totalPlayers": 1, "league": "winter"},
+        "staffRecords": [{"staffId": "m1", "name": "Dana", "role": "cashier", "badge": 7}]
+    })");
+    struct Case {
+        const char* path;
+        Json value;
+    };
+    const Case kept[] = {
+        {"/era", 2},
+        {"/levels/0/colour", "red"},
+        {"/payoutStructure/rounding", 10},
+        {"/finalPayouts/0/paidBy", "card"},
+        {"/players/0/seat", 4},
+        {"/players/0/tableName", "A"},
+        {"/players/0/extras/0/tip", 1},
+        {"/players/0/payments/0/terminal", "T2"},
+        {"/players/0/rebuyEntries/0/table", 3},
+        {"/summary/league", "winter"},
+        {"/staffRecords/0/badge", 7},
+        {"/staffRecords/0/role", "cashier"},
+    };
+    SessionRecord read = fieldio::fromJson<SessionRecord>(stored);
+    const Json written = fieldio::toJson(read);
+    for (const Case& c : kept) {
+        EXPECT_EQ(written.value(Json::json_pointer(c.path), Json()), c.value) << c.path;
+    }
+    EXPECT_EQ(read.staffRecords[0].role, StaffRole::Dealer) << "read as the default";
+    EXPECT_EQ(read.players[0].player.name, "Anna");
+
+    read.staffRecords[0].role = StaffRole::Manager;
+    const Json changed = fieldio::toJson(read);
+    EXPECT_EQ(changed.at("staffRecords").at(0).at("role"), "manager")
+        << "a value set since is written";
+    EXPECT_EQ(changed.at("staffRecords").at(0).at("badge"), 7);
+}
+
 }  // namespace
 }  // namespace tablemark::test

@@ -63,21 +63,30 @@ class Writer;
 class Reader;
 
 // The members of a stored object that its record's field list does not name, kept to be written
-// back unchanged. Shared and never changed, so copying a record with them costs nothing.
+// back unchanged; and the named members whose stored value this version could not read (a staff
+// role it does not know, a text where a number belongs), kept with the value the field held
+// instead, so the stored value is written back for as long as the field is left so.
+// Shared and never changed, so copying a record with them costs nothing.
 class UnknownMembers {
 public:
-    bool empty() const { return !m_members; }
+    bool empty() const { return !m_members && !m_mistyped; }
     // An object; empty when nothing is kept.
-    const Json& json() const {
-        static const Json none = Json::object();
-        return m_members ? *m_members : none;
-    }
-    void set(Json object) {
+    const Json& json() const { return orNone(m_members); }
+    // key → {"raw": the stored value, "was": the field's value written as JSON}.
+    const Json& mistyped() const { return orNone(m_mistyped); }
+    void set(Json object, Json mistyped = Json::object()) {
         m_members = object.empty() ? nullptr : std::make_shared<const Json>(std::move(object));
+        m_mistyped =
+            mistyped.empty() ? nullptr : std::make_shared<const Json>(std::move(mistyped));
     }
 
 private:
+    static const Json& orNone(const std::shared_ptr<const Json>& json) {
+        static const Json none = Json::object();
+        return json ? *json : none;
+    }
     std::shared_ptr<const Json> m_members;
+    std::shared_ptr<const Json> m_mistyped;
 };
 
 // Records that carry `UnknownMembers unknownMembers` keep the members of their stored object
@@ -192,9 +201,14 @@ public:
     template <class T>
     void operator()(const char* key, T& value, Flag = Always) {
         if (const Json* v = jsonvalues::field(m_in, key)) {
-            read(*v, value);
+            if (!read(*v, value)) {
+                m_mistyped[key] = Json{{"raw", *v}, {"was", Writer::write(value)}};
+            }
         }
     }
+
+    // The present fields whose value did not fit, as `UnknownMembers::mistyped` keeps them.
+    Json takeMistyped() { return std::move(m_mistyped); }
 
     // Returns whether `in` fitted the type of `out`; on false `out` is unchanged.
     template <class T>
@@ -226,7 +240,7 @@ public:
             Reader reader(in);
             fields(reader, fresh);
             if constexpr (KeepsUnknownMembers<T>::value) {
-                fresh.unknownMembers.set(unlistedMembers(in, fresh));
+                fresh.unknownMembers.set(unlistedMembers(in, fresh), reader.takeMistyped());
             }
             out = std::move(fresh);
             return true;
@@ -281,6 +295,7 @@ private:
     }
 
     const Json& m_in;
+    Json m_mistyped = Json::object();
 };
 
 // The record as a JSON object, fields in list order. The writer only reads the record.
@@ -294,6 +309,13 @@ Json toJson(const T& record) {
         for (auto it = kept.begin(); it != kept.end(); ++it) {
             if (!out.contains(it.key())) {
                 out[it.key()] = it.value();
+            }
+        }
+        const Json& mistyped = record.unknownMembers.mistyped();
+        for (auto it = mistyped.begin(); it != mistyped.end(); ++it) {
+            const auto own = out.find(it.key());
+            if (own != out.end() && *own == it.value().at("was")) {
+                *own = it.value().at("raw");
             }
         }
     }
@@ -322,7 +344,7 @@ void readOver(const Json& object, T& record) {
     Reader reader(object);
     fields(reader, record);
     if constexpr (KeepsUnknownMembers<T>::value) {
-        record.unknownMembers.set(unlistedMembers(object, record));
+        record.unknownMembers.set(unlistedMembers(object, record), reader.takeMistyped());
     }
 }
 

@@ -1,14 +1,24 @@
 #include "engine/persist/jsonvalues.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+
+#include "engine/numberlimits.h"
 
 namespace tablemark::jsonvalues {
 
 namespace {
 
-// The largest doubles that still convert to a 64-bit whole number without overflow.
+// The largest doubles that still convert to a 64-bit whole number without overflow; beyond them
+// a stored number is damage and is not read.
 constexpr double kWholeLimit = 9.2e18;
+
+// A number a 64-bit whole holds but beyond the largest amount is held at it, so no sum of stored
+// amounts can overflow and the stores' own repairs see a number to bring back into range.
+qint64 heldInRange(qint64 value) {
+    return std::clamp(value, -kLargestNumber, kLargestNumber);
+}
 
 }  // namespace
 
@@ -26,11 +36,11 @@ bool read(const Json& in, qint64& out) {
         if (value > static_cast<std::uint64_t>(LLONG_MAX)) {
             return false;
         }
-        out = static_cast<qint64>(value);
+        out = heldInRange(static_cast<qint64>(value));
         return true;
     }
     if (in.is_number_integer()) {
-        out = in.get<qint64>();
+        out = heldInRange(in.get<qint64>());
         return true;
     }
     if (in.is_number_float()) {
@@ -38,7 +48,7 @@ bool read(const Json& in, qint64& out) {
         if (!std::isfinite(d) || d > kWholeLimit || d < -kWholeLimit) {
             return false;
         }
-        out = static_cast<qint64>(d);
+        out = heldInRange(static_cast<qint64>(d));
         return true;
     }
     return false;
@@ -58,10 +68,10 @@ bool read(const Json& in, double& out) {
         return false;
     }
     const double d = in.get<double>();
-    if (!std::isfinite(d)) {
+    if (!std::isfinite(d) || std::fabs(d) > kWholeLimit) {
         return false;
     }
-    out = d;
+    out = std::clamp(d, -static_cast<double>(kLargestNumber), static_cast<double>(kLargestNumber));
     return true;
 }
 

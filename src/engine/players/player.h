@@ -16,6 +16,8 @@ struct RebuyEntry {
 
     bool isAddon() const { return rebuyTypeId.startsWith(QLatin1String("addon")); }
     bool operator==(const RebuyEntry& o) const { return fieldio::same(*this, o); }
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>
@@ -30,6 +32,8 @@ struct Extra {
     QString category;
     double amount = 0;
     bool operator==(const Extra& o) const { return fieldio::same(*this, o); }
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>
@@ -45,6 +49,8 @@ struct Payment {
     QString method = QStringLiteral("cash");
     std::optional<qint64> at;
     bool operator==(const Payment& o) const { return fieldio::same(*this, o); }
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>
@@ -77,6 +83,8 @@ struct Player {
 
     double extrasTotal() const;
     bool operator==(const Player& o) const { return fieldio::same(*this, o); }
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 // An entry read from an older record holds one total and one method but no list: it becomes one

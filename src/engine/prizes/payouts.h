@@ -12,6 +12,8 @@ struct PayoutStructure {
     int places = 3;
     std::vector<int> percentages{50, 30, 20};
     bool operator==(const PayoutStructure& o) const { return fieldio::same(*this, o); }
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>
@@ -24,6 +26,8 @@ struct FinalPayout {
     int place = 1;
     qint64 amount = 0;
     bool operator==(const FinalPayout& o) const { return fieldio::same(*this, o); }
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>

@@ -25,6 +25,8 @@ struct Level {
     // The row's length on the clock.
     qint64 durationMs() const { return duration * 1000; }
     bool operator==(const Level& o) const { return fieldio::same(*this, o); }
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 // The most rows a blind structure holds: a long evening has a few dozen; imports and stored

@@ -15,6 +15,8 @@ struct RebuyType {
     qint64 chips = 0;
     bool isAddon = false;
     bool operator==(const RebuyType& o) const { return fieldio::same(*this, o); }
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>

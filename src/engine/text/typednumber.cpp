@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/numberlimits.h"
+
 namespace tablemark::typed {
 
 qint64 wholeNumber(const QString& text) {
@@ -12,7 +14,7 @@ qint64 wholeNumber(const QString& text) {
     }
     bool ok = false;
     const qint64 value = t.left(digits).toLongLong(&ok);
-    return ok ? value : 0;
+    return ok && value <= kLargestNumber ? value : 0;
 }
 
 std::optional<qint64> signedWholeNumber(const QString& text) {
@@ -30,13 +32,18 @@ std::optional<qint64> signedWholeNumber(const QString& text) {
     }
     bool ok = false;
     const qint64 value = t.left(end).toLongLong(&ok);
-    return ok ? std::optional(value) : std::nullopt;
+    return ok && value <= kLargestNumber && value >= -kLargestNumber ? std::optional(value)
+                                                                     : std::nullopt;
 }
 
 std::optional<double> decimalNumber(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    if (!ok || !std::isfinite(value) || std::fabs(value) > static_cast<double>(kLargestNumber)) {
+        return std::nullopt;
+    }
+    // Money is kept in whole hundredths: "12.345" is 12.35, "1e-9" is 0.
+    return std::round(value * 100) / 100;
 }
 
 }  // namespace tablemark::typed

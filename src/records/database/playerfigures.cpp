@@ -50,14 +50,18 @@ qint64 gamePoints(const PlayerDatabase& db, const QString& playerId) {
 
 qint64 rating(const PlayerDatabase& db, const QString& playerId) {
     const DbPlayer* p = db.player(playerId);
-    return gamePoints(db, playerId) + (p ? p->ratingAdjustment : 0);
+    return p ? rating(db, *p) : gamePoints(db, playerId);
+}
+
+qint64 rating(const PlayerDatabase& db, const DbPlayer& player) {
+    return gamePoints(db, player.id) + player.ratingAdjustment;
 }
 
 std::vector<LeaderboardEntry> leaderboard(const PlayerDatabase& db) {
     std::vector<LeaderboardEntry> rows;
     for (const DbPlayer& p : db.dbPlayers) {
         const qint64 games = static_cast<qint64>(db.games(p.id).size());
-        const qint64 points = gamePoints(db, p.id) + p.ratingAdjustment;
+        const qint64 points = rating(db, p);
         if (games > 0 || points != 0) {
             rows.push_back({&p, points, games});
         }

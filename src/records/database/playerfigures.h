@@ -33,6 +33,8 @@ std::vector<const DbPlayer*> search(const PlayerDatabase& db, const QString& tex
 PlayerStats stats(const PlayerDatabase& db, const QString& playerId);
 // The game points plus the manual adjustment.
 qint64 rating(const PlayerDatabase& db, const QString& playerId);
+// The same for a player at hand, without looking them up.
+qint64 rating(const PlayerDatabase& db, const DbPlayer& player);
 qint64 gamePoints(const PlayerDatabase& db, const QString& playerId);
 // Players with a game or a rating other than 0, highest rating first, ties in database order.
 std::vector<LeaderboardEntry> leaderboard(const PlayerDatabase& db);

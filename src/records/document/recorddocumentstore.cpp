@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <utility>
 
 namespace tablemark {
 
@@ -82,9 +83,21 @@ bool RecordDocumentStore::editable() {
 
 void RecordDocumentStore::commit() {
     emit changed();
+    // The edits of one turn of the event loop share one save: the state is copied once for
+    // them all, however many there were (a finish, an import, a run of quick edits).
+    ++m_savesMade;
+    if (!std::exchange(m_snapshotDue, true)) {
+        QMetaObject::invokeMethod(this, &RecordDocumentStore::takeSnapshot, Qt::QueuedConnection);
+    }
+}
+
+void RecordDocumentStore::takeSnapshot() {
+    if (!std::exchange(m_snapshotDue, false)) {
+        return;
+    }
     // The document is made from a copy of the state on the writer thread, so a large record
     // never holds up the window; the text comes back here to be sent in order.
-    const quint64 number = ++m_savesMade;
+    const quint64 number = m_savesMade;
     m_writer.start([this, number, write = documentWriter()] {
         std::string text = write();
         QMetaObject::invokeMethod(
@@ -134,6 +147,7 @@ void RecordDocumentStore::whenSaved(std::function<void(const QString& error)> do
 }
 
 void RecordDocumentStore::flushSaves() {
+    takeSnapshot();
     m_writer.waitForDone();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }

@@ -85,6 +85,8 @@ protected:
 
 private:
     void setStatus(Status status);
+    // Hands the state as it is now to the writer, for every edit since the last hand-over.
+    void takeSnapshot();
     void send(std::string text, quint64 number);
     void answered(quint64 number, const QString& error);
 
@@ -100,6 +102,8 @@ private:
     // Saves are numbered in the order of the changes; the host answers them in that order.
     quint64 m_savesMade = 0;
     quint64 m_savesAnswered = 0;
+    // Edits were made that no hand-over has taken yet.
+    bool m_snapshotDue = false;
     std::vector<std::pair<quint64, std::function<void(const QString&)>>> m_saveWaiters;
 };
 
@@ -110,6 +114,8 @@ template <class State>
 class DocumentStore : public RecordDocumentStore {
 public:
     using RecordDocumentStore::RecordDocumentStore;
+    // Edits not yet handed over go to the writer while the state is still here to copy.
+    ~DocumentStore() override { flushSaves(); }
 
     const State& state() const { return m_state; }
 

@@ -21,6 +21,8 @@ struct SessionPlayer {
     qint64 netBalance = 0;
     bool isPaid = false;
     std::optional<qint64> paidAt;
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>
@@ -47,6 +49,8 @@ struct SessionSummary {
     qint64 guarantee = 0;
     qint64 overlay = 0;
     qint64 totalUnpaid = 0;
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>
@@ -75,6 +79,8 @@ struct StaffRecord {
     PaymentType paymentType = PaymentType::Hourly;
     double hours = 0;
     double earnings = 0;
+    // Members of the stored row this version does not know, written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "records/database/playerfigures.h"
 #include "records/staff/staffpay.h"
@@ -85,10 +86,17 @@ void addShifts(Figures& f, const StaffDatabase& staff, const period::Span& span)
 void addRating(Figures& f, const PlayerDatabase& players) {
     std::vector<RatingLine> lines;
     std::map<QString, std::size_t> lineOf;
+    // The regulars by id, looked up once per row rather than searched for.
+    std::unordered_map<QString, const DbPlayer*> regulars;
+    regulars.reserve(players.dbPlayers.size());
+    for (const DbPlayer& p : players.dbPlayers) {
+        regulars.emplace(p.id, &p);
+    }
     for (const SessionRecord* r : f.records) {
         for (const SessionPlayer& row : r->players) {
             const auto& id = row.player.dbPlayerId;
-            const DbPlayer* regular = id ? players.player(*id) : nullptr;
+            const auto found = id ? regulars.find(*id) : regulars.end();
+            const DbPlayer* regular = found != regulars.end() ? found->second : nullptr;
             if (!regular) {
                 continue;
             }

@@ -28,9 +28,10 @@ std::vector<DatabaseScreenModel::Row> DatabaseScreenModel::buildRows() const {
         }
         return rows;
     }
+    const PlayerDatabase& db = m_database.state();
     for (const DbPlayer* p : m_database.searchDbPlayers(m_search)) {
-        const auto stats = m_database.getPlayerStats(p->id);
-        rows.push_back({p->id, p->name, p->nickname, p->phone, m_database.getPlayerRating(p->id),
+        const auto stats = playerfigures::stats(db, p->id);
+        rows.push_back({p->id, p->name, p->nickname, p->phone, playerfigures::rating(db, *p),
                         stats.totalGames, stats.netResult, 0});
     }
     return rows;

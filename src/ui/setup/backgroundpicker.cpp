@@ -49,11 +49,7 @@ QUrl BackgroundPicker::picturesFolder() const {
     return QUrl::fromLocalFile(folder.isEmpty() ? QDir::homePath() : folder);
 }
 
-namespace {
-
-// Whether a data URL holds a picture Qt can read (its header is checked, not the whole image):
-// anything else would be kept and shown as an empty projector.
-bool isPicture(const QByteArray& dataUrl) {
+bool BackgroundPicker::isPicture(const QByteArray& dataUrl) {
     const qsizetype comma = dataUrl.indexOf(',');
     if (comma < 0) {
         return false;
@@ -64,8 +60,6 @@ bool isPicture(const QByteArray& dataUrl) {
     QImageReader reader(&buffer);
     return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
 }
-
-}  // namespace
 
 void BackgroundPicker::setError(const QString& error) {
     if (error != m_error) {

@@ -26,6 +26,9 @@ class BackgroundPicker : public QObject {
 public:
     // Larger picture files are refused before they are read.
     static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
+    // Whether a data URL holds a picture Qt can read (its header is checked, not the whole
+    // image): anything else would be kept and shown as an empty projector.
+    static bool isPicture(const QByteArray& dataUrl);
 
     // Works on the application's stores.
     explicit BackgroundPicker(QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/numberlimits.h"
 #include "engine/players/player.h"
 #include "engine/prizes/payouts.h"
 #include "engine/settings/settingsstore.h"
@@ -127,6 +128,13 @@ TEST(FieldsTest, ReadsOnlyWhatFits) {
 
     EXPECT_EQ(fromJson<TournamentConfig>(Json::parse(R"({"buyIn":249.5})")).buyIn, 250)
         << "a fraction is rounded half up";
+    // An amount a 64-bit number holds but no club has is held at the largest amount, so that no
+    // sum of amounts can overflow (and a blind of 2^63 − 1 never shows as a negative number).
+    for (const char* huge : {R"({"buyIn":9223372036854775807})", R"({"buyIn":-9223372036854775807})",
+                             R"({"buyIn":5e18})"}) {
+        EXPECT_EQ(std::llabs(fromJson<TournamentConfig>(Json::parse(huge)).buyIn), kLargestNumber)
+            << huge;
+    }
     EXPECT_EQ(fromJson<Level>(Json::parse(R"({"type":"pause","ante":5})")).type, LevelType::Blind);
 
     Json list = Json::parse(R"({"rebuyTypes":[{"id":"r1","price":300},7,"x",{"id":"r2"}]})");

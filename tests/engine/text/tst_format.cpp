@@ -37,13 +37,19 @@ TEST(FormatTest, MoneyAndBlindsUseUkrainianGrouping) {
 TEST(TypedNumberTest, WholeAndDecimalNumbers) {
     const std::pair<const char*, qint64> whole[] = {
         {"15000", 15000}, {" 700 ", 700}, {"12abc", 12}, {"12.7", 12},
-        {"abc", 0},       {"-300", 0},    {"", 0},       {"99999999999999999999", 0}};
+        {"abc", 0},       {"-300", 0},    {"", 0},       {"99999999999999999999", 0},
+        // No sum of a season of amounts can overflow: 2^63 − 1 is refused, 10^14 the largest.
+        {"9223372036854775807", 0},       {"100000000000000", 100'000'000'000'000},
+        {"100000000000001", 0}};
     for (const auto& [text, value] : whole) {
         EXPECT_EQ(typed::wholeNumber(text), value) << text;
     }
     const std::pair<const char*, std::optional<double>> decimal[] = {
         {"2.5", 2.5},       {" 2,5 ", 2.5},         {"0", 0.0},           {"abc", std::nullopt},
-        {"", std::nullopt}, {"2.5x", std::nullopt}, {"inf", std::nullopt}};
+        {"", std::nullopt}, {"2.5x", std::nullopt}, {"inf", std::nullopt},
+        // Money in whole hundredths, and no astronomical amounts.
+        {"12.346", 12.35},  {"0.001", 0.0},         {"1e300", std::nullopt},
+        {"-1e300", std::nullopt}};
     for (const auto& [text, value] : decimal) {
         EXPECT_EQ(typed::decimalNumber(text), value) << text;
     }
@@ -57,7 +63,9 @@ TEST(TypedNumberTest, WholeAndDecimalNumbers) {
         {"-", std::nullopt},
         {"abc", std::nullopt},
         {"- 5", std::nullopt},
-        {"99999999999999999999", std::nullopt}};
+        {"99999999999999999999", std::nullopt},
+        {"-9223372036854775807", std::nullopt},
+        {"-100000000000000", -100'000'000'000'000}};
     for (const auto& [text, value] : signedWhole) {
         EXPECT_EQ(typed::signedWholeNumber(text), value) << text;
     }
