@@ -8,6 +8,8 @@ Card {
     id: card
     property string title: ""
     property var rows: []
+    // The page the card scrolls in: a rating of thousands makes only the lines in sight.
+    property Flickable viewport: null
     implicitHeight: column.implicitHeight + 2 * padding
     ColumnLayout {
         id: column
@@ -17,12 +19,19 @@ Card {
             Layout.fillWidth: true
             title: card.title
         }
-        Repeater {
+        SightList {
+            id: lines
+            listName: "ratingLines"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            viewport: card.viewport
+            rowHeight: 28
             model: card.rows
             delegate: RowLayout {
                 id: line
                 required property var modelData
-                Layout.fillWidth: true
+                width: lines.width
+                height: lines.rowHeight
                 spacing: 12
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.rankText + " " + modelData.name + " " + modelData.points

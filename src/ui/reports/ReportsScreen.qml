@@ -331,6 +331,7 @@ FocusScope {
                     visible: page.report.ratingLines.length > 0
                     title: page.report.ratingTitle
                     rows: page.report.ratingLines
+                    viewport: scroller
                 }
                 RatingCard {
                     objectName: "overallRating"
@@ -338,6 +339,7 @@ FocusScope {
                     visible: page.report.overallLines.length > 0
                     title: "Общий рейтинг"
                     rows: page.report.overallLines
+                    viewport: scroller
                 }
 
                 Card {

@@ -70,52 +70,19 @@ Card {
             Item { Layout.preferredWidth: 36; implicitHeight: 1 }
         }
 
-        // As tall as all the rows, so the page scrolls over them; the list inside is a window
-        // that covers only the part of it in the page's sight and shows the rows there.
-        Item {
-            id: rowsArea
+        SightList {
+            id: rows
+            listName: "levelList"
             Layout.fillWidth: true
-            Layout.preferredHeight: card.structure.count * card.rowHeight
+            Layout.preferredHeight: implicitHeight
             visible: card.structure.count > 0
-
-            function follow() {
-                let top = 0
-                let bottom = height
-                if (card.viewport !== null) {
-                    const at = mapToItem(card.viewport.contentItem, 0, 0).y
-                    top = Math.max(0, Math.min(height, card.viewport.contentY - at))
-                    bottom = Math.max(top, Math.min(height, card.viewport.contentY + card.viewport.height - at))
-                }
-                rows.y = top
-                rows.height = bottom - top
-                rows.contentY = top
-            }
-            onHeightChanged: follow()
-            onYChanged: follow()
-            Component.onCompleted: follow()
-            Connections {
-                target: card
-                function onYChanged() { rowsArea.follow() }
-            }
-            Connections {
-                target: card.viewport
-                function onContentYChanged() { rowsArea.follow() }
-                function onHeightChanged() { rowsArea.follow() }
-            }
-
-            ListView {
-                id: rows
-                objectName: "levelList"
-                width: parent.width
-                interactive: false
-                // A few rows beyond the edges, so the keyboard can move on from the last row in sight.
-                cacheBuffer: 6 * card.rowHeight
-                model: card.structure
-                delegate: LevelRow {
-                    width: rows.width
-                    height: card.rowHeight
-                    editor: card.structure
-                }
+            viewport: card.viewport
+            rowHeight: card.rowHeight
+            model: card.structure
+            delegate: LevelRow {
+                width: rows.width
+                height: card.rowHeight
+                editor: card.structure
             }
         }
 

@@ -297,4 +297,40 @@ TestCase {
         mouseClick(child("finishCancel"))
         tryVerify(() => !dialog.visible)
     }
+
+    // A month in which hundreds of regulars played: the reports tab's rating of the period
+    // makes only the lines in sight, and scrolling the page to its end shows the last place.
+    function test_aLongRatingMakesOnlyTheLinesInSight() {
+        const regulars = []
+        for (let i = 0; i < 300; ++i)
+            regulars.push(hooks.addDbPlayer("Regular " + i))
+        hooks.addSessionOfRegulars("Saturday", regulars)
+        openTab(Tabs.Reports, "reportsScreen")
+        const card = child("periodRating")
+        tryVerify(() => card.visible)
+        const list = findChild(card, "ratingLines")
+        tryCompare(list, "count", 300)
+        const made = () => {
+            let n = 0
+            const items = list.contentItem.children
+            for (let i = 0; i < items.length; ++i)
+                n += items[i].modelData !== undefined ? 1 : 0
+            return n
+        }
+        verify(made() < 60, "lines made: " + made())
+        const scroller = child("reportsScroller")
+        scroller.contentY = list.parent.mapToItem(scroller.contentItem, 0, 299 * 28).y - 200
+        waitForRendering(frame)
+        let last = null
+        tryVerify(() => {
+            const items = list.contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].modelData !== undefined && items[i].modelData.rank === 300)
+                    last = items[i]
+            }
+            return last !== null
+        })
+        verify(made() < 60, "lines made at the end: " + made())
+        verify(last.mapToItem(scroller, 0, 0).y < scroller.height, "the last place is in sight")
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
@@ -315,6 +316,22 @@ public:
         const QString id = QStringLiteral("session-") + name;
         m_app.history().addSession(buildSessionRecord(in, 1'750'000'000'000, id));
         return id;
+    }
+    // A game finished now by these regulars of the player database, in this order of places.
+    Q_INVOKABLE void addSessionOfRegulars(const QString& name, const QStringList& dbPlayerIds) {
+        SessionInputs in;
+        in.config.name = name;
+        for (const QString& dbId : dbPlayerIds) {
+            Player p;
+            p.id = QStringLiteral("p-") + dbId;
+            p.name = dbId;
+            p.dbPlayerId = dbId;
+            p.isEliminated = true;
+            p.finishPosition = static_cast<int>(in.players.size()) + 1;
+            in.players.push_back(p);
+        }
+        m_app.history().addSession(buildSessionRecord(
+            in, QDateTime::currentMSecsSinceEpoch(), QStringLiteral("session-") + name));
     }
     Q_INVOKABLE QString sessionNotes(const QString& id) const {
         const SessionRecord* s = m_app.history().session(id);
