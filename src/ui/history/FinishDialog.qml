@@ -145,11 +145,14 @@ ModalDialog {
                 Layout.preferredHeight: Math.min(contentHeight, 360)
                 visible: count > 0
                 clip: true
-                interactive: contentHeight > height
+                // Scrolls only when the rows are more than the list shows.
+                interactive: contentHeight > height + 2
                 boundsBehavior: Flickable.StopAtBounds
                 spacing: 8
                 model: dialog.form.rows
-                ScrollBar.vertical: ScrollBar { policy: placeRows.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+                ScrollBar.vertical: ScrollBar {
+                    policy: placeRows.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
                 delegate: RowLayout {
                     id: placeRow
                     required property string playerId
