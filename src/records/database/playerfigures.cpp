@@ -18,6 +18,23 @@ std::vector<const DbPlayer*> search(const PlayerDatabase& db, const QString& tex
     return found;
 }
 
+SearchText searchTextOf(const DbPlayer& player) {
+    return {player.name.toCaseFolded() + QLatin1Char('\n') + player.nickname.toCaseFolded(),
+            player.phone};
+}
+
+SearchQuery searchQueryOf(const QString& text) {
+    const QString query = text.trimmed();
+    return {query.toCaseFolded(), query.toLower()};
+}
+
+bool matches(const SearchText& player, const SearchQuery& query) {
+    // Case-folded texts compared as they are find what a comparison without regard to case
+    // finds; the line break between the names is never part of a typed query.
+    return query.folded.isEmpty() || player.names.contains(query.folded) ||
+           player.phone.contains(query.lowered);
+}
+
 PlayerStats stats(const PlayerDatabase& db, const QString& playerId) {
     PlayerStats s;
     qint64 placeSum = 0;

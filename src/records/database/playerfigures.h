@@ -30,6 +30,20 @@ struct LeaderboardEntry {
 // Players whose name or nickname contains the trimmed text without regard to case, or whose
 // phone contains it; everybody for a blank text. Database order.
 std::vector<const DbPlayer*> search(const PlayerDatabase& db, const QString& text);
+// A player's texts made once for searching them many times, as `search` compares them.
+struct SearchText {
+    QString names;  // name and nickname, case-folded, one per line
+    QString phone;
+};
+SearchText searchTextOf(const DbPlayer& player);
+// The searched-for text made once for comparing it with many players.
+struct SearchQuery {
+    QString folded;
+    QString lowered;
+};
+SearchQuery searchQueryOf(const QString& text);
+// Whether the player is found by the query, exactly as `search` would find them.
+bool matches(const SearchText& player, const SearchQuery& query);
 PlayerStats stats(const PlayerDatabase& db, const QString& playerId);
 // The game points plus the manual adjustment.
 qint64 rating(const PlayerDatabase& db, const QString& playerId);

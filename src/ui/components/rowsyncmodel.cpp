@@ -1,5 +1,6 @@
 #include "ui/components/rowsyncmodel.h"
 
+#include <QSet>
 #include <vector>
 
 namespace tablemark {
@@ -61,9 +62,11 @@ bool oneMoved(const QStringList& shown, const QStringList& next, int& from, int&
 void RowSyncModel::syncRows(const QStringList& shown, const QStringList& next,
                             const std::function<void()>& take,
                             const std::function<bool(int)>& changed) {
+    // The rows shown, looked up by identifier: a list of thousands is compared in one pass.
+    const QSet<QString> shownIds(shown.begin(), shown.end());
     std::vector<int> changedRows;
     for (int row = 0; row < next.size(); ++row) {
-        if (shown.contains(next[row]) && changed(row)) {
+        if (shownIds.contains(next[row]) && changed(row)) {
             changedRows.push_back(row);
         }
     }

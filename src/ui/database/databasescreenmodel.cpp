@@ -14,7 +14,10 @@ DatabaseScreenModel::DatabaseScreenModel(PlayerDatabaseStore& database, const St
                                          QObject* parent)
     : RowSyncModel(parent), m_database(database), m_strings(strings) {
     m_rows = buildRows();
-    connect(&m_database, &RecordDocumentStore::changed, this, &DatabaseScreenModel::refresh);
+    connect(&m_database, &RecordDocumentStore::changed, this, [this] {
+        m_everyRow.reset();
+        refresh();
+    });
     connect(&m_strings, &StringLookup::langChanged, this, &DatabaseScreenModel::rowsChanged);
 }
 
@@ -28,13 +31,29 @@ std::vector<DatabaseScreenModel::Row> DatabaseScreenModel::buildRows() const {
         }
         return rows;
     }
-    const PlayerDatabase& db = m_database.state();
-    for (const DbPlayer* p : m_database.searchDbPlayers(m_search)) {
-        const auto stats = playerfigures::stats(db, p->id);
-        rows.push_back({p->id, p->name, p->nickname, p->phone, playerfigures::rating(db, *p),
-                        stats.totalGames, stats.netResult, 0});
+    const playerfigures::SearchQuery query = playerfigures::searchQueryOf(m_search);
+    for (const SearchableRow& candidate : everyRow()) {
+        if (playerfigures::matches(candidate.text, query)) {
+            rows.push_back(candidate.row);
+        }
     }
     return rows;
+}
+
+const std::vector<DatabaseScreenModel::SearchableRow>& DatabaseScreenModel::everyRow() const {
+    if (!m_everyRow) {
+        const PlayerDatabase& db = m_database.state();
+        std::vector<SearchableRow> rows;
+        rows.reserve(db.dbPlayers.size());
+        for (const DbPlayer& p : db.dbPlayers) {
+            const auto stats = playerfigures::stats(db, p.id);
+            rows.push_back({{p.id, p.name, p.nickname, p.phone, playerfigures::rating(db, p),
+                             stats.totalGames, stats.netResult, 0},
+                            playerfigures::searchTextOf(p)});
+        }
+        m_everyRow = std::move(rows);
+    }
+    return *m_everyRow;
 }
 
 void DatabaseScreenModel::refresh() {

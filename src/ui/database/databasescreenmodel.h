@@ -2,8 +2,10 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <optional>
 #include <vector>
 
+#include "records/database/playerfigures.h"
 #include "ui/components/rowsyncmodel.h"
 
 namespace tablemark {
@@ -83,7 +85,15 @@ private:
                    rating == o.rating && games == o.games && net == o.net && rank == o.rank;
         }
     };
+    // Every row with its texts as the search compares them.
+    struct SearchableRow {
+        Row row;
+        playerfigures::SearchText text;
+    };
     std::vector<Row> buildRows() const;
+    // Every player's row with its figures, in database order: made again when the database
+    // changes, so a keystroke in the search only filters it.
+    const std::vector<SearchableRow>& everyRow() const;
     void refresh();
 
     PlayerDatabaseStore& m_database;
@@ -91,6 +101,7 @@ private:
     QString m_search;
     bool m_leaderboard = false;
     std::vector<Row> m_rows;
+    mutable std::optional<std::vector<SearchableRow>> m_everyRow;
 };
 
 }  // namespace tablemark
