@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
 
 #include "engine/idgenerator.h"
 #include "engine/timesource.h"
@@ -118,6 +119,8 @@ static void BM_ChangeAndHandOver(benchmark::State& state) {
     qint64 adjustment = 0;
     for (auto _ : state) {
         club.store.adjustRating(id, ++adjustment);
+        // The hand-over waits for the end of the event loop's turn; here it is that turn.
+        QCoreApplication::sendPostedEvents(&club.store, QEvent::MetaCall);
         state.PauseTiming();
         club.store.flushSaves();
         state.ResumeTiming();
