@@ -6,12 +6,10 @@
 namespace tablemark::playerfigures {
 
 std::vector<const DbPlayer*> search(const PlayerDatabase& db, const QString& text) {
-    const QString query = text.trimmed();
-    const QString lowered = query.toLower();
+    const SearchQuery query = searchQueryOf(text);
     std::vector<const DbPlayer*> found;
     for (const DbPlayer& p : db.dbPlayers) {
-        if (query.isEmpty() || p.name.contains(query, Qt::CaseInsensitive) ||
-            p.nickname.contains(query, Qt::CaseInsensitive) || p.phone.contains(lowered)) {
+        if (matches(searchTextOf(p), query)) {
             found.push_back(&p);
         }
     }
