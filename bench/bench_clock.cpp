@@ -19,7 +19,7 @@ struct RunningClock {
     FakeBridge bridge;
     UuidGenerator ids;
     TimerStore timer{storage, time};
-    TournamentStore tournament{storage, timer, bridge, ids, time};
+    TournamentStore tournament{storage, bridge, ids, time};
     ClockController clock{timer, tournament, bridge, time};
 
     RunningClock() {

@@ -28,7 +28,7 @@ struct Floor {
     SystemTimeSource time;
     TimerStore timer{storage, time};
     PlayersStore players{storage, ids, time};
-    TournamentStore tournament{storage, timer, bridge, ids, time};
+    TournamentStore tournament{storage, bridge, ids, time};
     PlayersListModel list{players, tournament};
     RosterModel roster{list};
 

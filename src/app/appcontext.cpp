@@ -12,6 +12,7 @@
 #include "alerts/soundplayer.h"
 #include "alerts/speaker.h"
 #include "alerts/speechlistener.h"
+#include "engine/floor/floor.h"
 #include "engine/clock/cashclock.h"
 #include "engine/clock/clockcontroller.h"
 #include "engine/clock/clockdriver.h"
@@ -37,6 +38,7 @@
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
+#include "ui/journal/journalmodel.h"
 #include "ui/components/iconprovider.h"
 #include "ui/floor/cashtimermodel.h"
 #include "ui/floor/timermodel.h"
@@ -94,7 +96,7 @@ struct AppContext::Parts {
           settings(uiStorage),
           timer(uiStorage, time),
           players(uiStorage, ids, time),
-          tournament(uiStorage, timer, bridge, ids, time),
+          tournament(uiStorage, bridge, ids, time),
           clock(timer, tournament, bridge, time),
           cashClock(timer, tournament, bridge, time),
           clockDriver([this] { return timer.state().isRunning && !settings.isCashMode(); },
@@ -104,12 +106,13 @@ struct AppContext::Parts {
                           [this] { return cashClock.msToNextEvent(); }),
           strings(language),
           saving(uiStorage, strings, dataDir),
-          frame(settings, timer, players, language),
-          timerModel(timer, tournament, players, clock, strings, time),
+          frame(settings, timer, players, floor, language),
+          timerModel(timer, tournament, players, floor, strings, time),
           cashModel(timer, tournament, players, cashClock, strings, time),
           playersList(players, tournament),
-          playersScreen(players, playersList, tournament, timer, database, notices, strings),
-          prizesScreen(tournament, players, strings),
+          playersScreen(players, playersList, tournament, timer, floor, database, notices,
+                        strings),
+          prizesScreen(tournament, players, floor, strings),
           ui{&frame,   &timerModel, &cashModel, &strings,       &playersList, &notices,
              &players, &tournament, &saving,    &playersScreen, &prizesScreen} {
         ui.timerStore = &timer;
@@ -124,6 +127,8 @@ struct AppContext::Parts {
         ui.history = &history;
         ui.finisher = &finisher;
         ui.time = &time;
+        ui.floor = &floor;
+        ui.journal = &journalModel;
         UiContext::install(&ui);
     }
     ~Parts() {
@@ -154,6 +159,10 @@ struct AppContext::Parts {
     ClockDriver clockDriver;
     ClockDriver cashClockDriver;
     Notices notices;
+    // Every operator action on the game in progress goes through the floor, which keeps the
+    // evening's journal beside the live state.
+    FloorJournal journal{uiStorage};
+    Floor floor{{players, tournament, timer, settings, clock, language, time}, journal, notices};
     // Alerts: what to play is decided apart from the devices that play it.
     Mixer mixer;
     AudioOutput audioOutput{mixer};
@@ -182,6 +191,7 @@ struct AppContext::Parts {
         }};
     PlayersScreenModel playersScreen;
     PrizesScreenModel prizesScreen;
+    JournalModel journalModel{floor, players, tournament, strings};
     UiContext ui;
     bool speechFailureShown = false;
     // The files read at start: asked for once, after the first frame when a window is shown.
@@ -216,6 +226,7 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
             Notices::Kind::Lasting);
     }
     m->timer.fitToStructure(m->tournament.levels());
+    m->floor.restoreJournal();
     reportDamage();
 
     // The clock drivers live as long as the window and run whatever tab is shown.
@@ -316,6 +327,9 @@ void AppContext::wireFinishing() {
     });
     QObject::connect(finisher, &TournamentFinisher::finished, &m->notices,
                      [this](const QString& sessionId) {
+                         // Undo does not reach into the game just kept in the records.
+                         m->floor.perform(FloorAction::FinishTournament, {},
+                                          {ActionSource::Kind::Program, {}});
                          const SessionRecord* s = m->history.session(sessionId);
                          const QString name = s ? sessionName(*s) : QString();
                          m->notices.post(m->strings.t(textKey("notice.gameFinished")).arg(name));
@@ -328,6 +342,8 @@ void AppContext::wireFinishing() {
                      });
     QObject::connect(finisher, &TournamentFinisher::completedInterrupted, &m->notices,
                      [this](const QString& name) {
+                         m->floor.perform(FloorAction::FinishTournament, {},
+                                          {ActionSource::Kind::Program, {}});
                          m->notices.post(m->strings.t(textKey("notice.finishCompleted")).arg(name),
                                          Notices::Kind::Lasting);
                      });
@@ -526,6 +542,10 @@ HistoryStore& AppContext::history() {
 }
 TournamentFinisher& AppContext::finisher() {
     return m->finisher;
+}
+
+Floor& AppContext::floor() {
+    return m->floor;
 }
 
 }  // namespace tablemark

@@ -9,6 +9,7 @@ namespace tablemark {
 
 class CashClockController;
 class ClockController;
+class Floor;
 class FrameModel;
 class Notices;
 class StringLookup;
@@ -63,6 +64,7 @@ public:
     StaffStore& staff();
     HistoryStore& history();
     TournamentFinisher& finisher();
+    Floor& floor();
 
     // How long closing waits for the last changes to reach the disk.
     static constexpr int kShutdownFlushMs = 3000;

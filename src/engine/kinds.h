@@ -22,8 +22,14 @@ public:
     enum class CountdownTone { Normal, Warning, Alarm };
     Q_ENUM(CountdownTone)
 
+    // How an entry's cost was paid (or that it was not).
+    enum class PaymentMethod { None, Cash, Card };
+    Q_ENUM(PaymentMethod)
+
     Kinds() = delete;
 };
+
+using PaymentMethod = Kinds::PaymentMethod;
 
 using CountdownTone = Kinds::CountdownTone;
 using GameMode = Kinds::GameMode;
@@ -39,6 +45,16 @@ struct EnumText<LevelType> {
         static const EnumNames<LevelType> n{{LevelType::Blind, "blind"},
                                             {LevelType::Break, "break"},
                                             {LevelType::RegistrationClose, "registration_close"}};
+        return n;
+    }
+};
+
+template <>
+struct EnumText<PaymentMethod> {
+    static const EnumNames<PaymentMethod>& names() {
+        static const EnumNames<PaymentMethod> n{{PaymentMethod::None, "none"},
+                                                {PaymentMethod::Cash, "cash"},
+                                                {PaymentMethod::Card, "card"}};
         return n;
     }
 };

@@ -7,6 +7,7 @@
 #include "ui/floor/timermodel.h"
 #include "ui/frame/framemodel.h"
 #include "ui/frame/savingmodel.h"
+#include "ui/journal/journalmodel.h"
 #include "ui/players/playerslistmodel.h"
 #include "ui/players/playersscreenmodel.h"
 #include "ui/prizes/prizesscreenmodel.h"
@@ -46,5 +47,6 @@ template Notices* singletonFor(Notices* UiContext::*, QJSEngine*);
 template SavingModel* singletonFor(SavingModel* UiContext::*, QJSEngine*);
 template PlayersScreenModel* singletonFor(PlayersScreenModel* UiContext::*, QJSEngine*);
 template PrizesScreenModel* singletonFor(PrizesScreenModel* UiContext::*, QJSEngine*);
+template JournalModel* singletonFor(JournalModel* UiContext::*, QJSEngine*);
 
 }  // namespace tablemark

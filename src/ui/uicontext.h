@@ -18,7 +18,9 @@ class StaffStore;
 class HistoryStore;
 class TournamentFinisher;
 class TimeSource;
+class Floor;
 class FrameModel;
+class JournalModel;
 class Notices;
 class PlayersListModel;
 class PlayersStore;
@@ -56,6 +58,8 @@ struct UiContext {
     HistoryStore* history = nullptr;
     TournamentFinisher* finisher = nullptr;
     const TimeSource* time = nullptr;
+    Floor* floor = nullptr;
+    JournalModel* journal = nullptr;
 
     static void install(UiContext* context);
     static UiContext& current();

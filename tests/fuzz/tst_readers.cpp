@@ -185,7 +185,7 @@ TEST(ReadersFuzzTest, StateItems) {
         ManualTimeSource time{1'750'000'000'000};
         TimerStore timer(storage, time);
         PlayersStore players(storage, ids, time);
-        TournamentStore tournament(storage, timer, bridge, ids, time);
+        TournamentStore tournament(storage, bridge, ids, time);
         SettingsStore settings(storage);
         LanguageStore language(storage);
         EXPECT_LE(tournament.levels().size(), kMaxLevels) << i;

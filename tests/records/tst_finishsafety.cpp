@@ -42,7 +42,7 @@ struct Start {
           bridge(registry, bus),
           timer(live, time),
           players(live, liveIds, time),
-          tournament(live, timer, templates, liveIds, time) {
+          tournament(live, templates, liveIds, time) {
         timer.restore();
         players.restore();
         tournament.restore();

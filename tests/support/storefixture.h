@@ -8,7 +8,9 @@
 #include "engine/clock/cashclock.h"
 #include "engine/clock/clockcontroller.h"
 #include "engine/clock/timerstore.h"
+#include "engine/floor/floor.h"
 #include "engine/idgenerator.h"
+#include "engine/notices.h"
 #include "engine/persist/keyvaluestorage.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
@@ -28,6 +30,7 @@ struct Stores {
         players.restore();
         tournament.restore();
         timer.fitToStructure(tournament.levels());
+        floor.restoreJournal();
     }
 
     MemoryStorage& storage;
@@ -38,9 +41,12 @@ struct Stores {
     SettingsStore settings{storage};
     TimerStore timer{storage, time};
     PlayersStore players{storage, ids, time};
-    TournamentStore tournament{storage, timer, bridge, ids, time};
+    TournamentStore tournament{storage, bridge, ids, time};
     ClockController clock{timer, tournament, bridge, time};
     CashClockController cashClock{timer, tournament, bridge, time};
+    Notices notices;
+    FloorJournal journal{storage};
+    Floor floor{{players, tournament, timer, settings, clock, language, time}, journal, notices};
 };
 
 class StoreTest : public ::testing::Test {

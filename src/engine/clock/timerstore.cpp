@@ -63,6 +63,21 @@ void TimerStore::resetTimer(qint64 durationMs) {
     emit rowStarted();
 }
 
+void TimerStore::showMoment(int levelIndex, qint64 remainingMs, qint64 elapsedMs, bool running,
+                            std::optional<qint64> tournamentStartedAt) {
+    const qint64 now = m_time.steadyNow();
+    update([&](TimerState& s) {
+        s.currentLevelIndex = std::max(0, levelIndex);
+        s.timeRemainingMs = std::clamp<qint64>(remainingMs, 0, kMaxRowMs);
+        s.totalElapsedBeforePause = std::clamp<qint64>(elapsedMs, 0, kMaxElapsedMs);
+        s.totalElapsedMs = s.totalElapsedBeforePause;
+        s.isRunning = running;
+        s.startedAt = running ? std::optional<qint64>(now) : std::nullopt;
+        s.tournamentStartedAt = tournamentStartedAt;
+    });
+    emit rowStarted();
+}
+
 void TimerStore::tick(qint64 now) {
     if (!m_state.startedAt) {
         return;

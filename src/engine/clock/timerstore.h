@@ -53,6 +53,10 @@ public:
     void resumeTimer();
     void skipToLevel(int index, qint64 durationMs);
     void resetTimer(qint64 durationMs);
+    // Shows the clock as it was at an earlier moment (an undo or a redo): that row, remaining
+    // and elapsed time, running from now or paused.
+    void showMoment(int levelIndex, qint64 remainingMs, qint64 elapsedMs, bool running,
+                    std::optional<qint64> tournamentStartedAt);
     // Moves the elapsed time of a running clock on; signals `ticked`, and `changed` only for the
     // first elapsed time after a reset (from then on the clock counts as used). The item is
     // written at most once a second from here; every action writes at once.

@@ -21,6 +21,7 @@ void PlayersStore::changePlayer(const QString& playerId, Change change) {
     if (row < 0) {
         return;
     }
+    emit playerAboutToChange(row);
     change(m_state.players[static_cast<std::size_t>(row)]);
     emit playerChanged(row);
     commit();
@@ -86,11 +87,30 @@ void PlayersStore::eliminatePlayer(const QString& playerId) {
 }
 
 void PlayersStore::restorePlayer(const QString& playerId) {
-    changePlayer(playerId, [](Player& p) {
-        p.isEliminated = false;
-        p.eliminatedAt.reset();
-        p.finishPosition.reset();
-    });
+    const int row = indexOf(playerId);
+    if (row < 0 || !m_state.players[static_cast<std::size_t>(row)].isEliminated) {
+        return;
+    }
+    const std::optional<int> place = m_state.players[static_cast<std::size_t>(row)].finishPosition;
+    for (std::size_t i = 0; i < m_state.players.size(); ++i) {
+        Player& other = m_state.players[i];
+        if (place && other.isEliminated && other.finishPosition && *other.finishPosition < *place) {
+            emit playerAboutToChange(static_cast<int>(i));
+            ++*other.finishPosition;
+            emit playerChanged(static_cast<int>(i));
+        }
+    }
+    emit playerAboutToChange(row);
+    Player& back = m_state.players[static_cast<std::size_t>(row)];
+    back.isEliminated = false;
+    back.eliminatedAt.reset();
+    back.finishPosition.reset();
+    emit playerChanged(row);
+    commit();
+}
+
+void PlayersStore::replacePlayer(const Player& player) {
+    changePlayer(player.id, [&](Player& p) { p = player; });
 }
 
 void PlayersStore::addPayment(const QString& playerId, qint64 amount, const QString& method) {

@@ -41,7 +41,10 @@ public:
     // Out in the next free place from the bottom: the number of players still in, this one
     // included.
     void eliminatePlayer(const QString& playerId);
+    // Back in the game; those knocked out after it move one place up, so places stay whole.
     void restorePlayer(const QString& playerId);
+    // Replaces the entry with the same id wholly (an undo or a redo).
+    void replacePlayer(const Player& player);
     // Takes a payment of `amount` by `method` ("cash" or "card") now, beside earlier ones.
     void addPayment(const QString& playerId, qint64 amount, const QString& method);
     void addBountyWin(const QString& playerId);
@@ -56,6 +59,7 @@ signals:
     // Row-level notifications for list views, around each change and before `changed`.
     void playerAboutToBeAdded(int row);
     void playerAdded(int row);
+    void playerAboutToChange(int row);
     void playerChanged(int row);
     void playerAboutToBeRemoved(int row);
     void playerRemoved(int row);

@@ -5,16 +5,14 @@
 
 #include "bridge/bridge.h"
 #include "bridge/commands.h"
-#include "engine/clock/timerstore.h"
 #include "engine/persist/jsonvalues.h"
 #include "engine/structure/defaultstructure.h"
 
 namespace tablemark {
 
-TournamentStore::TournamentStore(KeyValueStorage& storage, TimerStore& timer, Bridge& bridge,
+TournamentStore::TournamentStore(KeyValueStorage& storage, Bridge& bridge,
                                  IdGenerator& ids, const TimeSource& time, QObject* parent)
     : RecordStore(storage, kKey, parent),
-      m_timer(timer),
       m_bridge(bridge),
       m_ids(ids),
       m_time(time),
@@ -92,9 +90,6 @@ void TournamentStore::loadTemplate(const CustomTemplate& tpl) {
         }
         s.payoutFinalization = PayoutFinalization{};
     });
-    if (!m_state.levels.empty()) {
-        m_timer.resetTimer(m_state.levels.front().durationMs());
-    }
 }
 
 CustomTemplate TournamentStore::templateFromCurrent(const QString& id, const QString& name) const {
@@ -177,6 +172,14 @@ void TournamentStore::unfinalizePrizes() {
     update([](TournamentState& s) {
         s.payoutFinalization.isFinalized = false;
         s.payoutFinalization.finalizedAt.reset();
+    });
+}
+
+void TournamentStore::restorePayouts(const PayoutStructure& payouts,
+                                     const PayoutFinalization& finalization) {
+    update([&](TournamentState& s) {
+        s.payoutStructure = payouts;
+        s.payoutFinalization = finalization;
     });
 }
 

@@ -13,7 +13,6 @@
 namespace tablemark {
 
 class Bridge;
-class TimerStore;
 
 struct TournamentState {
     std::vector<Level> levels;
@@ -42,7 +41,7 @@ class TournamentStore : public RecordStore<TournamentState> {
 public:
     static constexpr const char* kKey = "poker-tournament";
 
-    TournamentStore(KeyValueStorage& storage, TimerStore& timer, Bridge& bridge, IdGenerator& ids,
+    TournamentStore(KeyValueStorage& storage, Bridge& bridge, IdGenerator& ids,
                     const TimeSource& time, QObject* parent = nullptr);
 
     const std::vector<Level>& levels() const { return m_state.levels; }
@@ -60,7 +59,8 @@ public:
     void moveLevel(int from, int to);
 
     // Takes the template's rows (with fresh ids), its settings over the defaults (keeping the
-    // projector picture) and its payouts, clears the finalisation and resets the clock.
+    // projector picture) and its payouts, and clears the finalisation. The clock is reset by the
+    // floor action that loads a template.
     void loadTemplate(const CustomTemplate& tpl);
     void saveCustomTemplate(const QString& name);
     void updateCustomTemplate(const QString& templateId);
@@ -74,6 +74,8 @@ public:
     void setFinalPayouts(std::vector<FinalPayout> payouts);
     void finalizePrizes();
     void unfinalizePrizes();
+    // Puts back the payout structure and the finalisation as they were (an undo or a redo).
+    void restorePayouts(const PayoutStructure& payouts, const PayoutFinalization& finalization);
 
 signals:
     // A template was sent to the host and the host could not keep it.
@@ -87,7 +89,6 @@ private:
     CustomTemplate templateFromCurrent(const QString& id, const QString& name) const;
     void sendTemplate(const CustomTemplate& tpl);
 
-    TimerStore& m_timer;
     Bridge& m_bridge;
     IdGenerator& m_ids;
     const TimeSource& m_time;

@@ -20,9 +20,6 @@ void fields(V& v, GameHistory& h) {
     v("sessions", h.sessions);
 }
 
-// How a player of a finished tournament settled.
-enum class PaymentMethod { None, Cash, Card };
-
 // The game history: finished tournaments with how each player settled and the operator's notes.
 class HistoryStore : public DocumentStore<GameHistory> {
     Q_OBJECT

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/clock/clockcontroller.h"
 #include "engine/clock/clockview.h"
 #include "engine/clock/timerstore.h"
+#include "engine/floor/floor.h"
 #include "engine/players/playersstore.h"
 #include "engine/prizes/prizepool.h"
 #include "engine/structure/tournamentstore.h"
@@ -25,13 +25,13 @@ bool TimerModel::View::operator==(const View& o) const {
 }
 
 TimerModel::TimerModel(TimerStore& timer, TournamentStore& tournament, PlayersStore& players,
-                       ClockController& clock, const StringLookup& strings, const TimeSource& time,
+                       Floor& floor, const StringLookup& strings, const TimeSource& time,
                        QObject* parent)
     : QObject(parent),
       m_timer(timer),
       m_tournament(tournament),
       m_players(players),
-      m_clock(clock),
+      m_floor(floor),
       m_strings(strings),
       m_time(time) {
     connect(&timer, &TimerStore::changed, this, &TimerModel::refresh);
@@ -142,26 +142,22 @@ bool TimerModel::resetNeedsConfirmation() const {
 }
 
 void TimerModel::toggleStart() {
-    m_clock.handleStart();
+    m_floor.perform(FloorAction::StartPause);
 }
 void TimerModel::next() {
-    m_clock.handleNext();
+    m_floor.perform(FloorAction::NextLevel);
 }
 void TimerModel::previous() {
-    m_clock.handlePrev();
+    m_floor.perform(FloorAction::PreviousLevel);
 }
 void TimerModel::reset() {
-    m_clock.handleReset();
+    m_floor.perform(FloorAction::ResetClock);
 }
 
 void TimerModel::quickAdd(const QString& name) {
-    const QString trimmed = name.trimmed();
-    if (!trimmed.isEmpty()) {
-        m_players.addPlayer(trimmed);
-        return;
-    }
-    m_players.addPlayer(
-        nextDefaultPlayerName(m_players.players(), m_strings.t(textKey("players.defaultName"))));
+    ActionArgs args;
+    args.name = name;
+    m_floor.perform(FloorAction::QuickRegister, args);
 }
 
 TimerModel* TimerForeign::create(QQmlEngine*, QJSEngine* engine) {

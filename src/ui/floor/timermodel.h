@@ -10,7 +10,7 @@ class QQmlEngine;
 
 namespace tablemark {
 
-class ClockController;
+class Floor;
 class PlayersStore;
 class StringLookup;
 class TimeSource;
@@ -48,7 +48,7 @@ class TimerModel : public QObject {
     Q_PROPERTY(QString nextBreakText READ nextBreakText NOTIFY countdownChanged)
 public:
     TimerModel(TimerStore& timer, TournamentStore& tournament, PlayersStore& players,
-               ClockController& clock, const StringLookup& strings, const TimeSource& time,
+               Floor& floor, const StringLookup& strings, const TimeSource& time,
                QObject* parent = nullptr);
 
     bool running() const { return m_view.running; }
@@ -127,7 +127,7 @@ private:
     TimerStore& m_timer;
     TournamentStore& m_tournament;
     PlayersStore& m_players;
-    ClockController& m_clock;
+    Floor& m_floor;
     const StringLookup& m_strings;
     const TimeSource& m_time;
     void refreshClockTexts();

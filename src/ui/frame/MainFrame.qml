@@ -19,6 +19,19 @@ FocusScope {
         anchors.fill: parent
     }
 
+    // Undo and redo of floor actions from any tab; a text field with the keyboard keeps
+    // Ctrl+Z for its own text.
+    Shortcut {
+        objectName: "undoShortcut"
+        sequences: [StandardKey.Undo]
+        onActivated: Journal.undo()
+    }
+    Shortcut {
+        objectName: "redoShortcut"
+        sequences: ["Ctrl+Shift+Z", StandardKey.Redo]
+        onActivated: Journal.redo()
+    }
+
     // A click on anything that takes no input of its own takes the keyboard away from a text
     // field, so the shortcuts work again.
     MouseArea {

@@ -98,6 +98,29 @@ Rectangle {
 
         Item { Layout.fillHeight: true }
 
+        // Undo and redo of the last floor action, whichever tab is open.
+        Row {
+            spacing: 8
+            AppButton {
+                objectName: "undoButton"
+                size: AppButton.IconOnly
+                variant: AppButton.Secondary
+                iconName: "arrow-back-up"
+                tooltip: Journal.undoText
+                enabled: Journal.canUndo
+                onClicked: Journal.undo()
+            }
+            AppButton {
+                objectName: "redoButton"
+                size: AppButton.IconOnly
+                variant: AppButton.Secondary
+                iconName: "arrow-forward-up"
+                tooltip: Journal.redoText
+                enabled: Journal.canRedo
+                onClicked: Journal.redo()
+            }
+        }
+
         Column {
             spacing: 6
             AppText {
@@ -109,6 +132,12 @@ Rectangle {
             AppText {
                 visible: !AppFrame.cashMode
                 text: Strings.t("keyboard.arrowHint")
+                textStyle: AppText.SmallCaps
+                color: Theme.textFaint
+                font.pixelSize: 10
+            }
+            AppText {
+                text: Strings.t("keyboard.undoHint")
                 textStyle: AppText.SmallCaps
                 color: Theme.textFaint
                 font.pixelSize: 10

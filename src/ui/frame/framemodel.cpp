@@ -2,6 +2,7 @@
 
 #include "engine/clock/clockview.h"
 #include "engine/clock/timerstore.h"
+#include "engine/floor/floor.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
@@ -11,10 +12,11 @@
 namespace tablemark {
 
 FrameModel::FrameModel(SettingsStore& settings, TimerStore& timer, PlayersStore& players,
-                       LanguageStore& language, QObject* parent)
+                       Floor& floor, LanguageStore& language, QObject* parent)
     : QObject(parent),
       m_settings(settings),
       m_timer(timer),
+      m_floor(floor),
       m_players(players),
       m_language(language),
       m_lastMode(settings.state().gameMode),
@@ -99,11 +101,11 @@ QString FrameModel::lang() const {
 }
 
 void FrameModel::setGameMode(GameMode mode) {
-    if (mode == gameMode()) {
+    ActionArgs args;
+    args.mode = mode;
+    if (mode == gameMode() || !m_floor.perform(FloorAction::SwitchMode, args).done) {
         return;
     }
-    m_settings.setGameMode(mode);
-    m_timer.resetTimer(0);
     if (!offers(m_activeTab)) {
         m_activeTab = Tab::Timer;
         emit activeTabChanged();

@@ -13,6 +13,7 @@ class QQmlEngine;
 
 namespace tablemark {
 
+class Floor;
 class LanguageStore;
 class PlayersStore;
 class SettingsStore;
@@ -33,7 +34,7 @@ class FrameModel : public QObject {
     Q_PROPERTY(QString accent READ accent NOTIFY accentChanged)
     Q_PROPERTY(QString lang READ lang NOTIFY langChanged)
 public:
-    FrameModel(SettingsStore& settings, TimerStore& timer, PlayersStore& players,
+    FrameModel(SettingsStore& settings, TimerStore& timer, PlayersStore& players, Floor& floor,
                LanguageStore& language, QObject* parent = nullptr);
 
     Tab activeTab() const { return m_activeTab; }
@@ -69,6 +70,7 @@ private:
 
     SettingsStore& m_settings;
     TimerStore& m_timer;
+    Floor& m_floor;
     PlayersStore& m_players;
     LanguageStore& m_language;
     Tab m_activeTab = Tab::Timer;

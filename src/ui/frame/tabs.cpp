@@ -14,6 +14,8 @@ const std::vector<TabRow>& tabTable() {
          "qrc:/Tablemark/players/PlayersPage.qml", false},
         {Tab::Prizes, "prizes", textKey("nav.prizes"), "trophy",
          "qrc:/Tablemark/prizes/PrizesPage.qml", true},
+        {Tab::Journal, "journal", textKey("nav.journal"), "list-details",
+         "qrc:/Tablemark/journal/JournalScreen.qml", false},
         {Tab::History, "history", textKey("nav.history"), "history",
          "qrc:/Tablemark/history/HistoryScreen.qml", true},
         {Tab::Database, "database", textKey("nav.database"), "database",

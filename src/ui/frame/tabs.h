@@ -9,7 +9,18 @@ Q_NAMESPACE
 QML_NAMED_ELEMENT(Tabs)
 
 // The tabs of the main window, in sidebar order.
-enum class Tab { Timer, Blinds, Players, Prizes, History, Database, Staff, Reports, Settings };
+enum class Tab {
+    Timer,
+    Blinds,
+    Players,
+    Prizes,
+    Journal,
+    History,
+    Database,
+    Staff,
+    Reports,
+    Settings
+};
 Q_ENUM_NS(Tab)
 
 }  // namespace tablemark::tabs

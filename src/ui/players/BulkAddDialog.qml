@@ -15,8 +15,7 @@ ModalDialog {
         field.forceActiveFocus()
     }
     function typedCount() {
-        const n = parseInt(field.text)
-        return isNaN(n) || n < 1 ? 1 : Math.min(n, 100)
+        return PlayersScreen.bulkCountFor(field.text)
     }
     function add() {
         count = typedCount()

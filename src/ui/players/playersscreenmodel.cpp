@@ -1,8 +1,11 @@
 #include "ui/players/playersscreenmodel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/clock/timerstore.h"
+#include "engine/floor/floor.h"
+#include "engine/floor/playeractions.h"
 #include "engine/notices.h"
 #include "engine/players/playerdirectory.h"
 #include "engine/players/playersstore.h"
@@ -18,19 +21,25 @@ namespace tablemark {
 
 namespace {
 
-constexpr int kMaxBulk = 100;
+ActionArgs on(const QString& playerId) {
+    ActionArgs args;
+    args.playerId = playerId;
+    return args;
+}
 
 }  // namespace
 
 PlayersScreenModel::PlayersScreenModel(PlayersStore& players, PlayersListModel& list,
                                        TournamentStore& tournament, TimerStore& timer,
-                                       const PlayerDirectory& directory, Notices& notices,
-                                       const StringLookup& strings, QObject* parent)
+                                       Floor& floor, const PlayerDirectory& directory,
+                                       Notices& notices, const StringLookup& strings,
+                                       QObject* parent)
     : QObject(parent),
       m_players(players),
       m_list(list),
       m_tournament(tournament),
       m_timer(timer),
+      m_floor(floor),
       m_directory(directory),
       m_notices(notices),
       m_strings(strings),
@@ -82,8 +91,7 @@ QVariantList PlayersScreenModel::purchaseTypes() const {
     QVariantList list;
     for (const RebuyType& type : config.rebuyTypes) {
         list.append(QVariantMap{
-            {QStringLiteral("key"),
-             (type.isAddon ? QStringLiteral("addon_") : QStringLiteral("rebuy_")) + type.id},
+            {QStringLiteral("key"), playeractions::purchaseKey(type)},
             {QStringLiteral("name"), type.name},
             {QStringLiteral("isAddon"), type.isAddon},
             {QStringLiteral("priceText"),
@@ -125,130 +133,115 @@ QVariantList PlayersScreenModel::suggestions(const QString& text) const {
 }
 
 void PlayersScreenModel::addPlayer(const QString& name) {
-    const QString trimmed = name.trimmed();
-    if (!trimmed.isEmpty() && !registrationClosed()) {
-        m_players.addPlayer(trimmed);
-    }
+    ActionArgs args;
+    args.name = name;
+    m_floor.perform(FloorAction::RegisterPlayer, args);
 }
 
 void PlayersScreenModel::addFromDatabase(const QString& name, const QString& dbPlayerId) {
-    const auto& players = m_players.players();
-    const bool registered = std::any_of(players.begin(), players.end(), [&](const Player& p) {
-        return p.dbPlayerId && *p.dbPlayerId == dbPlayerId;
-    });
-    if (!registered && !registrationClosed() && !name.trimmed().isEmpty()) {
-        m_players.addPlayer(name.trimmed(), dbPlayerId);
-    }
+    ActionArgs args;
+    args.name = name;
+    args.dbPlayerId = dbPlayerId;
+    m_floor.perform(FloorAction::RegisterFromDatabase, args);
 }
 
 void PlayersScreenModel::quickAdd() {
-    bulkAdd(1);
+    m_floor.perform(FloorAction::QuickRegister);
+}
+
+int PlayersScreenModel::bulkCountFor(const QString& text) const {
+    return static_cast<int>(
+        std::clamp<qint64>(typed::wholeNumber(text), 1, playeractions::kMaxBulk));
 }
 
 void PlayersScreenModel::bulkAdd(int count) {
-    if (registrationClosed()) {
-        return;
-    }
-    const QString base = m_strings.t(textKey("players.defaultName"));
-    for (int i = 0; i < std::clamp(count, 1, kMaxBulk); ++i) {
-        m_players.addPlayer(nextDefaultPlayerName(m_players.players(), base));
-    }
+    ActionArgs args;
+    args.count = count;
+    m_floor.perform(FloorAction::BulkRegister, args);
 }
 
 void PlayersScreenModel::clearAll() {
-    m_players.resetPlayers();
+    m_floor.perform(FloorAction::ClearPlayers);
 }
 
 void PlayersScreenModel::removePlayer(const QString& playerId) {
     const int row = m_players.indexOf(playerId);
-    if (row < 0) {
+    const QString name =
+        row < 0 ? QString() : m_players.players()[static_cast<std::size_t>(row)].name;
+    if (!m_floor.perform(FloorAction::RemovePlayer, on(playerId)).done) {
         return;
     }
-    const Player removed = m_players.players()[static_cast<std::size_t>(row)];
-    m_players.removePlayer(playerId);
-    PlayersStore* players = &m_players;
-    m_notices.post(m_strings.t(textKey("players.removedNotice")).arg(removed.name),
+    const qint64 seq = m_floor.journal().entries().back()->seq;
+    Floor* floor = &m_floor;
+    m_notices.post(m_strings.t(textKey("players.removedNotice")).arg(name),
                    Notices::Kind::Passing, m_strings.t(textKey("players.undo")),
-                   [players, row, removed] { players->reinstatePlayer(row, removed); });
+                   [floor, seq] { floor->undoEntry(seq); });
 }
 
 void PlayersScreenModel::pay(const QString& playerId, const QString& method) {
-    const int row = m_players.indexOf(playerId);
-    if (row < 0 || (method != QLatin1String("cash") && method != QLatin1String("card"))) {
-        return;
-    }
-    const Player& player = m_players.players()[static_cast<std::size_t>(row)];
-    const TournamentConfig& config = m_tournament.state().config;
-    if (amountDue(player, config) > 0) {
-        m_players.addPayment(playerId, amountDue(player, config), method);
-    }
+    ActionArgs args = on(playerId);
+    args.method = fieldio::enumFromText<PaymentMethod>(method.toStdString());
+    m_floor.perform(FloorAction::Pay, args);
 }
 
 void PlayersScreenModel::rebuy(const QString& playerId) {
-    if (!registrationClosed()) {
-        m_players.addRebuy(playerId);
-    }
+    m_floor.perform(FloorAction::Rebuy, on(playerId));
 }
 
 void PlayersScreenModel::addon(const QString& playerId) {
-    m_players.addAddon(playerId);
+    m_floor.perform(FloorAction::Addon, on(playerId));
 }
 
 void PlayersScreenModel::buy(const QString& playerId, const QString& key) {
-    for (const RebuyType& type : m_tournament.state().config.rebuyTypes) {
-        const QString typeKey =
-            (type.isAddon ? QStringLiteral("addon_") : QStringLiteral("rebuy_")) + type.id;
-        if (typeKey == key && (type.isAddon || !registrationClosed())) {
-            m_players.addRebuyTyped(playerId, RebuyEntry{typeKey, type.price, type.chips});
-            return;
-        }
-    }
+    ActionArgs args = on(playerId);
+    args.typeKey = key;
+    m_floor.perform(FloorAction::BuyType, args);
 }
 
 void PlayersScreenModel::bounty(const QString& playerId) {
-    if (bountyEnabled()) {
-        m_players.addBountyWin(playerId);
-    }
+    m_floor.perform(FloorAction::Bounty, on(playerId));
 }
 
 bool PlayersScreenModel::setBountyWins(const QString& playerId, const QString& text) {
     const auto count = typed::signedWholeNumber(text);
-    qint64 entries = 0;
-    for (const Player& p : m_players.players()) {
-        entries += 1 + p.rebuys;
-    }
-    if (!bountyEnabled() || !count || *count < 0 || *count > entries ||
-        m_players.indexOf(playerId) < 0) {
+    if (!count || *count < 0 || *count > std::numeric_limits<int>::max()) {
         return false;
     }
-    m_players.setBountyWins(playerId, static_cast<int>(*count));
-    return true;
+    ActionArgs args = on(playerId);
+    args.count = static_cast<int>(*count);
+    return m_floor.perform(FloorAction::SetBountyWins, args).done;
 }
 
 void PlayersScreenModel::setBonus(const QString& playerId, const QString& text) {
-    m_players.setBonusChips(playerId, std::max<qint64>(0, typed::wholeNumber(text)));
+    ActionArgs args = on(playerId);
+    args.chips = std::max<qint64>(0, typed::wholeNumber(text));
+    m_floor.perform(FloorAction::SetBonusChips, args);
 }
 
 bool PlayersScreenModel::addExtra(const QString& playerId, const QString& category,
                                   const QString& text) {
     const auto amount = typed::decimalNumber(text);
-    if (!amount || *amount <= 0 || m_players.indexOf(playerId) < 0) {
+    if (!amount) {
         return false;
     }
-    m_players.addExtra(playerId, Extra{category, *amount});
-    return true;
+    ActionArgs args = on(playerId);
+    args.category = category;
+    args.amount = *amount;
+    return m_floor.perform(FloorAction::SideSale, args).done;
 }
 
 void PlayersScreenModel::setComment(const QString& playerId, const QString& comment) {
-    m_players.setComment(playerId, comment.trimmed());
+    ActionArgs args = on(playerId);
+    args.text = comment;
+    m_floor.perform(FloorAction::SetComment, args);
 }
 
 void PlayersScreenModel::eliminate(const QString& playerId) {
-    m_players.eliminatePlayer(playerId);
+    m_floor.perform(FloorAction::Eliminate, on(playerId));
 }
 
 void PlayersScreenModel::restore(const QString& playerId) {
-    m_players.restorePlayer(playerId);
+    m_floor.perform(FloorAction::Reinstate, on(playerId));
 }
 
 QString PlayersScreenModel::money(double amount) const {

@@ -10,6 +10,7 @@ class QQmlEngine;
 
 namespace tablemark {
 
+class Floor;
 class Notices;
 class PlayerDirectory;
 class PlayersListModel;
@@ -20,8 +21,9 @@ class TimerStore;
 class TournamentStore;
 
 // The players screen's backend: the roster, its counters, whether registration is closed, what
-// can be bought, and every action of the screen with its input rules (trimmed names, numbers
-// typed as text). Removing one entry can be undone from the notice that follows.
+// can be bought, and the screen's actions, which it reads from the fields (numbers typed as
+// text) and hands to the floor's action table. Removing one entry can be undone from the notice
+// that follows while it is the last action.
 class PlayersScreenModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QAbstractItemModel* roster READ roster CONSTANT)
@@ -35,8 +37,8 @@ class PlayersScreenModel : public QObject {
     Q_PROPERTY(bool purchaseMenuEnabled READ purchaseMenuEnabled NOTIFY purchasesChanged)
 public:
     PlayersScreenModel(PlayersStore& players, PlayersListModel& list, TournamentStore& tournament,
-                       TimerStore& timer, const PlayerDirectory& directory, Notices& notices,
-                       const StringLookup& strings, QObject* parent = nullptr);
+                       TimerStore& timer, Floor& floor, const PlayerDirectory& directory,
+                       Notices& notices, const StringLookup& strings, QObject* parent = nullptr);
     ~PlayersScreenModel() override;
 
     QAbstractItemModel* roster() const;
@@ -59,10 +61,13 @@ public:
     Q_INVOKABLE void addPlayer(const QString& name);
     Q_INVOKABLE void addFromDatabase(const QString& name, const QString& dbPlayerId);
     Q_INVOKABLE void quickAdd();
-    // Adds `count` (held to 1…100) players named by number after the entries so far.
+    // How many players the bulk dialog adds for the text typed: what is not a number, or below
+    // 1, adds one; above 100, a hundred.
+    Q_INVOKABLE int bulkCountFor(const QString& text) const;
+    // Adds `count` players (1…100) named by number after the entries so far.
     Q_INVOKABLE void bulkAdd(int count);
     Q_INVOKABLE void clearAll();
-    // Removes the entry at once; the notice that follows offers to bring it back.
+    // Removes the entry at once; the notice that follows offers to undo it.
     Q_INVOKABLE void removePlayer(const QString& playerId);
 
     Q_INVOKABLE void pay(const QString& playerId, const QString& method);
@@ -96,6 +101,7 @@ private:
     PlayersListModel& m_list;
     TournamentStore& m_tournament;
     TimerStore& m_timer;
+    Floor& m_floor;
     const PlayerDirectory& m_directory;
     Notices& m_notices;
     const StringLookup& m_strings;

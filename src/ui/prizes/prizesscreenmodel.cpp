@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/floor/floor.h"
 #include "engine/players/playersstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
@@ -13,8 +14,12 @@
 namespace tablemark {
 
 PrizesScreenModel::PrizesScreenModel(TournamentStore& tournament, const PlayersStore& players,
-                                     const StringLookup& strings, QObject* parent)
-    : QObject(parent), m_tournament(tournament), m_players(players), m_strings(strings) {
+                                     Floor& floor, const StringLookup& strings, QObject* parent)
+    : QObject(parent),
+      m_tournament(tournament),
+      m_floor(floor),
+      m_players(players),
+      m_strings(strings) {
     connect(&strings, &StringLookup::langChanged, this, &PrizesScreenModel::placeChoicesChanged);
     connect(&tournament, &TournamentStore::changed, this, &PrizesScreenModel::refresh);
     connect(&players, &PlayersStore::changed, this, &PrizesScreenModel::refresh);
@@ -181,8 +186,10 @@ QString PrizesScreenModel::remainderText() const {
 
 void PrizesScreenModel::choosePlaces(int index) {
     const auto& rows = payoutPercentages();
-    if (!finalized() && index >= 0 && index < static_cast<int>(rows.size())) {
-        m_tournament.setPayoutStructure(rows[static_cast<std::size_t>(index)]);
+    if (index >= 0 && index < static_cast<int>(rows.size())) {
+        ActionArgs args;
+        args.percentages = rows[static_cast<std::size_t>(index)].percentages;
+        m_floor.perform(FloorAction::ChoosePayoutPlaces, args);
     }
 }
 
@@ -198,19 +205,13 @@ void PrizesScreenModel::setWorkingAmount(int index, const QString& text) {
 }
 
 void PrizesScreenModel::finalize() {
-    if (finalized()) {
-        return;
-    }
-    std::vector<FinalPayout> payouts;
-    for (std::size_t i = 0; i < m_working.size(); ++i) {
-        payouts.push_back({static_cast<int>(i) + 1, m_working[i]});
-    }
-    m_tournament.setFinalPayouts(std::move(payouts));
-    m_tournament.finalizePrizes();
+    ActionArgs args;
+    args.amounts = m_working;
+    m_floor.perform(FloorAction::FinalizePrizes, args);
 }
 
 void PrizesScreenModel::editPayouts() {
-    m_tournament.unfinalizePrizes();
+    m_floor.perform(FloorAction::UnfinalizePrizes);
 }
 
 PrizesScreenModel* PrizesScreenForeign::create(QQmlEngine*, QJSEngine* engine) {

@@ -14,6 +14,7 @@ namespace tablemark {
 
 class PlayersStore;
 class StringLookup;
+class Floor;
 class TournamentStore;
 
 // The prizes screen's backend: how the pool is made up, the payout rows and the working amounts
@@ -54,7 +55,7 @@ class PrizesScreenModel : public QObject {
     Q_PROPERTY(double remainder READ remainder NOTIFY workingChanged)
     Q_PROPERTY(QString remainderText READ remainderText NOTIFY workingChanged)
 public:
-    PrizesScreenModel(TournamentStore& tournament, const PlayersStore& players,
+    PrizesScreenModel(TournamentStore& tournament, const PlayersStore& players, Floor& floor,
                       const StringLookup& strings, QObject* parent = nullptr);
     ~PrizesScreenModel() override;
 
@@ -108,6 +109,7 @@ private:
     void takeFinal();
 
     TournamentStore& m_tournament;
+    Floor& m_floor;
     const PlayersStore& m_players;
     const StringLookup& m_strings;
     PrizePool m_pool;

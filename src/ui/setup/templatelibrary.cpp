@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "bridge/userfiles.h"
+#include "engine/floor/floor.h"
 #include "engine/notices.h"
 #include "engine/persist/jsonvalues.h"
 #include "engine/structure/levelsfile.h"
@@ -21,13 +22,14 @@ namespace tablemark {
 TemplateLibrary::TemplateLibrary(QObject* parent)
     : TemplateLibrary(*UiContext::current().tournamentStore, *UiContext::current().strings,
                       *UiContext::current().ids, *UiContext::current().userFiles,
-                      *UiContext::current().notices, parent) {}
+                      *UiContext::current().notices, *UiContext::current().floor, parent) {}
 
 TemplateLibrary::TemplateLibrary(TournamentStore& tournament, const StringLookup& strings,
                                  IdGenerator& ids, UserFiles& files, Notices& notices,
-                                 QObject* parent)
+                                 Floor& floor, QObject* parent)
     : QObject(parent),
       m_tournament(tournament),
+      m_floor(floor),
       m_strings(strings),
       m_ids(ids),
       m_files(files),
@@ -150,10 +152,9 @@ QVariantMap TemplateLibrary::preview(const QString& templateId) const {
 }
 
 void TemplateLibrary::load(const QString& templateId) {
-    if (const CustomTemplate* tpl = find(templateId)) {
-        const CustomTemplate copy = *tpl;  // the store replaces its own list while loading
-        m_tournament.loadTemplate(copy);
-    }
+    ActionArgs args;
+    args.templateId = templateId;
+    m_floor.perform(FloorAction::LoadTemplate, args);
 }
 
 void TemplateLibrary::setBusy(bool on) {

@@ -10,6 +10,7 @@ namespace tablemark {
 class IdGenerator;
 class Notices;
 class StringLookup;
+class Floor;
 class TournamentStore;
 class UserFiles;
 struct CustomTemplate;
@@ -36,7 +37,7 @@ public:
     // Works on the application's stores.
     explicit TemplateLibrary(QObject* parent = nullptr);
     TemplateLibrary(TournamentStore& tournament, const StringLookup& strings, IdGenerator& ids,
-                    UserFiles& files, Notices& notices, QObject* parent = nullptr);
+                    UserFiles& files, Notices& notices, Floor& floor, QObject* parent = nullptr);
 
     QVariantList cards() const;
     QString draftName() const { return m_draftName; }
@@ -73,6 +74,7 @@ private:
     void setBusy(bool on);
 
     TournamentStore& m_tournament;
+    Floor& m_floor;
     const StringLookup& m_strings;
     IdGenerator& m_ids;
     UserFiles& m_files;

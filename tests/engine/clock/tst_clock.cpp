@@ -157,8 +157,11 @@ TEST_F(ClockTest, AReplayedRowWarnsAgain) {
          }},
         {"template load",
          [](Stores& s) {
-             s.tournament.loadTemplate(
-                 CustomTemplate{"t", "Same", s.tournament.levels(), std::nullopt, std::nullopt});
+             s.tournament.restoreCustomTemplate(
+                 0, CustomTemplate{"t", "Same", s.tournament.levels(), std::nullopt, std::nullopt});
+             ActionArgs load;
+             load.templateId = QStringLiteral("t");
+             s.floor.perform(FloorAction::LoadTemplate, load);
          }},
     };
     for (const Case& c : cases) {

@@ -67,15 +67,16 @@ TEST_F(PlayersTest, FinishPlacesAreGivenFromTheBottom) {
     EXPECT_EQ(player(ids[0]).eliminatedAt, 1'000);
     EXPECT_EQ(player(ids[1]).finishPosition, 3);
 
+    // Back in: those knocked out after them move one place up, so no place is given twice.
     s().players.restorePlayer(ids[0]);
     EXPECT_FALSE(player(ids[0]).finishPosition.has_value());
     EXPECT_FALSE(player(ids[0]).eliminatedAt.has_value());
+    EXPECT_EQ(player(ids[1]).finishPosition, 4);
     s().players.eliminatePlayer(ids[2]);
-    EXPECT_EQ(player(ids[2]).finishPosition, 3) << "places repeat after a restore";
+    EXPECT_EQ(player(ids[2]).finishPosition, 3);
 
-    // Repeated places survive a restart as they were.
     Stores& after = restart();
-    EXPECT_EQ(after.players.players()[1].finishPosition, 3);
+    EXPECT_EQ(after.players.players()[1].finishPosition, 4);
     EXPECT_EQ(after.players.players()[2].finishPosition, 3);
 
     after.players.eliminatePlayer(after.players.players()[0].id);

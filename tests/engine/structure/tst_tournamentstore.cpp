@@ -116,8 +116,6 @@ TEST_F(TournamentStoreTest, LoadingATemplate) {
     });
     s().tournament.setFinalPayouts({{1, 500}});
     s().tournament.finalizePrizes();
-    s().timer.skipToLevel(5, 1000);
-
     s().tournament.loadTemplate(sampleTemplate());
 
     const TournamentState& st = s().tournament.state();
@@ -133,16 +131,12 @@ TEST_F(TournamentStoreTest, LoadingATemplate) {
     EXPECT_EQ(st.payoutStructure, (PayoutStructure{2, {65, 35}}));
     EXPECT_FALSE(st.payoutFinalization.isFinalized);
     EXPECT_TRUE(st.payoutFinalization.finalPayouts.empty());
-    EXPECT_EQ(s().timer.state().currentLevelIndex, 0);
-    EXPECT_EQ(s().timer.state().timeRemainingMs, 1'200'000);
 }
 
 TEST_F(TournamentStoreTest, LoadingATemplateWithoutConfigPayoutsOrRows) {
     s().tournament.updateConfig([](TournamentConfig& c) { c.buyIn = 777; });
     s().tournament.setPayoutStructure(PayoutStructure{1, {100}});
     s().tournament.finalizePrizes();
-    s().timer.skipToLevel(3, 4000);
-
     CustomTemplate bare{"bare", "Bare", {}, std::nullopt, std::nullopt};
     s().tournament.loadTemplate(bare);
 
@@ -151,8 +145,6 @@ TEST_F(TournamentStoreTest, LoadingATemplateWithoutConfigPayoutsOrRows) {
     EXPECT_EQ(st.config.buyIn, 777);
     EXPECT_EQ(st.payoutStructure, (PayoutStructure{1, {100}}));
     EXPECT_FALSE(st.payoutFinalization.isFinalized);
-    EXPECT_EQ(s().timer.state().currentLevelIndex, 3) << "an empty structure leaves the clock";
-    EXPECT_EQ(s().timer.state().timeRemainingMs, 4000);
 }
 
 TEST_F(TournamentStoreTest, SavingATemplateSendsItTrimmedAndCompact) {

@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(ViewModelTest, TheLevelCardTexts) {
-    TimerModel model(s().timer, s().tournament, s().players, s().clock, strings, time);
+    TimerModel model(s().timer, s().tournament, s().players, s().floor, strings, time);
     struct Row {
         const char* levelTitle;
         const char* blinds;
@@ -60,7 +60,7 @@ TEST_F(ViewModelTest, TheLevelCardTexts) {
 }
 
 TEST_F(ViewModelTest, TheCountdownNotifiesOncePerSecond) {
-    TimerModel model(s().timer, s().tournament, s().players, s().clock, strings, time);
+    TimerModel model(s().timer, s().tournament, s().players, s().floor, strings, time);
     model.setActive(true);
     int countdownChanges = 0;
     QObject::connect(&model, &TimerModel::countdownChanged, [&] { ++countdownChanges; });
@@ -87,7 +87,7 @@ TEST_F(ViewModelTest, TheCountdownNotifiesOncePerSecond) {
 }
 
 TEST_F(ViewModelTest, QuickAddNamesBlankEntriesByNumber) {
-    TimerModel model(s().timer, s().tournament, s().players, s().clock, strings, time);
+    TimerModel model(s().timer, s().tournament, s().players, s().floor, strings, time);
     model.quickAdd("  Анна  ");
     model.quickAdd("   ");
     model.quickAdd("");

@@ -10,7 +10,7 @@ namespace {
 using FrameModelTest = StoreTest;
 
 TEST_F(FrameModelTest, SwitchingTheGameModeResetsTheClockAndTheTab) {
-    FrameModel frame(s().settings, s().timer, s().players, s().language);
+    FrameModel frame(s().settings, s().timer, s().players, s().floor, s().language);
     s().clock.handleStart();
     time.advance(5000);
     frame.setActiveTab(Tab::Prizes);
@@ -19,20 +19,20 @@ TEST_F(FrameModelTest, SwitchingTheGameModeResetsTheClockAndTheTab) {
     EXPECT_EQ(s().timer.state().timeRemainingMs, 0);
     EXPECT_EQ(frame.activeTab(), Tab::Timer);
     EXPECT_FALSE(frame.offers(Tab::History));
-    EXPECT_EQ(frame.tabs().size(), 7);
+    EXPECT_EQ(frame.tabs().size(), 8);
     frame.setActiveTab(Tab::Prizes);
     EXPECT_EQ(frame.activeTab(), Tab::Timer) << "a hidden tab cannot be chosen";
 
     frame.setActiveTab(Tab::Players);
     frame.setGameMode(GameMode::Tournament);
     EXPECT_EQ(frame.activeTab(), Tab::Players);
-    EXPECT_EQ(frame.tabs().size(), 9);
+    EXPECT_EQ(frame.tabs().size(), 10);
 }
 
 // Each tab is one row of the table: a screen, a title that exists in both languages and an
 // icon that exists in the module.
 TEST_F(FrameModelTest, EveryTabRowIsComplete) {
-    ASSERT_EQ(tabTable().size(), 9u);
+    ASSERT_EQ(tabTable().size(), 10u);
     for (const TabRow& row : tabTable()) {
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(StringTable::russian().contains(row.titleKey));
@@ -41,7 +41,7 @@ TEST_F(FrameModelTest, EveryTabRowIsComplete) {
         EXPECT_TRUE(QFile::exists(
             QStringLiteral(TABLEMARK_SOURCE_DIR "/src/ui/icons/%1.svg").arg(row.icon)));
     }
-    FrameModel frame(s().settings, s().timer, s().players, s().language);
+    FrameModel frame(s().settings, s().timer, s().players, s().floor, s().language);
     frame.setActiveTab(Tab::Reports);
     EXPECT_EQ(frame.activeTitleKey(), "nav.reports");
     EXPECT_EQ(frame.activeScreen().toString(), "qrc:/Tablemark/reports/ReportsScreen.qml");

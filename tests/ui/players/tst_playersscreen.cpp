@@ -36,7 +36,8 @@ protected:
             m_strings = std::make_unique<StringLookup>(s().language);
             m_screen =
                 std::make_unique<PlayersScreenModel>(s().players, *m_list, s().tournament,
-                                                     s().timer, m_directory, m_notices, *m_strings);
+                                                     s().timer, s().floor, m_directory,
+                                                     s().notices, *m_strings);
         }
         return *m_screen;
     }
@@ -55,7 +56,6 @@ protected:
     }
 
     TwoRegulars m_directory;
-    Notices m_notices;
     std::unique_ptr<PlayersListModel> m_list;
     std::unique_ptr<StringLookup> m_strings;
     std::unique_ptr<PlayersScreenModel> m_screen;
@@ -116,14 +116,23 @@ TEST_F(PlayersScreenTest, TheScreenHearsOfRegistrationClosingAndOpeningAfterAStr
     EXPECT_FALSE(told.isEmpty());
 }
 
-TEST_F(PlayersScreenTest, BulkAddIsHeldBetweenOneAndAHundred) {
-    const std::pair<int, std::size_t> counts[] = {{0, 1}, {-5, 1}, {250, 100}};
+// A count outside 1…100 is refused with the reason, never quietly changed.
+TEST_F(PlayersScreenTest, BulkAddTakesOneToAHundred) {
+    const std::pair<int, std::size_t> counts[] = {{0, 0}, {-5, 0}, {250, 0}, {1, 1}, {100, 100}};
     for (const auto& [asked, added] : counts) {
         s().players.resetPlayers();
+        s().notices.dismiss();
         screen().bulkAdd(asked);
         EXPECT_EQ(s().players.players().size(), added) << asked;
+        EXPECT_EQ(s().notices.showing(), added == 0) << asked;
     }
     EXPECT_EQ(s().players.players().back().name, "Игрок 100");
+
+    // The dialog holds what is typed to that range.
+    const std::pair<const char*, int> typed[] = {{"", 1}, {"abc", 1}, {"0", 1}, {"7", 7}, {"250", 100}};
+    for (const auto& [text, count] : typed) {
+        EXPECT_EQ(screen().bulkCountFor(text), count) << text;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/appcontext.h"
 #include "engine/clock/clockcontroller.h"
 #include "engine/clock/timerstore.h"
+#include "engine/floor/floor.h"
 #include "engine/notices.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
@@ -55,7 +56,8 @@ public:
             m_app.tournament().deleteCustomTemplate(
                 m_app.tournament().state().customTemplates.front().id);
         }
-        m_app.clock().handleReset();
+        // Undo does not reach back into the test before.
+        m_app.floor().perform(FloorAction::ResetClock, {}, {ActionSource::Kind::Program, {}});
     }
     // The structure's rows: {id, type ("blind", "break", "registration_close"), sb, bb, ante,
     // duration in seconds}.
@@ -257,6 +259,8 @@ public:
                 {QStringLiteral("bonusChips"), static_cast<double>(p.bonusChips)},
                 {QStringLiteral("bountyWins"), p.bountyWins},
                 {QStringLiteral("isEliminated"), p.isEliminated},
+                {QStringLiteral("finishPosition"),
+                 p.finishPosition ? QVariant(*p.finishPosition) : QVariant()},
                 {QStringLiteral("typedEntries"), static_cast<int>(p.rebuyEntries.size())}};
     }
     Q_INVOKABLE QStringList playerNames() const {

@@ -36,7 +36,7 @@ protected:
     TemplateLibrary& library() {
         if (!m_library) {
             m_library = std::make_unique<TemplateLibrary>(s().tournament, strings(), s().ids,
-                                                          m_files, m_notices);
+                                                          m_files, m_notices, s().floor);
         }
         return *m_library;
     }

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace tablemark::actions {
+
+// The names of the floor actions, as every source (the window, the keyboard, a remote device)
+// calls them and as the journal stores them. The engine's action table gives each its check and
+// its effect.
+inline constexpr const char* kRegisterPlayer = "register-player";
+inline constexpr const char* kRegisterFromDatabase = "register-from-database";
+inline constexpr const char* kQuickRegister = "quick-register";
+inline constexpr const char* kBulkRegister = "bulk-register";
+inline constexpr const char* kRemovePlayer = "remove-player";
+inline constexpr const char* kClearPlayers = "clear-players";
+inline constexpr const char* kRebuy = "rebuy";
+inline constexpr const char* kAddon = "addon";
+inline constexpr const char* kBuyType = "buy-type";
+inline constexpr const char* kBounty = "bounty";
+inline constexpr const char* kSetBountyWins = "set-bounty-wins";
+inline constexpr const char* kEliminate = "eliminate";
+inline constexpr const char* kReinstate = "reinstate";
+inline constexpr const char* kSideSale = "side-sale";
+inline constexpr const char* kPay = "pay";
+inline constexpr const char* kSetBonusChips = "set-bonus-chips";
+inline constexpr const char* kSetComment = "set-comment";
+inline constexpr const char* kStartPause = "start-pause";
+inline constexpr const char* kNextLevel = "next-level";
+inline constexpr const char* kPreviousLevel = "previous-level";
+inline constexpr const char* kResetClock = "reset-clock";
+inline constexpr const char* kSwitchMode = "switch-mode";
+inline constexpr const char* kLoadTemplate = "load-template";
+inline constexpr const char* kChoosePayoutPlaces = "choose-payout-places";
+inline constexpr const char* kFinalizePrizes = "finalize-prizes";
+inline constexpr const char* kUnfinalizePrizes = "unfinalize-prizes";
+// Written by the journal when a tournament is finished and its records kept.
+inline constexpr const char* kFinishTournament = "finish-tournament";
+
+}  // namespace tablemark::actions

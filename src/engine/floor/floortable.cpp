@@ -1,0 +1,86 @@
+#include "engine/floor/floortable.h"
+
+#include "bridge/actions.h"
+#include "engine/floor/gameactions.h"
+#include "engine/floor/playeractions.h"
+
+namespace tablemark {
+
+namespace {
+
+using namespace playeractions;
+using namespace gameactions;
+using A = FloorAction;
+
+constexpr bool kUndoable = false;
+constexpr bool kClosesRange = true;
+
+}  // namespace
+
+const std::vector<FloorActionRow>& floorActionTable() {
+    // clang-format off
+    static const std::vector<FloorActionRow> table{
+        {A::RegisterPlayer, actions::kRegisterPlayer, "floorActions.registerPlayer", NeedsName, TouchesPlayers, kUndoable, checkRegister, doRegister},
+        {A::RegisterFromDatabase, actions::kRegisterFromDatabase, "floorActions.registerPlayer", NeedsName | NeedsDbPlayer, TouchesPlayers, kUndoable, checkRegisterFromDatabase, doRegisterFromDatabase},
+        {A::QuickRegister, actions::kQuickRegister, "floorActions.quickRegister", NeedsNothing, TouchesPlayers, kUndoable, checkQuickRegister, doQuickRegister},
+        {A::BulkRegister, actions::kBulkRegister, "floorActions.bulkRegister", NeedsCount, TouchesPlayers, kUndoable, checkBulkRegister, doBulkRegister},
+        {A::RemovePlayer, actions::kRemovePlayer, "floorActions.removePlayer", NeedsPlayer, TouchesPlayers, kUndoable, checkRemove, doRemove},
+        {A::ClearPlayers, actions::kClearPlayers, "floorActions.clearPlayers", NeedsNothing, TouchesPlayers, kUndoable, checkClear, doClear},
+        {A::Rebuy, actions::kRebuy, "floorActions.rebuy", NeedsPlayer, TouchesPlayers, kUndoable, checkRebuy, doRebuy},
+        {A::Addon, actions::kAddon, "floorActions.addon", NeedsPlayer, TouchesPlayers, kUndoable, checkAddon, doAddon},
+        {A::BuyType, actions::kBuyType, "floorActions.buyType", NeedsPlayer | NeedsType, TouchesPlayers, kUndoable, checkBuyType, doBuyType},
+        {A::Bounty, actions::kBounty, "floorActions.bounty", NeedsPlayer, TouchesPlayers, kUndoable, checkBounty, doBounty},
+        {A::SetBountyWins, actions::kSetBountyWins, "floorActions.setBountyWins", NeedsPlayer | NeedsCount, TouchesPlayers, kUndoable, checkSetBountyWins, doSetBountyWins},
+        {A::Eliminate, actions::kEliminate, "floorActions.eliminate", NeedsPlayer, TouchesPlayers, kUndoable, checkEliminate, doEliminate},
+        {A::Reinstate, actions::kReinstate, "floorActions.reinstate", NeedsPlayer, TouchesPlayers, kUndoable, checkReinstate, doReinstate},
+        {A::SideSale, actions::kSideSale, "floorActions.sideSale", NeedsPlayer | NeedsCategory | NeedsAmount, TouchesPlayers, kUndoable, checkSideSale, doSideSale},
+        {A::Pay, actions::kPay, "floorActions.pay", NeedsPlayer | NeedsMethod, TouchesPlayers, kUndoable, checkPay, doPay},
+        {A::SetBonusChips, actions::kSetBonusChips, "floorActions.setBonusChips", NeedsPlayer | NeedsChips, TouchesPlayers, kUndoable, checkSetBonusChips, doSetBonusChips},
+        {A::SetComment, actions::kSetComment, "floorActions.setComment", NeedsPlayer | NeedsText, TouchesPlayers, kUndoable, checkSetComment, doSetComment},
+        {A::StartPause, actions::kStartPause, "floorActions.startPause", NeedsNothing, TouchesClock, kUndoable, checkStartPause, doStartPause},
+        {A::NextLevel, actions::kNextLevel, "floorActions.nextLevel", NeedsNothing, TouchesClock, kUndoable, checkNextLevel, doNextLevel},
+        {A::PreviousLevel, actions::kPreviousLevel, "floorActions.previousLevel", NeedsNothing, TouchesClock, kUndoable, checkPreviousLevel, doPreviousLevel},
+        {A::ResetClock, actions::kResetClock, "floorActions.resetClock", NeedsNothing, TouchesClock, kClosesRange, checkResetClock, doResetClock},
+        {A::SwitchMode, actions::kSwitchMode, "floorActions.switchMode", NeedsMode, TouchesClock, kClosesRange, checkSwitchMode, doSwitchMode},
+        {A::LoadTemplate, actions::kLoadTemplate, "floorActions.loadTemplate", NeedsTemplate, TouchesClock | TouchesPrizes, kClosesRange, checkLoadTemplate, doLoadTemplate},
+        {A::ChoosePayoutPlaces, actions::kChoosePayoutPlaces, "floorActions.choosePayoutPlaces", NeedsPercentages, TouchesPrizes, kUndoable, checkChoosePayoutPlaces, doChoosePayoutPlaces},
+        {A::FinalizePrizes, actions::kFinalizePrizes, "floorActions.finalizePrizes", NeedsAmounts, TouchesPrizes, kUndoable, checkFinalizePrizes, doFinalizePrizes},
+        {A::UnfinalizePrizes, actions::kUnfinalizePrizes, "floorActions.unfinalizePrizes", NeedsNothing, TouchesPrizes, kUndoable, checkUnfinalizePrizes, doUnfinalizePrizes},
+        {A::FinishTournament, actions::kFinishTournament, "floorActions.finishTournament", NeedsNothing, TouchesPlayers, kClosesRange, checkFinishTournament, doFinishTournament},
+    };
+    // clang-format on
+    return table;
+}
+
+const FloorActionRow& floorActionRow(FloorAction action) {
+    return floorActionTable()[static_cast<std::size_t>(action)];
+}
+
+const FloorActionRow* findFloorAction(const QString& name) {
+    for (const FloorActionRow& row : floorActionTable()) {
+        if (name == QLatin1String(row.name)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+Refusal missingArgument(const FloorActionRow& row, const ActionArgs& a) {
+    const std::pair<unsigned, bool> present[] = {
+        {NeedsPlayer, a.playerId.has_value()},   {NeedsName, a.name.has_value()},
+        {NeedsDbPlayer, a.dbPlayerId.has_value()}, {NeedsCount, a.count.has_value()},
+        {NeedsMethod, a.method.has_value()},     {NeedsType, a.typeKey.has_value()},
+        {NeedsCategory, a.category.has_value()}, {NeedsAmount, a.amount.has_value()},
+        {NeedsChips, a.chips.has_value()},       {NeedsText, a.text.has_value()},
+        {NeedsMode, a.mode.has_value()},         {NeedsTemplate, a.templateId.has_value()},
+        {NeedsPercentages, a.percentages.has_value()}, {NeedsAmounts, a.amounts.has_value()},
+    };
+    for (const auto& [need, has] : present) {
+        if ((row.needs & need) && !has) {
+            return "refused.missingArgument";
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tablemark

@@ -1,0 +1,112 @@
+#include "engine/floor/journalwords.h"
+
+#include <QDateTime>
+
+#include "bridge/actions.h"
+#include "engine/floor/journalentry.h"
+#include "engine/text/format.h"
+#include "engine/text/stringtable.h"
+
+namespace tablemark::journalwords {
+
+namespace {
+
+QString clockWords(const JournalEntry& e, const StringTable& t) {
+    if (!e.clock) {
+        return t.text(QStringLiteral("journal.clockStarted"));
+    }
+    const ClockMoment& before = e.clock->before;
+    const ClockMoment& after = e.clock->after;
+    if (after.running && !before.running && before.elapsedMs == 0 && !before.tournamentStartedAt) {
+        return t.text(QStringLiteral("journal.clockStarted"));
+    }
+    return t.text(after.running ? QStringLiteral("journal.clockResumed")
+                                : QStringLiteral("journal.clockPaused"));
+}
+
+}  // namespace
+
+QString timeOf(const JournalEntry& entry) {
+    return QDateTime::fromMSecsSinceEpoch(entry.at).toString(QStringLiteral("HH:mm"));
+}
+
+QString describe(const JournalEntry& e, const StringTable& t, const QString& currency) {
+    const auto key = [&](const char* name) { return t.text(QStringLiteral("journal.") + name); };
+    const auto money = [&](double amount) { return format::money(amount, currency); };
+    const std::string name = e.action.toStdString();
+    const ActionArgs& a = e.args;
+    QString words;
+    if (name == actions::kRegisterPlayer || name == actions::kQuickRegister) {
+        words = key("registerPlayer").arg(e.subject, money(static_cast<double>(e.money)));
+    } else if (name == actions::kRegisterFromDatabase) {
+        words = key("registerFromDatabase").arg(e.subject, money(static_cast<double>(e.money)));
+    } else if (name == actions::kBulkRegister) {
+        words = key("bulkRegister").arg(e.count);
+    } else if (name == actions::kRemovePlayer) {
+        words = key("removePlayer").arg(e.subject);
+    } else if (name == actions::kClearPlayers) {
+        words = key("clearPlayers").arg(e.count);
+    } else if (name == actions::kRebuy) {
+        const int times = a.count.value_or(1);
+        words = times > 1 ? key("rebuyTimes")
+                                .arg(e.subject, QString::number(times),
+                                     money(static_cast<double>(e.money)))
+                          : key("rebuy").arg(e.subject, money(static_cast<double>(e.money)));
+    } else if (name == actions::kAddon) {
+        words = key("addon").arg(e.subject, money(static_cast<double>(e.money)));
+    } else if (name == actions::kBuyType) {
+        words = key("buyType").arg(e.subject, e.other, money(static_cast<double>(e.money)));
+    } else if (name == actions::kBounty) {
+        words = key("bounty").arg(e.subject);
+    } else if (name == actions::kSetBountyWins) {
+        words = key("setBountyWins").arg(e.subject, QString::number(a.count.value_or(0)));
+    } else if (name == actions::kEliminate) {
+        const QString place = e.place ? QString::number(*e.place) : QStringLiteral("—");
+        words = e.other.isEmpty() ? key("eliminate").arg(e.subject, place)
+                                  : key("eliminateKnockout").arg(e.subject, place, e.other);
+    } else if (name == actions::kReinstate) {
+        words = key("reinstate").arg(e.subject);
+    } else if (name == actions::kSideSale) {
+        words = key("sideSale").arg(e.subject, a.category.value_or(QString()),
+                                    money(a.amount.value_or(0)));
+    } else if (name == actions::kPay) {
+        words = key(a.method == PaymentMethod::Card ? "payCard" : "payCash")
+                    .arg(e.subject, money(static_cast<double>(e.money)));
+    } else if (name == actions::kSetBonusChips) {
+        words = key("setBonusChips")
+                    .arg(e.subject, format::number(static_cast<double>(a.chips.value_or(0))));
+    } else if (name == actions::kSetComment) {
+        words = key("setComment").arg(e.subject);
+    } else if (name == actions::kStartPause) {
+        words = clockWords(e, t);
+    } else if (name == actions::kNextLevel) {
+        words = key("nextLevel");
+    } else if (name == actions::kPreviousLevel) {
+        words = key("previousLevel");
+    } else if (name == actions::kResetClock) {
+        words = key("resetClock");
+    } else if (name == actions::kSwitchMode) {
+        words = key("switchMode").arg(t.text(a.mode == GameMode::Cash
+                                                 ? QStringLiteral("gameMode.cash")
+                                                 : QStringLiteral("gameMode.tournament")));
+    } else if (name == actions::kLoadTemplate) {
+        words = key("loadTemplate").arg(e.subject);
+    } else if (name == actions::kChoosePayoutPlaces) {
+        words = key("choosePayoutPlaces")
+                    .arg(a.percentages ? static_cast<int>(a.percentages->size()) : 0);
+    } else if (name == actions::kFinalizePrizes) {
+        words = key("finalizePrizes").arg(money(static_cast<double>(e.money)));
+    } else if (name == actions::kUnfinalizePrizes) {
+        words = key("unfinalizePrizes");
+    } else if (name == actions::kFinishTournament) {
+        words = key("finishTournament");
+    } else {
+        words = e.action;
+    }
+    if (e.source.kind == ActionSource::Kind::Remote && !e.source.device.isEmpty()) {
+        words = key("fromDevice").arg(words, e.source.device);
+    }
+    return words;
+}
+
+}  // namespace tablemark::journalwords

@@ -1,0 +1,418 @@
+#include <functional>
+
+#include "bridge/actions.h"
+#include "engine/clock/clockview.h"
+#include "engine/floor/journalwords.h"
+#include "engine/prizes/prizepool.h"
+#include "engine/text/stringtable.h"
+#include "support/storefixture.h"
+
+namespace tablemark::test {
+namespace {
+
+ActionArgs on(const QString& playerId) {
+    ActionArgs a;
+    a.playerId = playerId;
+    return a;
+}
+
+class FloorTest : public StoreTest {
+protected:
+    FloorOutcome act(FloorAction action, const ActionArgs& args = {}) {
+        return s().floor.perform(action, args);
+    }
+    QString add(const char* name) {
+        ActionArgs a;
+        a.name = QString::fromUtf8(name);
+        EXPECT_TRUE(act(FloorAction::RegisterPlayer, a).done);
+        return s().players.players().back().id;
+    }
+    const Player& player(const QString& id) {
+        return s().players.players()[static_cast<std::size_t>(s().players.indexOf(id))];
+    }
+    // Everything an action may change, as the operator sees it: the entries, the pool, the
+    // chips in play, the payouts and what the clock shows.
+    Json snapshot() {
+        const TournamentState& t = s().tournament.state();
+        const auto& players = s().players.players();
+        const TimerState& clock = s().timer.state();
+        return Json{
+            {"players", fieldio::toJson(s().players.state())},
+            {"pool", computePrizePool(t.config, players, t.payoutStructure).prizeFund},
+            {"chips", countChips(players, t.config).chipsInPlay},
+            {"payouts", fieldio::toJson(t.payoutStructure)},
+            {"finalization", fieldio::toJson(t.payoutFinalization)},
+            {"level", clock.currentLevelIndex},
+            {"remaining", liveRemainingMs(clock, time.steadyNow())},
+            {"running", clock.isRunning},
+        };
+    }
+    QString shownNotice() { return s().notices.text(); }
+};
+
+// The table's rows stand in the order of the actions, with names no two share.
+TEST_F(FloorTest, TheTableNamesEveryActionOnce) {
+    QStringList names;
+    for (std::size_t i = 0; i < floorActionTable().size(); ++i) {
+        const FloorActionRow& row = floorActionTable()[i];
+        EXPECT_EQ(static_cast<std::size_t>(row.action), i) << row.name;
+        EXPECT_FALSE(names.contains(QLatin1String(row.name))) << row.name;
+        names << QLatin1String(row.name);
+        for (const StringTable* table : {&StringTable::russian(), &StringTable::english()}) {
+            EXPECT_TRUE(table->contains(QLatin1String(row.titleKey))) << row.titleKey;
+        }
+        EXPECT_EQ(findFloorAction(names.back()), &row);
+    }
+}
+
+// Each kind of action done, undone and redone leaves exactly the state before, then after.
+TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
+    struct Case {
+        const char* name;
+        std::function<std::pair<FloorAction, ActionArgs>(Stores&, ManualTimeSource&, const QStringList&)>
+            make;
+    };
+    const auto args = [](auto fill) {
+        ActionArgs a;
+        fill(a);
+        return a;
+    };
+    const Case cases[] = {
+        {"register", [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::RegisterPlayer, args([](ActionArgs& a) { a.name = "Олег"; })};
+         }},
+        {"register from the database", [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::RegisterFromDatabase, args([](ActionArgs& a) {
+                                  a.name = "Анна";
+                                  a.dbPlayerId = "db1";
+                              })};
+         }},
+        {"quick register", [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::QuickRegister, ActionArgs{}};
+         }},
+        {"bulk register", [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::BulkRegister, args([](ActionArgs& a) { a.count = 3; })};
+         }},
+        {"remove the middle one", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+             return std::pair{FloorAction::RemovePlayer, on(ids[1])};
+         }},
+        {"clear all", [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::ClearPlayers, ActionArgs{}};
+         }},
+        {"rebuy twice", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+             ActionArgs a = on(ids[0]);
+             a.count = 2;
+             return std::pair{FloorAction::Rebuy, a};
+         }},
+        {"add-on", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+             return std::pair{FloorAction::Addon, on(ids[2])};
+         }},
+        {"typed rebuy", [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+             st.tournament.updateConfig([](TournamentConfig& c) {
+                 c.rebuyTypes = {RebuyType{"big", "Большой", 500, 20000, false, {}}};
+             });
+             ActionArgs a = on(ids[1]);
+             a.typeKey = "rebuy_big";
+             return std::pair{FloorAction::BuyType, a};
+         }},
+        {"knockout", [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+             st.tournament.updateConfig([](TournamentConfig& c) { c.bountyEnabled = true; });
+             return std::pair{FloorAction::Bounty, on(ids[0])};
+         }},
+        {"knockouts corrected", [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+             st.tournament.updateConfig([](TournamentConfig& c) { c.bountyEnabled = true; });
+             ActionArgs a = on(ids[0]);
+             a.count = 2;
+             return std::pair{FloorAction::SetBountyWins, a};
+         }},
+        {"eliminated by another", [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+             st.tournament.updateConfig([](TournamentConfig& c) { c.bountyEnabled = true; });
+             ActionArgs a = on(ids[1]);
+             a.knockedOutBy = ids[2];
+             return std::pair{FloorAction::Eliminate, a};
+         }},
+        {"reinstated", [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+             for (const QString& id : ids) {
+                 st.floor.perform(FloorAction::Eliminate, on(id));
+             }
+             return std::pair{FloorAction::Reinstate, on(ids[0])};
+         }},
+        {"side sale", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+             ActionArgs a = on(ids[0]);
+             a.category = "Бар";
+             a.amount = 12.5;
+             return std::pair{FloorAction::SideSale, a};
+         }},
+        {"card payment", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+             ActionArgs a = on(ids[1]);
+             a.method = PaymentMethod::Card;
+             return std::pair{FloorAction::Pay, a};
+         }},
+        {"bonus chips", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+             ActionArgs a = on(ids[1]);
+             a.chips = 5000;
+             return std::pair{FloorAction::SetBonusChips, a};
+         }},
+        {"comment", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+             ActionArgs a = on(ids[1]);
+             a.text = "стол 2";
+             return std::pair{FloorAction::SetComment, a};
+         }},
+        {"start", [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::StartPause, ActionArgs{}};
+         }},
+        {"pause", [&](Stores& st, ManualTimeSource& clock, const QStringList&) {
+             st.floor.perform(FloorAction::StartPause);
+             clock.advance(90'000);
+             return std::pair{FloorAction::StartPause, ActionArgs{}};
+         }},
+        {"next level while running", [&](Stores& st, ManualTimeSource& clock, const QStringList&) {
+             st.floor.perform(FloorAction::StartPause);
+             clock.advance(125'000);
+             return std::pair{FloorAction::NextLevel, ActionArgs{}};
+         }},
+        {"previous level", [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             st.floor.perform(FloorAction::NextLevel);
+             st.floor.perform(FloorAction::NextLevel);
+             return std::pair{FloorAction::PreviousLevel, ActionArgs{}};
+         }},
+        {"places paid", [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::ChoosePayoutPlaces,
+                              args([](ActionArgs& a) { a.percentages = std::vector<int>{70, 30}; })};
+         }},
+        {"payouts final", [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::FinalizePrizes, args([](ActionArgs& a) {
+                                  a.amounts = std::vector<qint64>{300, 200, 100};
+                              })};
+         }},
+        {"payouts opened", [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             ActionArgs a;
+             a.amounts = std::vector<qint64>{600};
+             st.floor.perform(FloorAction::FinalizePrizes, a);
+             return std::pair{FloorAction::UnfinalizePrizes, ActionArgs{}};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();
+        storage.items().clear();
+        const QStringList ids{add("Иван"), add("Мария"), add("Пётр")};
+        act(FloorAction::Rebuy, on(ids[2]));
+        const auto [action, actionArgs] = c.make(s(), time, ids);
+        const Json before = snapshot();
+        ASSERT_TRUE(act(action, actionArgs).done) << shownNotice().toStdString();
+        const Json after = snapshot();
+        ASSERT_NE(before, after);
+        time.advance(1000);
+        if (s().timer.state().isRunning) {
+            // What the clock showed is shown again: the time since the action does not count.
+            time.advance(-1000);
+        }
+
+        ASSERT_TRUE(s().floor.undo().done) << shownNotice().toStdString();
+        EXPECT_EQ(snapshot(), before) << "undone";
+        ASSERT_TRUE(s().floor.redo().done) << shownNotice().toStdString();
+        EXPECT_EQ(snapshot(), after) << "redone";
+        EXPECT_FALSE(s().floor.redo().done);
+    }
+}
+
+// A player put back in takes their place back; those knocked out after them move one place up,
+// so the places stay whole and the next one out gets the right place.
+TEST_F(FloorTest, ReinstatingTheFifthOfTenRenumbersThePlaces) {
+    QStringList ids;
+    for (int i = 0; i < 12; ++i) {
+        ids << add(QStringLiteral("P%1").arg(i).toUtf8().constData());
+    }
+    for (int i = 0; i < 10; ++i) {
+        act(FloorAction::Eliminate, on(ids[i]));
+    }
+    EXPECT_EQ(*player(ids[4]).finishPosition, 8);
+    ASSERT_TRUE(act(FloorAction::Reinstate, on(ids[4])).done);
+
+    std::vector<int> places;
+    for (const Player& p : s().players.players()) {
+        if (p.finishPosition) {
+            places.push_back(*p.finishPosition);
+        }
+    }
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(*player(ids[5]).finishPosition, 8) << "the next one out after takes the freed place";
+    EXPECT_EQ(*player(ids[3]).finishPosition, 9) << "those out before keep theirs";
+    act(FloorAction::Eliminate, on(ids[10]));
+    EXPECT_EQ(*player(ids[10]).finishPosition, 3);
+
+    // Undone step by step, the eliminations come back out in the order they were made.
+    s().floor.undo();
+    s().floor.undo();
+    EXPECT_EQ(*player(ids[4]).finishPosition, 8);
+    EXPECT_EQ(*player(ids[9]).finishPosition, 3);
+}
+
+TEST_F(FloorTest, UndoWorksAfterARestart) {
+    const QString ivan = add("Иван");
+    const QString olga = add("Ольга");
+    act(FloorAction::Rebuy, on(ivan));
+    act(FloorAction::Eliminate, on(olga));
+    const Json afterAll = snapshot();
+
+    restart();
+    EXPECT_EQ(snapshot(), afterAll);
+    ASSERT_TRUE(s().floor.undo().done);
+    EXPECT_FALSE(player(olga).isEliminated);
+    ASSERT_TRUE(s().floor.undo().done);
+    EXPECT_EQ(player(ivan).rebuys, 0);
+
+    restart();
+    EXPECT_EQ(player(ivan).rebuys, 0) << "the undo is kept";
+    ASSERT_TRUE(s().floor.redo().done) << "and so is what may be redone";
+    EXPECT_EQ(player(ivan).rebuys, 1);
+    // A new action drops what was left to redo.
+    act(FloorAction::Addon, on(ivan));
+    restart();
+    EXPECT_FALSE(s().floor.redo().done);
+    ASSERT_EQ(s().journal.entries().size(), 4u);
+    EXPECT_EQ(s().journal.entries().back()->action, actions::kAddon);
+}
+
+// A reset, a mode switch, a template loaded or a finished tournament closes the undo range, and
+// undo says so instead of reaching across it.
+TEST_F(FloorTest, UndoStopsAtWhatClosesTheRange) {
+    const QString ivan = add("Иван");
+    act(FloorAction::Rebuy, on(ivan));
+    ASSERT_TRUE(act(FloorAction::ResetClock).done);
+
+    const FloorOutcome outcome = s().floor.undo();
+    EXPECT_FALSE(outcome.done);
+    EXPECT_EQ(player(ivan).rebuys, 1);
+    EXPECT_TRUE(shownNotice().startsWith("Дальше отмена не идёт: ")) << shownNotice().toStdString();
+    EXPECT_TRUE(shownNotice().endsWith("Часы сброшены")) << shownNotice().toStdString();
+
+    ActionArgs cash;
+    cash.mode = GameMode::Cash;
+    ASSERT_TRUE(act(FloorAction::SwitchMode, cash).done);
+    EXPECT_EQ(s().settings.state().gameMode, GameMode::Cash);
+    EXPECT_EQ(s().floor.nextToUndo(), nullptr);
+}
+
+// Every refusal names its reason in the notice line.
+TEST_F(FloorTest, RefusalsSayWhy) {
+    const QString ivan = add("Иван");
+    const QString olga = add("Ольга");
+    act(FloorAction::Eliminate, on(olga));
+    ActionArgs noName;
+    noName.name = "   ";
+    ActionArgs selfKnockout = on(ivan);
+    selfKnockout.knockedOutBy = ivan;
+    ActionArgs noSale = on(ivan);
+    noSale.category = "Бар";
+    noSale.amount = 0;
+    ActionArgs tooMany;
+    tooMany.count = 101;
+    struct Case {
+        FloorAction action;
+        ActionArgs args;
+        const char* reason;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {FloorAction::RegisterPlayer, noName, "refused.nameEmpty", "Введите имя игрока"},
+        {FloorAction::Eliminate, on(olga), "refused.playerOut", "Этот игрок уже выбыл"},
+        {FloorAction::Reinstate, on(ivan), "refused.playerIn", "Этот игрок ещё в игре"},
+        {FloorAction::Eliminate, selfKnockout, "refused.ownKnockout",
+         "Игрок не может выбить сам себя"},
+        {FloorAction::Bounty, on(ivan), "refused.bountyOff", "Баунти в этом турнире выключены"},
+        {FloorAction::SideSale, noSale, "refused.amountNotPositive",
+         "Сумма должна быть больше нуля"},
+        {FloorAction::Rebuy, on("nobody"), "refused.noSuchPlayer", "Этого игрока нет в списке"},
+        {FloorAction::BulkRegister, tooMany, "refused.bulkCount",
+         "За раз можно добавить от 1 до 100 игроков"},
+        {FloorAction::Pay, on(ivan), "refused.missingArgument", "Действию не хватает данных"},
+        {FloorAction::PreviousLevel, {}, "refused.firstLevel", "Это первый уровень"},
+        {FloorAction::UnfinalizePrizes, {}, "refused.prizesNotFinalized",
+         "Выплаты ещё не утверждены"},
+    };
+    const Json before = snapshot();
+    const std::size_t entries = s().journal.entries().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const FloorOutcome outcome = act(c.action, c.args);
+        EXPECT_FALSE(outcome.done);
+        EXPECT_EQ(outcome.refusal, c.reason);
+        EXPECT_EQ(shownNotice(), QString::fromUtf8(c.notice));
+        s().notices.dismiss();
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(s().journal.entries().size(), entries) << "a refused action is not journalled";
+
+    // Registration closes with its row on the clock.
+    std::vector<Level> levels = s().tournament.levels();
+    levels.insert(levels.begin(), Level{"reg", LevelType::RegistrationClose, 0, 0, 0, 60, {}});
+    s().tournament.setLevels(levels);
+    act(FloorAction::NextLevel);
+    EXPECT_EQ(act(FloorAction::QuickRegister).refusal, "refused.registrationClosed");
+    EXPECT_EQ(act(FloorAction::Rebuy, on(ivan)).refusal, "refused.registrationClosed");
+    EXPECT_TRUE(act(FloorAction::Addon, on(ivan)).done);
+}
+
+// A remote device calls actions by name with JSON; what does not fit is refused before any check.
+TEST_F(FloorTest, ActionsCalledByNameAreShapeChecked) {
+    const QString ivan = add("Иван");
+    const ActionSource phone{ActionSource::Kind::Remote, QStringLiteral("Телефон Ани")};
+    struct Case {
+        const char* name;
+        Json args;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"fold", Json::object(), "refused.unknownAction"},
+        {"rebuy", Json::array(), "refused.badArguments"},
+        {"rebuy", Json{{"playerId", 5}}, "refused.badArguments"},
+        {"pay", Json{{"playerId", ivan.toStdString()}, {"method", "crypto"}}, "refused.badArguments"},
+        {"rebuy", Json::object(), "refused.missingArgument"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(s().floor.perform(c.name, c.args, phone).refusal, c.refusal) << c.name;
+    }
+    ASSERT_TRUE(s().floor
+                    .perform("pay", Json{{"playerId", ivan.toStdString()}, {"method", "card"}},
+                             phone)
+                    .done);
+    const JournalEntry& entry = *s().journal.entries().back();
+    EXPECT_EQ(entry.source, phone);
+    EXPECT_EQ(journalwords::describe(entry, StringTable::russian(), "₴"),
+              "Иван: оплата картой (200₴) · Телефон Ани");
+}
+
+// The journal keeps its newest pages: an evening longer than it holds loses its oldest lines, and
+// a restart reads back exactly what was kept.
+TEST_F(FloorTest, TheJournalIsBoundedAndReadsBackWhole) {
+    const QString ivan = add("Иван");
+    const int limit = FloorJournal::kPages * FloorJournal::kPageSize;
+    for (int i = 0; i < limit + 130; ++i) {
+        ActionArgs a = on(ivan);
+        a.chips = i + 1;
+        act(FloorAction::SetBonusChips, a);
+    }
+    const auto& entries = s().journal.entries();
+    ASSERT_LE(entries.size(), static_cast<std::size_t>(limit));
+    ASSERT_GE(entries.size(), static_cast<std::size_t>(limit - FloorJournal::kPageSize));
+    EXPECT_EQ(entries.back()->args.chips, limit + 130);
+    std::vector<qint64> seqs;
+    for (const auto& e : entries) {
+        seqs.push_back(e->seq);
+    }
+    restart();
+    std::vector<qint64> restored;
+    for (const auto& e : s().journal.entries()) {
+        restored.push_back(e->seq);
+    }
+    EXPECT_EQ(restored, seqs);
+    for (std::size_t i = 1; i < restored.size(); ++i) {
+        ASSERT_EQ(restored[i], restored[i - 1] + 1);
+    }
+}
+
+}  // namespace
+}  // namespace tablemark::test
