@@ -1,5 +1,7 @@
 #include "finishshots.h"
 
+#include <QAbstractItemModel>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -174,9 +176,14 @@ bool shootFinishing(AppContext& context, ManualTimeSource& time, QQuickWindow* w
     ok &= shoot(window, file("finish-dialog"));
     QMetaObject::invokeMethod(dialog, "close");
 
-    // A clash: Дмитрий (out 5th) restored, then Виктор out while four are in: Виктор and
-    // Галина both hold 4th and nobody 5th.
-    context.players().restorePlayer(players[4].id);
+    // A clash, as a live state kept by an older version can hold: Дмитрий (out 5th) back in
+    // without the places moving, then Виктор out while four are in: Виктор and Галина both hold
+    // 4th and nobody 5th.
+    Player dmitry = players[4];
+    dmitry.isEliminated = false;
+    dmitry.eliminatedAt.reset();
+    dmitry.finishPosition.reset();
+    context.players().replacePlayer(dmitry);
     context.players().eliminatePlayer(players[2].id);
     QMetaObject::invokeMethod(dialog, "open");
     ok &= shoot(window, file("finish-dialog-clash"));
@@ -184,16 +191,19 @@ bool shootFinishing(AppContext& context, ManualTimeSource& time, QQuickWindow* w
 
     // Finished with the places given in the dialog's order.
     QMetaObject::invokeMethod(dialog, "open");
-    const QVariantList rows = form->property("rows").toList();
+    const auto* rows =
+        qobject_cast<const QAbstractItemModel*>(form->property("rows").value<QObject*>());
+    const int idRole = rows ? rows->roleNames().key("playerId") : -1;
+    const int placesRole = rows ? rows->roleNames().key("places") : -1;
     int place = 1;
-    for (const QVariant& row : rows) {
-        const QVariantMap r = row.toMap();
-        for (const QVariant& p : r.value(QStringLiteral("places")).toList()) {
+    for (int i = 0; rows && i < rows->rowCount(); ++i) {
+        const QModelIndex row = rows->index(i, 0);
+        for (const QVariant& p : row.data(placesRole).toList()) {
             const QVariantMap pm = p.toMap();
             if (pm.value(QStringLiteral("state")).toInt() == 0 &&
                 pm.value(QStringLiteral("place")).toInt() >= place) {
                 QMetaObject::invokeMethod(form, "toggle",
-                                          Q_ARG(QString, r.value(QStringLiteral("playerId")).toString()),
+                                          Q_ARG(QString, row.data(idRole).toString()),
                                           Q_ARG(int, pm.value(QStringLiteral("place")).toInt()));
                 place = pm.value(QStringLiteral("place")).toInt() + 1;
                 break;

@@ -24,6 +24,7 @@
 #include "ui/frame/framemodel.h"
 #include "ui/prizes/prizesscreenmodel.h"
 #include "finishshots.h"
+#include "journalshots.h"
 #include "recordshots.h"
 
 Q_IMPORT_QML_PLUGIN(TablemarkPlugin)
@@ -440,6 +441,7 @@ int main(int argc, char* argv[]) {
         // the structure with a row in edit, a drag, and the two template dialogs.
         shootBlinds(context, tournament, window, file, ok);
         context.frame().setActiveTab(Tab::Timer);
+        ok &= shootJournal(context, time, window, file, shoot);
 
         // The settings screen: a custom sound loaded and the projector open; then sound and
         // voice off.

@@ -23,12 +23,12 @@ FocusScope {
     // Ctrl+Z for its own text.
     Shortcut {
         objectName: "undoShortcut"
-        sequences: [StandardKey.Undo]
+        sequences: ["Ctrl+Z"]
         onActivated: Journal.undo()
     }
     Shortcut {
         objectName: "redoShortcut"
-        sequences: ["Ctrl+Shift+Z", StandardKey.Redo]
+        sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
         onActivated: Journal.redo()
     }
 

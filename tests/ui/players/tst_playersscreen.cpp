@@ -137,3 +137,64 @@ TEST_F(PlayersScreenTest, BulkAddTakesOneToAHundred) {
 
 }  // namespace
 }  // namespace tablemark::test
+
+namespace tablemark::test {
+namespace {
+
+// The same evening played from the window and from a remote device calling the actions by name
+// ends in the same players and the same journal, only the source differing.
+TEST_F(PlayersScreenTest, TheWindowAndARemoteDeviceShareOneSetOfRules) {
+    MemoryStorage remoteStorage;
+    ManualTimeSource remoteTime;
+    Stores remote(remoteStorage, remoteTime);
+    const ActionSource phone{ActionSource::Kind::Remote, QStringLiteral("Телефон")};
+    const auto call = [&](const char* name, Json args) {
+        return remote.floor.perform(QString::fromLatin1(name), args, phone);
+    };
+    s().tournament.updateConfig([](TournamentConfig& c) { c.bountyEnabled = true; });
+    remote.tournament.updateConfig([](TournamentConfig& c) { c.bountyEnabled = true; });
+
+    screen().addPlayer("  Анна ");
+    call("register-player", {{"name", "  Анна "}});
+    screen().addPlayer("Борис");
+    call("register-player", {{"name", "Борис"}});
+    screen().quickAdd();
+    call("quick-register", Json::object());
+    const std::string anna = s().players.players()[0].id.toStdString();
+    const std::string boris = s().players.players()[1].id.toStdString();
+    time.advance(60'000);
+    remoteTime.advance(60'000);
+    screen().rebuy(QString::fromStdString(boris));
+    call("rebuy", {{"playerId", boris}});
+    screen().pay(QString::fromStdString(boris), "card");
+    call("pay", {{"playerId", boris}, {"method", "card"}});
+    screen().addExtra(QString::fromStdString(anna), "Бар", "12,5");
+    call("side-sale", {{"playerId", anna}, {"category", "Бар"}, {"amount", 12.5}});
+    screen().bounty(QString::fromStdString(boris));
+    call("bounty", {{"playerId", boris}});
+    screen().eliminate(QString::fromStdString(anna));
+    call("eliminate", {{"playerId", anna}});
+    // Refused from both alike: Anna is out already.
+    screen().eliminate(QString::fromStdString(anna));
+    EXPECT_EQ(call("eliminate", {{"playerId", anna}}).refusal, "refused.playerOut");
+    EXPECT_EQ(s().notices.text(), remote.notices.text());
+    screen().setComment(QString::fromStdString(boris), " стол 2 ");
+    call("set-comment", {{"playerId", boris}, {"text", " стол 2 "}});
+
+    EXPECT_EQ(fieldio::toJson(s().players.state()), fieldio::toJson(remote.players.state()));
+    const auto& here = s().journal.entries();
+    const auto& there = remote.journal.entries();
+    ASSERT_EQ(here.size(), there.size());
+    ASSERT_EQ(here.size(), 9u);
+    for (std::size_t i = 0; i < here.size(); ++i) {
+        Json window = fieldio::toJson(*here[i]);
+        Json device = fieldio::toJson(*there[i]);
+        EXPECT_EQ(device["source"], (Json{{"kind", "remote"}, {"device", "Телефон"}}));
+        window.erase("source");
+        device.erase("source");
+        EXPECT_EQ(window, device) << i;
+    }
+}
+
+}  // namespace
+}  // namespace tablemark::test
