@@ -78,13 +78,14 @@ static void BM_ActionAmong300Players(benchmark::State& state) {
 BENCHMARK(BM_ActionAmong300Players)->Unit(benchmark::kMicrosecond);
 
 // Reading a journal of 5 000 entries at start (300 players registered, a third out, the rest
-// rebuys and payments). Must stay under a median of 20 ms.
+// rebuys and bonus chips), and the newest entry the journal's view shows first. Must stay under a
+// median of 20 ms.
 static void BM_JournalOf5000LoadsAtStart(benchmark::State& state) {
     QTemporaryDir dir;
     {
         Evening evening(dir.path(), 300);
         int i = 0;
-        while (static_cast<int>(evening.journal.entries().size()) < 5000) {
+        while (evening.journal.size() < 5000) {
             ActionArgs args;
             args.playerId = evening.players.players()[static_cast<std::size_t>(i++ % 300)].id;
             if (i % 2 == 0) {
@@ -100,7 +101,7 @@ static void BM_JournalOf5000LoadsAtStart(benchmark::State& state) {
     for (auto _ : state) {
         FloorJournal journal(file);
         journal.restore();
-        if (journal.entries().size() != 5000) {
+        if (journal.size() != 5000 || journal.back().action.isEmpty()) {
             state.SkipWithError("the journal did not read back whole");
         }
     }

@@ -266,13 +266,13 @@ const JournalEntry* Floor::nextToUndo() const {
     if (done == 0) {
         return nullptr;
     }
-    const JournalEntry& entry = *m_journal.entries()[static_cast<std::size_t>(done) - 1];
+    const JournalEntry& entry = m_journal.at(done - 1);
     return entry.closesRange ? nullptr : &entry;
 }
 
 const JournalEntry* Floor::nextToRedo() const {
-    const auto done = static_cast<std::size_t>(m_journal.doneCount());
-    return done < m_journal.entries().size() ? m_journal.entries()[done].get() : nullptr;
+    const int done = m_journal.doneCount();
+    return done < m_journal.size() ? &m_journal.at(done) : nullptr;
 }
 
 bool Floor::playersMatch(const JournalEntry& entry, bool afterSide) const {
@@ -344,7 +344,7 @@ FloorOutcome Floor::undo() {
     if (done == 0) {
         return refuse("journal.nothingToUndo");
     }
-    const JournalEntry& entry = *m_journal.entries()[static_cast<std::size_t>(done) - 1];
+    const JournalEntry& entry = m_journal.at(done - 1);
     if (entry.closesRange) {
         const StringTable& strings = StringTable::forLanguage(m_stores.language.lang());
         const QString words = journalwords::timeOf(entry) + QLatin1Char(' ') +
@@ -356,7 +356,7 @@ FloorOutcome Floor::undo() {
     if (!playersMatch(entry, true)) {
         return refuse("journal.stateMoved");
     }
-    const auto kept = m_journal.entries()[static_cast<std::size_t>(done) - 1];
+    const auto kept = m_journal.shared(done - 1);
     applySide(*kept, false);
     m_journal.setUndone(done - 1, true);
     announce("journal.undoneNotice", *kept);
@@ -366,10 +366,10 @@ FloorOutcome Floor::undo() {
 
 FloorOutcome Floor::redo() {
     const int done = m_journal.doneCount();
-    if (done >= static_cast<int>(m_journal.entries().size())) {
+    if (done >= m_journal.size()) {
         return refuse("journal.nothingToRedo");
     }
-    const auto kept = m_journal.entries()[static_cast<std::size_t>(done)];
+    const auto kept = m_journal.shared(done);
     if (!playersMatch(*kept, false)) {
         return refuse("journal.stateMoved");
     }

@@ -2,7 +2,7 @@
 
 #include <QDebug>
 #include <algorithm>
-#include <future>
+#include <cstdio>
 #include <map>
 
 namespace tablemark {
@@ -78,16 +78,15 @@ Json storedEntry(const JournalEntry& entry) {
     return stored;
 }
 
-// Reads the entries of one stored page that belong to it (a slot may still hold an older page
-// it replaced only in part); nothing when the page does not read.
-std::pair<qint64, std::vector<FloorJournal::EntryPtr>> readPage(int slot,
-                                                                const std::string& text) {
+// Reads the entries of one stored page that belong to it, in order and without a gap; `page` is
+// -1 when the text is not a page.
+std::pair<qint64, std::vector<FloorJournal::EntryPtr>> readPage(const std::string& text) {
     Json item = Json::parse(text, nullptr, false);
     qint64 page = -1;
     const Json* pageValue = item.is_object() ? jsonvalues::field(item, "page") : nullptr;
     Json* entries = item.is_object() && item.contains("entries") ? &item["entries"] : nullptr;
-    if (!pageValue || !jsonvalues::read(*pageValue, page) || page < 0 ||
-        page % FloorJournal::kPages != slot || !entries || !entries->is_array()) {
+    if (!pageValue || !jsonvalues::read(*pageValue, page) || page < 0 || !entries ||
+        !entries->is_array()) {
         return {-1, {}};
     }
     std::vector<FloorJournal::EntryPtr> kept;
@@ -96,75 +95,142 @@ std::pair<qint64, std::vector<FloorJournal::EntryPtr>> readPage(int slot,
             continue;
         }
         auto entry = readEntry(stored);
-        if (entry->seq >= 0 && entry->seq / FloorJournal::kPageSize == page &&
-            !entry->action.isEmpty()) {
+        const qint64 expected = page * FloorJournal::kPageSize + static_cast<qint64>(kept.size());
+        if (entry->seq == expected && !entry->action.isEmpty()) {
             kept.push_back(std::move(entry));
         }
     }
     return {page, std::move(kept)};
 }
 
+// The page number and the count of entries a stored page begins with, without reading it all.
+bool readHeader(const std::string& text, qint64& page, int& count) {
+    long long number = -1;
+    int entries = -1;
+    if (std::sscanf(text.c_str(), "{\"page\":%lld,\"count\":%d,", &number, &entries) != 2 ||
+        number < 0 || entries < 0 || entries > FloorJournal::kPageSize) {
+        return false;
+    }
+    page = number;
+    count = entries;
+    return true;
+}
 
 }  // namespace
 
 FloorJournal::FloorJournal(KeyValueStorage& storage) : m_storage(storage) {}
 
 void FloorJournal::restore() {
-    std::vector<std::pair<int, std::string>> texts;
-    for (int slot = 0; slot < kPages; ++slot) {
-        auto read = m_storage.read(kKeyPrefix + std::to_string(slot));
-        if (read.ok && read.value) {
-            texts.emplace_back(slot, std::move(*read.value));
-        }
-    }
-    // Reading is mostly parsing: the two halves of the pages are read side by side.
-    const auto readRange = [&texts](std::size_t from, std::size_t to) {
-        std::vector<std::pair<qint64, std::vector<EntryPtr>>> read;
-        for (std::size_t i = from; i < to; ++i) {
-            read.push_back(readPage(texts[i].first, texts[i].second));
-        }
-        return read;
+    struct Stored {
+        int count = 0;
+        std::string text;
+        std::vector<EntryPtr> entries;  // when read already
+        bool read = false;
     };
-    const std::size_t half = texts.size() / 2;
-    auto firstHalf = std::async(std::launch::async, readRange, std::size_t{0}, half);
-    auto secondHalf = readRange(half, texts.size());
-    std::map<qint64, std::vector<EntryPtr>> pages;
-    for (auto* halfRead : {&secondHalf}) {
-        for (auto& [page, entries] : *halfRead) {
-            if (page >= 0) {
-                pages[page] = std::move(entries);
-            }
+    std::map<qint64, Stored> pages;
+    for (int slot = 0; slot < kPages; ++slot) {
+        auto item = m_storage.read(kKeyPrefix + std::to_string(slot));
+        if (!item.ok || !item.value) {
+            continue;
         }
-    }
-    for (auto& [page, entries] : firstHalf.get()) {
-        if (page >= 0) {
-            pages[page] = std::move(entries);
+        qint64 page = -1;
+        int count = 0;
+        if (readHeader(*item.value, page, count)) {
+            if (page % kPages == slot) {
+                pages[page] = Stored{count, std::move(*item.value), {}, false};
+            }
+            continue;
+        }
+        // A page without its header is read at once.
+        auto [number, entries] = readPage(*item.value);
+        if (number >= 0 && number % kPages == slot) {
+            const int count = static_cast<int>(entries.size());
+            pages[number] = Stored{count, {}, std::move(entries), true};
         }
     }
     m_entries.clear();
+    m_unread.clear();
     if (pages.empty()) {
         return;
     }
-    // The pages in use run without a gap down from the newest one.
+    // The newest page is read whole: it says what undo and redo reach.
     const qint64 newest = pages.rbegin()->first;
+    Stored& last = pages.rbegin()->second;
+    if (!last.read) {
+        last.entries = readPage(last.text).second;
+        last.count = static_cast<int>(last.entries.size());
+        last.read = true;
+    }
+    // The pages in use run without a gap down from the newest one; all but the newest are full.
     qint64 oldest = newest;
-    while (oldest > 0 && newest - (oldest - 1) < kPages && pages.count(oldest - 1) > 0) {
+    while (oldest > 0 && newest - (oldest - 1) < kPages && pages.count(oldest - 1) > 0 &&
+           pages[oldest - 1].count == kPageSize) {
         --oldest;
     }
+    if (pages[oldest].count == 0 && oldest < newest) {
+        ++oldest;
+    }
     for (qint64 page = oldest; page <= newest; ++page) {
-        for (EntryPtr& entry : pages[page]) {
-            if (m_entries.empty() || entry->seq > m_entries.back()->seq) {
-                m_entries.push_back(std::move(entry));
-            }
+        Stored& stored = pages[page];
+        if (stored.read) {
+            m_entries.insert(m_entries.end(), stored.entries.begin(), stored.entries.end());
+        } else {
+            m_entries.resize(m_entries.size() + static_cast<std::size_t>(stored.count));
+            m_unread[page] = std::move(stored.text);
         }
     }
     m_highestPage = newest;
-    m_nextSeq = m_entries.empty() ? newest * kPageSize : m_entries.back()->seq + 1;
+    m_firstSeq = oldest * kPageSize;
+    m_nextSeq = m_firstSeq + static_cast<qint64>(m_entries.size());
+    if (m_entries.empty()) {
+        m_firstSeq = m_nextSeq = newest * kPageSize;
+    }
+}
+
+FloorJournal::EntryPtr FloorJournal::shared(int index) const {
+    EntryPtr& slot = m_entries[static_cast<std::size_t>(index)];
+    if (!slot) {
+        readLater(pageOf(m_firstSeq + index));
+    }
+    return slot;
+}
+
+void FloorJournal::readLater(qint64 page) const {
+    const auto it = m_unread.find(page);
+    std::vector<EntryPtr> read;
+    if (it != m_unread.end()) {
+        read = readPage(it->second).second;
+        m_unread.erase(it);
+    }
+    // A page that no longer reads as its header promised keeps its lines, empty.
+    const qint64 first = page * kPageSize;
+    for (int i = 0; i < kPageSize; ++i) {
+        const qint64 index = first + i - m_firstSeq;
+        if (index < 0 || index >= static_cast<qint64>(m_entries.size())) {
+            continue;
+        }
+        EntryPtr& slot = m_entries[static_cast<std::size_t>(index)];
+        if (!slot) {
+            if (i < static_cast<int>(read.size())) {
+                slot = read[static_cast<std::size_t>(i)];
+            } else {
+                auto blank = std::make_shared<JournalEntry>();
+                blank->seq = first + i;
+                slot = std::move(blank);
+            }
+        }
+    }
+}
+
+int FloorJournal::indexOf(qint64 seq) const {
+    const qint64 index = seq - m_firstSeq;
+    return index >= 0 && index < static_cast<qint64>(m_entries.size()) ? static_cast<int>(index)
+                                                                        : -1;
 }
 
 int FloorJournal::doneCount() const {
-    int count = static_cast<int>(m_entries.size());
-    while (count > 0 && m_entries[static_cast<std::size_t>(count) - 1]->undone) {
+    int count = size();
+    while (count > 0 && at(count - 1).undone) {
         --count;
     }
     return count;
@@ -172,9 +238,12 @@ int FloorJournal::doneCount() const {
 
 const JournalEntry& FloorJournal::append(JournalEntry entry) {
     const int done = doneCount();
-    if (done < static_cast<int>(m_entries.size())) {
-        m_nextSeq = m_entries[static_cast<std::size_t>(done)]->seq;
+    if (done < size()) {
+        m_nextSeq = m_firstSeq + done;
         m_entries.resize(static_cast<std::size_t>(done));
+    }
+    if (m_entries.empty()) {
+        m_firstSeq = m_nextSeq;
     }
     entry.seq = m_nextSeq++;
     entry.undone = false;
@@ -182,7 +251,8 @@ const JournalEntry& FloorJournal::append(JournalEntry entry) {
     const qint64 page = pageOf(m_entries.back()->seq);
     // Pages past this one held undone entries that are gone now.
     for (qint64 later = m_highestPage; later > page; --later) {
-        m_storage.put(slotKey(later), Json{{"page", later}, {"entries", Json::array()}});
+        m_storage.put(slotKey(later),
+                      Json{{"page", later}, {"count", 0}, {"entries", Json::array()}});
     }
     m_highestPage = page;
     dropOldPages();
@@ -194,38 +264,39 @@ void FloorJournal::setUndone(int index, bool undone) {
     if (index < 0 || index >= static_cast<int>(m_entries.size())) {
         return;
     }
+    auto changed = std::make_shared<JournalEntry>(*shared(index));
     EntryPtr& slot = m_entries[static_cast<std::size_t>(index)];
-    auto changed = std::make_shared<JournalEntry>(*slot);
     changed->undone = undone;
     slot = std::move(changed);
     writePage(pageOf(slot->seq));
 }
 
 void FloorJournal::dropOldPages() {
-    const qint64 oldestKept = m_highestPage - kPages + 1;
-    const auto firstKept =
-        std::find_if(m_entries.begin(), m_entries.end(),
-                     [&](const EntryPtr& e) { return pageOf(e->seq) >= oldestKept; });
-    m_entries.erase(m_entries.begin(), firstKept);
+    const qint64 oldestKept = (m_highestPage - kPages + 1) * kPageSize;
+    if (m_firstSeq >= oldestKept) {
+        return;
+    }
+    const auto dropped = std::min<qint64>(oldestKept - m_firstSeq, size());
+    m_entries.erase(m_entries.begin(), m_entries.begin() + dropped);
+    m_firstSeq += dropped;
+    m_unread.erase(m_unread.begin(), m_unread.lower_bound(pageOf(m_firstSeq)));
 }
 
 void FloorJournal::writePage(qint64 page) {
     // The page's entries are shared and never changed: the storage serialises them on its own
     // thread from this copy of pointers.
     std::vector<EntryPtr> onPage;
-    for (auto it = m_entries.rbegin(); it != m_entries.rend() && pageOf((*it)->seq) >= page;
-         ++it) {
-        if (pageOf((*it)->seq) == page) {
-            onPage.push_back(*it);
-        }
+    for (qint64 seq = std::max(page * kPageSize, m_firstSeq);
+         seq < (page + 1) * kPageSize && indexOf(seq) >= 0; ++seq) {
+        onPage.push_back(shared(indexOf(seq)));
     }
-    std::reverse(onPage.begin(), onPage.end());
     m_storage.putMade(slotKey(page), [page, onPage = std::move(onPage)] {
         Json entries = Json::array();
         for (const EntryPtr& entry : onPage) {
             entries.push_back(storedEntry(*entry));
         }
-        return Json{{"page", page}, {"entries", std::move(entries)}};
+        const auto count = static_cast<qint64>(entries.size());
+        return Json{{"page", page}, {"count", count}, {"entries", std::move(entries)}};
     });
 }
 

@@ -18,10 +18,7 @@ JournalModel::JournalModel(Floor& floor, const PlayersStore& players,
       m_players(players),
       m_tournament(tournament),
       m_strings(strings) {
-    for (auto it = floor.journal().entries().rbegin(); it != floor.journal().entries().rend();
-         ++it) {
-        m_seqs.push_back((*it)->seq);
-    }
+    sync();
     connect(&floor, &Floor::journalChanged, this, [this] {
         sync();
         emit undoChanged();
@@ -38,11 +35,14 @@ JournalModel::JournalModel(Floor& floor, const PlayersStore& players,
 }
 
 void JournalModel::sync() {
-    const auto& entries = m_floor.journal().entries();
+    // Entries are numbered without a gap: the newest one's number gives them all, and no
+    // page is read for it.
+    const FloorJournal& journal = m_floor.journal();
     std::vector<qint64> now;
-    now.reserve(entries.size());
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        now.push_back((*it)->seq);
+    now.reserve(static_cast<std::size_t>(journal.size()));
+    const qint64 newestSeq = journal.empty() ? 0 : journal.back().seq;
+    for (int i = 0; i < journal.size(); ++i) {
+        now.push_back(newestSeq - i);
     }
     // Lines dropped on top (a redo that can no longer happen) and at the bottom (the oldest page).
     const qint64 newest = now.empty() ? -1 : now.front();
@@ -87,17 +87,10 @@ int JournalModel::rowCount(const QModelIndex& parent) const {
 }
 
 int JournalModel::entryIndex(int row) const {
-    const auto& entries = m_floor.journal().entries();
-    if (row < 0 || row >= static_cast<int>(m_seqs.size()) || entries.empty()) {
+    if (row < 0 || row >= static_cast<int>(m_seqs.size())) {
         return -1;
     }
-    // Entries are numbered without a gap, oldest first.
-    const qint64 index = m_seqs[static_cast<std::size_t>(row)] - entries.front()->seq;
-    return index >= 0 && index < static_cast<qint64>(entries.size()) &&
-                   entries[static_cast<std::size_t>(index)]->seq ==
-                       m_seqs[static_cast<std::size_t>(row)]
-               ? static_cast<int>(index)
-               : -1;
+    return m_floor.journal().indexOf(m_seqs[static_cast<std::size_t>(row)]);
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
@@ -105,7 +98,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
     if (at < 0) {
         return {};
     }
-    const JournalEntry& entry = *m_floor.journal().entries()[static_cast<std::size_t>(at)];
+    const JournalEntry& entry = m_floor.journal().at(at);
     switch (role) {
         case TimeRole:
             return journalwords::timeOf(entry);
@@ -176,7 +169,7 @@ void JournalModel::reinstate(int row) {
     if (at < 0) {
         return;
     }
-    const JournalEntry& entry = *m_floor.journal().entries()[static_cast<std::size_t>(at)];
+    const JournalEntry& entry = m_floor.journal().at(at);
     ActionArgs args;
     args.playerId = entry.args.playerId;
     m_floor.perform(FloorAction::Reinstate, args);

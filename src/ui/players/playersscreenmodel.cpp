@@ -171,7 +171,7 @@ void PlayersScreenModel::removePlayer(const QString& playerId) {
     if (!m_floor.perform(FloorAction::RemovePlayer, on(playerId)).done) {
         return;
     }
-    const qint64 seq = m_floor.journal().entries().back()->seq;
+    const qint64 seq = m_floor.journal().back().seq;
     Floor* floor = &m_floor;
     m_notices.post(m_strings.t(textKey("players.removedNotice")).arg(name),
                    Notices::Kind::Passing, m_strings.t(textKey("players.undo")),

@@ -272,8 +272,8 @@ TEST_F(FloorTest, UndoWorksAfterARestart) {
     act(FloorAction::Addon, on(ivan));
     restart();
     EXPECT_FALSE(s().floor.redo().done);
-    ASSERT_EQ(s().journal.entries().size(), 4u);
-    EXPECT_EQ(s().journal.entries().back()->action, actions::kAddon);
+    ASSERT_EQ(s().journal.size(), 4);
+    EXPECT_EQ(s().journal.back().action, actions::kAddon);
 }
 
 // A reset, a mode switch, a template loaded or a finished tournament closes the undo range, and
@@ -334,7 +334,7 @@ TEST_F(FloorTest, RefusalsSayWhy) {
          "Выплаты ещё не утверждены"},
     };
     const Json before = snapshot();
-    const std::size_t entries = s().journal.entries().size();
+    const int entries = s().journal.size();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         const FloorOutcome outcome = act(c.action, c.args);
@@ -344,7 +344,7 @@ TEST_F(FloorTest, RefusalsSayWhy) {
         s().notices.dismiss();
     }
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(s().journal.entries().size(), entries) << "a refused action is not journalled";
+    EXPECT_EQ(s().journal.size(), entries) << "a refused action is not journalled";
 
     // Registration closes with its row on the clock.
     std::vector<Level> levels = s().tournament.levels();
@@ -379,7 +379,7 @@ TEST_F(FloorTest, ActionsCalledByNameAreShapeChecked) {
                     .perform("pay", Json{{"playerId", ivan.toStdString()}, {"method", "card"}},
                              phone)
                     .done);
-    const JournalEntry& entry = *s().journal.entries().back();
+    const JournalEntry& entry = s().journal.back();
     EXPECT_EQ(entry.source, phone);
     EXPECT_EQ(journalwords::describe(entry, StringTable::russian(), "₴"),
               "Иван: оплата картой (200₴) · Телефон Ани");
@@ -395,23 +395,26 @@ TEST_F(FloorTest, TheJournalIsBoundedAndReadsBackWhole) {
         a.chips = i + 1;
         act(FloorAction::SetBonusChips, a);
     }
-    const auto& entries = s().journal.entries();
-    ASSERT_LE(entries.size(), static_cast<std::size_t>(limit));
-    ASSERT_GE(entries.size(), static_cast<std::size_t>(limit - FloorJournal::kPageSize));
-    EXPECT_EQ(entries.back()->args.chips, limit + 130);
-    std::vector<qint64> seqs;
-    for (const auto& e : entries) {
-        seqs.push_back(e->seq);
+    const FloorJournal& journal = s().journal;
+    ASSERT_LE(journal.size(), limit);
+    ASSERT_GE(journal.size(), limit - FloorJournal::kPageSize);
+    EXPECT_EQ(journal.back().args.chips, limit + 130);
+    std::vector<Json> kept;
+    for (int i = 0; i < journal.size(); ++i) {
+        kept.push_back(fieldio::toJson(journal.at(i)));
     }
     restart();
-    std::vector<qint64> restored;
-    for (const auto& e : s().journal.entries()) {
-        restored.push_back(e->seq);
+    // Read back page by page as the entries are asked for, from the newest to the oldest.
+    ASSERT_EQ(s().journal.size(), journal.size());
+    for (int i = s().journal.size() - 1; i >= 0; --i) {
+        ASSERT_EQ(fieldio::toJson(s().journal.at(i)), kept[static_cast<std::size_t>(i)]) << i;
+        ASSERT_EQ(s().journal.indexOf(s().journal.at(i).seq), i);
     }
-    EXPECT_EQ(restored, seqs);
-    for (std::size_t i = 1; i < restored.size(); ++i) {
-        ASSERT_EQ(restored[i], restored[i - 1] + 1);
-    }
+    // Undone on an old page after the restart, the entry is written back there.
+    ASSERT_TRUE(s().floor.undo().done);
+    restart();
+    EXPECT_TRUE(s().journal.back().undone);
+    EXPECT_TRUE(s().journal.at(0).args.chips.has_value());
 }
 
 }  // namespace

@@ -182,13 +182,13 @@ TEST_F(PlayersScreenTest, TheWindowAndARemoteDeviceShareOneSetOfRules) {
     call("set-comment", {{"playerId", boris}, {"text", " стол 2 "}});
 
     EXPECT_EQ(fieldio::toJson(s().players.state()), fieldio::toJson(remote.players.state()));
-    const auto& here = s().journal.entries();
-    const auto& there = remote.journal.entries();
+    const FloorJournal& here = s().journal;
+    const FloorJournal& there = remote.journal;
     ASSERT_EQ(here.size(), there.size());
-    ASSERT_EQ(here.size(), 9u);
-    for (std::size_t i = 0; i < here.size(); ++i) {
-        Json window = fieldio::toJson(*here[i]);
-        Json device = fieldio::toJson(*there[i]);
+    ASSERT_EQ(here.size(), 9);
+    for (int i = 0; i < here.size(); ++i) {
+        Json window = fieldio::toJson(here.at(i));
+        Json device = fieldio::toJson(there.at(i));
         EXPECT_EQ(device["source"], (Json{{"kind", "remote"}, {"device", "Телефон"}}));
         window.erase("source");
         device.erase("source");
