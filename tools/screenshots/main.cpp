@@ -295,6 +295,11 @@ int main(int argc, char* argv[]) {
     for (const char* language : {"ru", "en"}) {
         const QString lang = QString::fromLatin1(language);
         QTemporaryDir data;
+        // Kept on request: the files an evening writes serve as samples of the stored formats.
+        if (qEnvironmentVariableIsSet("TABLEMARK_KEEP_DATA")) {
+            data.setAutoRemove(false);
+            std::printf("data: %s\n", qPrintable(data.path()));
+        }
         auto clock = std::make_unique<ManualTimeSource>();
         ManualTimeSource& time = *clock;
         AppContext context(data.path(), std::move(clock));
