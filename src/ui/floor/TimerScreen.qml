@@ -27,18 +27,18 @@ FocusScope {
     Shortcut {
         sequence: "Space"
         context: Qt.WindowShortcut
-        onActivated: AppFrame.cashMode ? CashClock.toggleStart() : Clock.toggleStart()
+        onActivated: AppFrame.cashMode ? CashClock.toggleStart() : Clock.toggleStart(true)
     }
     Shortcut {
         sequence: "Right"
         context: Qt.WindowShortcut
         enabled: !AppFrame.cashMode
-        onActivated: Clock.next()
+        onActivated: Clock.next(true)
     }
     Shortcut {
         sequence: "Left"
         context: Qt.WindowShortcut
         enabled: !AppFrame.cashMode
-        onActivated: Clock.previous()
+        onActivated: Clock.previous(true)
     }
 }

@@ -89,8 +89,9 @@ void TimerModel::refresh() {
             view.nextText = format::blinds(next->smallBlind, next->bigBlind, next->ante);
         }
     }
-    view.canPrev = view.hasLevel && clock.currentLevelIndex > 0;
-    view.canNext = view.hasLevel && clock.currentLevelIndex < clock.levelsCount - 1;
+    // The buttons are offered exactly when the actions would be taken.
+    view.canPrev = view.hasLevel && !m_floor.check(FloorAction::PreviousLevel);
+    view.canNext = view.hasLevel && !m_floor.check(FloorAction::NextLevel);
 
     const auto& players = m_players.players();
     view.showGameActions = gameUnderway(timer, players);
@@ -141,14 +142,22 @@ bool TimerModel::resetNeedsConfirmation() const {
     return gameUnderway(m_timer.state(), m_players.players());
 }
 
-void TimerModel::toggleStart() {
-    m_floor.perform(FloorAction::StartPause);
+namespace {
+
+ActionSource sourceOf(bool fromKeyboard) {
+    return {fromKeyboard ? ActionSource::Kind::Keyboard : ActionSource::Kind::Window, {}};
 }
-void TimerModel::next() {
-    m_floor.perform(FloorAction::NextLevel);
+
+}  // namespace
+
+void TimerModel::toggleStart(bool fromKeyboard) {
+    m_floor.perform(FloorAction::StartPause, {}, sourceOf(fromKeyboard));
 }
-void TimerModel::previous() {
-    m_floor.perform(FloorAction::PreviousLevel);
+void TimerModel::next(bool fromKeyboard) {
+    m_floor.perform(FloorAction::NextLevel, {}, sourceOf(fromKeyboard));
+}
+void TimerModel::previous(bool fromKeyboard) {
+    m_floor.perform(FloorAction::PreviousLevel, {}, sourceOf(fromKeyboard));
 }
 void TimerModel::reset() {
     m_floor.perform(FloorAction::ResetClock);

@@ -85,9 +85,10 @@ public:
     // Resetting now would lose a game under way: the screen asks first.
     Q_INVOKABLE bool resetNeedsConfirmation() const;
 
-    Q_INVOKABLE void toggleStart();
-    Q_INVOKABLE void next();
-    Q_INVOKABLE void previous();
+    // The clock's actions; the journal notes those that came from the keyboard's shortcuts.
+    Q_INVOKABLE void toggleStart(bool fromKeyboard = false);
+    Q_INVOKABLE void next(bool fromKeyboard = false);
+    Q_INVOKABLE void previous(bool fromKeyboard = false);
     Q_INVOKABLE void reset();
     // Adds a player by the typed name, or "Игрок N" (the next number) when it is blank.
     Q_INVOKABLE void quickAdd(const QString& name);

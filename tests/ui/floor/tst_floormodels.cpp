@@ -21,6 +21,25 @@ protected:
     StringLookup strings{s().language};
 };
 
+// The clock's buttons are offered exactly when the actions would be taken, and the journal
+// tells the shortcuts' presses from the buttons'.
+TEST_F(ViewModelTest, TheClockActionsGoThroughTheFloor) {
+    TimerModel model(s().timer, s().tournament, s().players, s().floor, strings, time);
+    EXPECT_FALSE(model.canPrev());
+    EXPECT_TRUE(model.canNext());
+    model.toggleStart(true);
+    EXPECT_TRUE(s().timer.state().isRunning);
+    EXPECT_EQ(s().journal.back().source.kind, ActionSource::Kind::Keyboard);
+    for (int i = 0; i < 4; ++i) {
+        model.next();
+    }
+    EXPECT_EQ(s().journal.back().source.kind, ActionSource::Kind::Window);
+    EXPECT_TRUE(model.canPrev());
+    EXPECT_FALSE(model.canNext()) << "the last row";
+    model.next(true);
+    EXPECT_EQ(s().notices.text(), "Это последний уровень");
+}
+
 TEST_F(ViewModelTest, TheLevelCardTexts) {
     TimerModel model(s().timer, s().tournament, s().players, s().floor, strings, time);
     struct Row {
