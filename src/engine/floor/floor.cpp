@@ -1,7 +1,5 @@
 #include "engine/floor/floor.h"
 
-#include <QDebug>
-
 #include "bridge/actions.h"
 #include "engine/clock/clockview.h"
 #include "engine/clock/timerstore.h"
@@ -123,7 +121,7 @@ FloorOutcome Floor::refuse(Refusal reason) {
 
 FloorOutcome Floor::perform(const QString& name, const Json& args, const ActionSource& source) {
     const FloorActionRow* row = findFloorAction(name);
-    if (!row) {
+    if (!row || row->programOnly) {
         return refuse("refused.unknownAction");
     }
     if (!args.is_object()) {

@@ -1,13 +1,16 @@
 #include "engine/floor/floorjournal.h"
 
-#include <QDebug>
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 #include <map>
 
 namespace tablemark {
 
 namespace {
+
+// Far beyond any evening; a larger stored number is not a page of this journal.
+constexpr qint64 kMaxPage = 1'000'000'000'000;
 
 std::string slotKey(qint64 page) {
     return FloorJournal::kKeyPrefix + std::to_string(page % FloorJournal::kPages);
@@ -25,13 +28,13 @@ std::shared_ptr<JournalEntry> readEntry(Json& stored) {
     if (!changes.is_array()) {
         return entry;
     }
-    for (Json& stored : changes) {
-        if (!stored.is_object()) {
+    for (Json& item : changes) {
+        if (!item.is_object()) {
             continue;
         }
         PlayerChange change;
-        const Json* id = jsonvalues::field(stored, "id");
-        const Json* row = jsonvalues::field(stored, "row");
+        const Json* id = jsonvalues::field(item, "id");
+        const Json* row = jsonvalues::field(item, "row");
         if (!id && entry->args.playerId) {
             change.id = *entry->args.playerId;
         } else if (!id || !jsonvalues::read(*id, change.id)) {
@@ -41,7 +44,7 @@ std::shared_ptr<JournalEntry> readEntry(Json& stored) {
             continue;
         }
         for (auto [key, side] : {std::pair{"before", &change.before}, {"after", &change.after}}) {
-            if (const auto it = stored.find(key); it != stored.end() && it->is_object()) {
+            if (const auto it = item.find(key); it != item.end() && it->is_object()) {
                 *side = std::move(*it);
             }
         }
@@ -85,8 +88,8 @@ std::pair<qint64, std::vector<FloorJournal::EntryPtr>> readPage(const std::strin
     qint64 page = -1;
     const Json* pageValue = item.is_object() ? jsonvalues::field(item, "page") : nullptr;
     Json* entries = item.is_object() && item.contains("entries") ? &item["entries"] : nullptr;
-    if (!pageValue || !jsonvalues::read(*pageValue, page) || page < 0 || !entries ||
-        !entries->is_array()) {
+    if (!pageValue || !jsonvalues::read(*pageValue, page) || page < 0 || page > kMaxPage ||
+        !entries || !entries->is_array()) {
         return {-1, {}};
     }
     std::vector<FloorJournal::EntryPtr> kept;
@@ -103,15 +106,32 @@ std::pair<qint64, std::vector<FloorJournal::EntryPtr>> readPage(const std::strin
     return {page, std::move(kept)};
 }
 
-// The page number and the count of entries a stored page begins with, without reading it all.
+// The page number and the count of entries a stored page begins with
+// (`{"page":12,"count":100,...`), without reading it all.
 bool readHeader(const std::string& text, qint64& page, int& count) {
-    long long number = -1;
+    const char* at = text.data();
+    const char* end = at + text.size();
+    const auto expect = [&](std::string_view literal) {
+        if (static_cast<std::size_t>(end - at) < literal.size() ||
+            std::string_view(at, literal.size()) != literal) {
+            return false;
+        }
+        at += literal.size();
+        return true;
+    };
+    const auto number = [&](auto& out) {
+        const auto [next, error] = std::from_chars(at, end, out);
+        at = next;
+        return error == std::errc();
+    };
+    qint64 number64 = -1;
     int entries = -1;
-    if (std::sscanf(text.c_str(), "{\"page\":%lld,\"count\":%d,", &number, &entries) != 2 ||
-        number < 0 || entries < 0 || entries > FloorJournal::kPageSize) {
+    if (!expect("{\"page\":") || !number(number64) || !expect(",\"count\":") || !number(entries) ||
+        !expect(",") || number64 < 0 || number64 > kMaxPage || entries < 0 ||
+        entries > FloorJournal::kPageSize) {
         return false;
     }
-    page = number;
+    page = number64;
     count = entries;
     return true;
 }
@@ -153,22 +173,26 @@ void FloorJournal::restore() {
     if (pages.empty()) {
         return;
     }
-    // The newest page is read whole: it says what undo and redo reach.
-    const qint64 newest = pages.rbegin()->first;
-    Stored& last = pages.rbegin()->second;
-    if (!last.read) {
-        last.entries = readPage(last.text).second;
-        last.count = static_cast<int>(last.entries.size());
-        last.read = true;
+    // The newest page is read whole: it says what undo and redo reach. Pages emptied when a
+    // redo was dropped stand after it and are passed over.
+    for (;;) {
+        Stored& last = pages.rbegin()->second;
+        if (!last.read) {
+            last.entries = readPage(last.text).second;
+            last.count = static_cast<int>(last.entries.size());
+            last.read = true;
+        }
+        if (last.count > 0 || pages.size() == 1) {
+            break;
+        }
+        pages.erase(std::prev(pages.end()));
     }
+    const qint64 newest = pages.rbegin()->first;
     // The pages in use run without a gap down from the newest one; all but the newest are full.
     qint64 oldest = newest;
     while (oldest > 0 && newest - (oldest - 1) < kPages && pages.count(oldest - 1) > 0 &&
            pages[oldest - 1].count == kPageSize) {
         --oldest;
-    }
-    if (pages[oldest].count == 0 && oldest < newest) {
-        ++oldest;
     }
     for (qint64 page = oldest; page <= newest; ++page) {
         Stored& stored = pages[page];

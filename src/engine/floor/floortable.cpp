@@ -46,7 +46,7 @@ const std::vector<FloorActionRow>& floorActionTable() {
         {A::ChoosePayoutPlaces, actions::kChoosePayoutPlaces, "floorActions.choosePayoutPlaces", NeedsPercentages, TouchesPrizes, kUndoable, checkChoosePayoutPlaces, doChoosePayoutPlaces},
         {A::FinalizePrizes, actions::kFinalizePrizes, "floorActions.finalizePrizes", NeedsAmounts, TouchesPrizes, kUndoable, checkFinalizePrizes, doFinalizePrizes},
         {A::UnfinalizePrizes, actions::kUnfinalizePrizes, "floorActions.unfinalizePrizes", NeedsNothing, TouchesPrizes, kUndoable, checkUnfinalizePrizes, doUnfinalizePrizes},
-        {A::FinishTournament, actions::kFinishTournament, "floorActions.finishTournament", NeedsNothing, TouchesPlayers, kClosesRange, checkFinishTournament, doFinishTournament},
+        {A::FinishTournament, actions::kFinishTournament, "floorActions.finishTournament", NeedsNothing, TouchesPlayers, kClosesRange, checkFinishTournament, doFinishTournament, true},
     };
     // clang-format on
     return table;

@@ -80,6 +80,9 @@ struct FloorActionRow {
     bool closesRange;
     Refusal (*check)(const FloorStores&, const ActionArgs&);
     void (*perform)(FloorStores&, const ActionArgs&);
+    // Marks something the program did by itself (a tournament kept in the records): no source
+    // may call it by name.
+    bool programOnly = false;
 };
 
 const std::vector<FloorActionRow>& floorActionTable();

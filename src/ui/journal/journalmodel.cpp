@@ -138,22 +138,20 @@ bool JournalModel::canRedo() const {
     return m_floor.nextToRedo() != nullptr;
 }
 
-QString JournalModel::undoText() const {
-    const JournalEntry* entry = m_floor.nextToUndo();
-    const QString verb = m_strings.t(textKey("journal.undo"));
+QString JournalModel::verbOn(const char* verbKey, const JournalEntry* entry) const {
+    const QString verb = m_strings.t(QString::fromLatin1(verbKey));
     return entry ? verb + QStringLiteral(": ") +
                        journalwords::describe(*entry, m_strings.current(),
                                               m_tournament.state().config.currency)
                  : verb;
 }
 
+QString JournalModel::undoText() const {
+    return verbOn(textKey("journal.undo"), m_floor.nextToUndo());
+}
+
 QString JournalModel::redoText() const {
-    const JournalEntry* entry = m_floor.nextToRedo();
-    const QString verb = m_strings.t(textKey("journal.redo"));
-    return entry ? verb + QStringLiteral(": ") +
-                       journalwords::describe(*entry, m_strings.current(),
-                                              m_tournament.state().config.currency)
-                 : verb;
+    return verbOn(textKey("journal.redo"), m_floor.nextToRedo());
 }
 
 void JournalModel::undo() {

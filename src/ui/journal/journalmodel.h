@@ -10,6 +10,7 @@ class QQmlEngine;
 namespace tablemark {
 
 class Floor;
+struct JournalEntry;
 class PlayersStore;
 class StringLookup;
 class TournamentStore;
@@ -60,6 +61,8 @@ private:
     // rest told they may have changed.
     void sync();
     int entryIndex(int row) const;
+    // "Отменить: <the entry in words>", or the verb alone without an entry.
+    QString verbOn(const char* verbKey, const JournalEntry* entry) const;
 
     Floor& m_floor;
     const PlayersStore& m_players;

@@ -371,6 +371,8 @@ TEST_F(FloorTest, ActionsCalledByNameAreShapeChecked) {
         {"rebuy", Json{{"playerId", 5}}, "refused.badArguments"},
         {"pay", Json{{"playerId", ivan.toStdString()}, {"method", "crypto"}}, "refused.badArguments"},
         {"rebuy", Json::object(), "refused.missingArgument"},
+        // Only the program marks a tournament finished, when its records are kept.
+        {"finish-tournament", Json::object(), "refused.unknownAction"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(s().floor.perform(c.name, c.args, phone).refusal, c.refusal) << c.name;
@@ -415,6 +417,28 @@ TEST_F(FloorTest, TheJournalIsBoundedAndReadsBackWhole) {
     restart();
     EXPECT_TRUE(s().journal.back().undone);
     EXPECT_TRUE(s().journal.at(0).args.chips.has_value());
+}
+
+// Undoing back over a page boundary and then acting anew empties the later page; the journal
+// still reads back whole from the page before it.
+TEST_F(FloorTest, ARedoDroppedAcrossPagesReadsBack) {
+    const QString ivan = add("Иван");
+    for (int i = 0; i < 140; ++i) {
+        ActionArgs a = on(ivan);
+        a.chips = i + 1;
+        act(FloorAction::SetBonusChips, a);
+    }
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_TRUE(s().floor.undo().done) << i;
+    }
+    act(FloorAction::Rebuy, on(ivan));
+    ASSERT_EQ(s().journal.size(), 82);
+    restart();
+    ASSERT_EQ(s().journal.size(), 82);
+    EXPECT_EQ(s().journal.back().action, actions::kRebuy);
+    EXPECT_EQ(player(ivan).bonusChips, 80);
+    ASSERT_TRUE(s().floor.undo().done);
+    EXPECT_EQ(player(ivan).rebuys, 0);
 }
 
 }  // namespace
