@@ -30,6 +30,7 @@
 #include "host/eventbus.h"
 #include "host/hostbridge.h"
 #include "host/hostuserfiles.h"
+#include "host/desktop/desktopcommands.h"
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
 #include "host/windowmanager.h"
@@ -83,7 +84,7 @@ QString partName(const StringLookup& strings, const std::string& key) {
 struct AppContext::Parts {
     Parts(const QString& dataDir, std::unique_ptr<TimeSource> clockSource)
         : storageWorker(
-              std::make_shared<StorageCommands>(dataDir, &StorageCommands::openWithDesktop)),
+              std::make_shared<StorageCommands>(dataDir, &desktopcommands::openWithDesktop)),
           windows(engine),
           registry(storageWorker, &windows),
           bridge(registry, bus),
@@ -476,7 +477,7 @@ void AppContext::startClock() {
 }
 
 void AppContext::openProjector() {
-    if (m->windows.openProjector(QStringLiteral("fullscreen")).ok) {
+    if (m->windows.openProjector(ProjectorMode::Mode::Fullscreen).ok) {
         m->settings.setProjectorOpen(true);
     }
 }

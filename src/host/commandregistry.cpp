@@ -75,23 +75,12 @@ CallResult CommandRegistry::runWindowCommand(Command command, const Json& args) 
     if (!m_windows) {
         return CallResult::failure(QStringLiteral("no window manager is running"));
     }
-    auto text = [&](const char* key) -> std::optional<QString> {
-        if (args.is_object() && args.contains(key) && args.at(key).is_string()) {
-            return QString::fromStdString(args.at(key).get<std::string>());
+    for (const desktopcommands::WindowCommandRow& row : desktopcommands::windowRows()) {
+        if (row.command == command) {
+            return row.run(*m_windows, args);
         }
-        return std::nullopt;
-    };
-    switch (command) {
-        case Command::OpenProjector:
-            return m_windows->openProjector(text("mode"));
-        case Command::SetProjectorMode:
-            return m_windows->setProjectorMode(*text("mode"));
-        case Command::CloseProjector:
-            return m_windows->closeProjector();
-        default:
-            return CallResult::failure(
-                QStringLiteral("Command %1 not found").arg(commands::name(command)));
     }
+    return CallResult::failure(QStringLiteral("Command %1 not found").arg(commands::name(command)));
 }
 
 }  // namespace tablemark

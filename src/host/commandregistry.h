@@ -6,19 +6,11 @@
 
 #include "bridge/bridge.h"
 #include "bridge/commands.h"
+#include "host/desktop/desktopcommands.h"
 
 namespace tablemark {
 
 class StorageWorker;
-
-// The projector window commands, carried out on the GUI thread.
-class ProjectorWindows {
-public:
-    virtual ~ProjectorWindows() = default;
-    virtual CallResult openProjector(const std::optional<QString>& mode) = 0;
-    virtual CallResult setProjectorMode(const QString& mode) = 0;
-    virtual CallResult closeProjector() = 0;
-};
 
 // The named commands the interface may call: checks the name and the arguments before anything
 // runs, then hands storage commands to the storage worker and window commands to the GUI thread.

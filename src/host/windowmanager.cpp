@@ -14,11 +14,6 @@ namespace tablemark {
 
 namespace {
 
-const QString kFullscreen = QStringLiteral("fullscreen");
-const QString kHalf = QStringLiteral("half");
-const QString kPip = QStringLiteral("pip");
-const QString kWindow = QStringLiteral("window");
-
 constexpr int kPipWidth = 640;
 constexpr int kPipHeight = 480;
 // The right half of a 1920 × 1080 monitor, used when no monitor is reported.
@@ -103,7 +98,7 @@ QString WindowManager::showMainWindow(const QUrl& source) {
     return {};
 }
 
-CallResult WindowManager::openProjector(const std::optional<QString>& mode) {
+CallResult WindowManager::openProjector(ProjectorMode::Mode mode) {
     if (m_projector) {
         return CallResult::success();
     }
@@ -116,29 +111,30 @@ CallResult WindowManager::openProjector(const std::optional<QString>& mode) {
     window->setObjectName(QStringLiteral("projector"));
     window->setTitle(QString::fromUtf8(appconfig::kProjectorTitle));
     window->installEventFilter(this);
-    const QString chosen = mode.value_or(kFullscreen);
-    if (chosen == kPip || chosen == kWindow) {
-        presentPip();
-    } else if (chosen == kHalf) {
-        presentHalf();
-    } else {
-        presentFullScreen();
-    }
+    present(mode);
     return CallResult::success();
 }
 
-CallResult WindowManager::setProjectorMode(const QString& mode) {
+CallResult WindowManager::setProjectorMode(ProjectorMode::Mode mode) {
     if (!m_projector) {
         return CallResult::failure(QStringLiteral("Projector window not found"));
     }
-    if (mode == kFullscreen) {
-        presentFullScreen();
-    } else if (mode == kHalf) {
-        presentHalf();
-    } else if (mode == kPip || mode == kWindow) {
-        presentPip();
-    }
+    present(mode);
     return CallResult::success();
+}
+
+void WindowManager::present(ProjectorMode::Mode mode) {
+    switch (mode) {
+        case ProjectorMode::Mode::Fullscreen:
+            presentFullScreen();
+            break;
+        case ProjectorMode::Mode::Half:
+            presentHalf();
+            break;
+        case ProjectorMode::Mode::Pip:
+            presentPip();
+            break;
+    }
 }
 
 CallResult WindowManager::closeProjector() {

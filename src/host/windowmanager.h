@@ -44,8 +44,8 @@ public:
     QQuickWindow* mainWindow() const { return m_main; }
     QQuickWindow* projectorWindow() const { return m_projector; }
 
-    CallResult openProjector(const std::optional<QString>& mode) override;
-    CallResult setProjectorMode(const QString& mode) override;
+    CallResult openProjector(ProjectorMode::Mode mode) override;
+    CallResult setProjectorMode(ProjectorMode::Mode mode) override;
     CallResult closeProjector() override;
 
 signals:
@@ -57,6 +57,7 @@ protected:
 
 private:
     QQuickWindow* createWindow(const QUrl& source, QString* error);
+    void present(ProjectorMode::Mode mode);
     void presentFullScreen();
     void presentHalf();
     void presentPip();

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqml.h>
 
+#include "bridge/projectormode.h"
 #include "engine/kinds.h"
 
 namespace tablemark {
@@ -12,6 +13,14 @@ struct KindsForeign {
     QML_FOREIGN(tablemark::Kinds)
     QML_NAMED_ELEMENT(Kinds)
     QML_UNCREATABLE("Kinds only names values")
+};
+
+// The projector window's modes in QML: `ProjectorMode.Half`.
+struct ProjectorModeForeign {
+    Q_GADGET
+    QML_FOREIGN(tablemark::ProjectorMode)
+    QML_NAMED_ELEMENT(ProjectorMode)
+    QML_UNCREATABLE("ProjectorMode only names values")
 };
 
 }  // namespace tablemark

@@ -6,6 +6,8 @@
 
 #include <QDirIterator>
 
+#include "bridge/projectormode.h"
+#include "bridge/recordfiles.h"
 #include "host/commandregistry.h"
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
@@ -136,6 +138,43 @@ TEST_F(CommandRegistryTest, WorkSubmittedBeforeShutdownIsFinished) {
 TEST_F(CommandRegistryTest, WindowCommandsWithoutAWindowManagerFailCleanly) {
     const CallResult r = callAndWait("close_projector", Json::object());
     EXPECT_FALSE(r.ok);
+}
+
+// Each command on the wire has exactly one handler, registered by its concern for the thread the
+// wire table says it runs on; the records' commands come from the record files table.
+TEST(CommandTableTest, EveryCommandHasOneHandlerWhereItRuns) {
+    for (const commands::Signature& sig : commands::table()) {
+        int storage = 0;
+        for (const StorageCommandRow& row : StorageCommands::rows()) {
+            storage += row.command == sig.command ? 1 : 0;
+        }
+        int window = 0;
+        for (const desktopcommands::WindowCommandRow& row : desktopcommands::windowRows()) {
+            window += row.command == sig.command ? 1 : 0;
+        }
+        const bool onStorage = sig.runner == commands::Runner::Storage;
+        EXPECT_EQ(storage, onStorage ? 1 : 0) << sig.name;
+        EXPECT_EQ(window, onStorage ? 0 : 1) << sig.name;
+    }
+    for (const RecordFile& record : recordFiles()) {
+        EXPECT_EQ(findRecordFile(QLatin1String(record.name)), &record);
+        EXPECT_EQ(commands::signature(record.save).required.size(), 1u) << record.name;
+    }
+}
+
+// The projector's modes cross to the host as text; the older "window" is the small window.
+TEST(CommandTableTest, ProjectorModesReadBackFromTheirTexts) {
+    using Mode = ProjectorMode::Mode;
+    const std::pair<const char*, std::optional<Mode>> cases[] = {
+        {"fullscreen", Mode::Fullscreen}, {"half", Mode::Half},      {"pip", Mode::Pip},
+        {"window", Mode::Pip},            {"sideways", std::nullopt}, {"", std::nullopt},
+        {"Half", std::nullopt}};
+    for (const auto& [text, mode] : cases) {
+        EXPECT_EQ(ProjectorMode::fromText(QString::fromLatin1(text)), mode) << text;
+    }
+    for (const Mode mode : {Mode::Fullscreen, Mode::Half, Mode::Pip}) {
+        EXPECT_EQ(ProjectorMode::fromText(QString::fromLatin1(ProjectorMode::text(mode))), mode);
+    }
 }
 
 // Command names live in one table: no other source of the program spells one out.

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "host/datadirectory.h"
+#include "host/desktop/desktopcommands.h"
 #include "host/storagecommands.h"
 
 namespace tablemark {
@@ -324,9 +325,9 @@ TEST_F(StorageCommandsTest, TheDesktopOpenerReadsTheExitStatus) {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.toUtf8() + ":" + path);
     fakeOpener("#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n");
-    const QString failed = StorageCommands::openWithDesktop("https://example.org");
+    const QString failed = desktopcommands::openWithDesktop("https://example.org");
     fakeOpener("#!/bin/sh\nexit 0\n");
-    const QString opened = StorageCommands::openWithDesktop("https://example.org");
+    const QString opened = desktopcommands::openWithDesktop("https://example.org");
     qputenv("PATH", path);
     EXPECT_EQ(failed, "xdg-open exited with status 3: no method available for opening");
     EXPECT_EQ(opened, "");

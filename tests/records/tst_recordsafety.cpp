@@ -123,7 +123,7 @@ TEST_F(RecordSafetyTest, ASaveRefusedForSizeIsReportedAndLeavesTheFileAsItWas) {
     const QByteArray before = readAll(file("player-database.json"));
 
     QSignalSpy failed(&host.database, &RecordDocumentStore::saveFailed);
-    const QString huge(static_cast<int>(StorageCommands::kDocumentLimit), QLatin1Char('x'));
+    const QString huge(static_cast<int>(kRecordDocumentLimit), QLatin1Char('x'));
     host.database.addDbPlayer({"Big", {}, {}, huge});
     host.database.flushSaves();
     ASSERT_TRUE(waitFor([&] { return failed.size() == 1; }));

@@ -63,11 +63,30 @@ TEST(SessionLedgerTest, TheEveningsMoneyItemByItem) {
     EXPECT_EQ(l.unclaimedBounties, 200) << "six set aside, four won";
     EXPECT_EQ(l.overlay, 0);
     EXPECT_EQ(l.prizeRemainder, 0);
-    EXPECT_DOUBLE_EQ(l.sideSales, 120.5);
+    EXPECT_DOUBLE_EQ(l.sideSales.total(), 120.5);
     EXPECT_DOUBLE_EQ(l.staffPay, 800);
     EXPECT_DOUBLE_EQ(l.profit, 800 + 200 + 120.5 - 800);
-    EXPECT_DOUBLE_EQ(l.profit, l.owed - l.prizesPaid - l.bountiesPaid + l.sideSales - l.staffPay)
+    EXPECT_DOUBLE_EQ(l.profit,
+                     l.owed - l.prizesPaid - l.bountiesPaid + l.sideSales.total() - l.staffPay)
         << "what the club kept of what the entries cost";
+}
+
+// Every side sale counts once, by what was sold: a category this version does not name is still
+// money the club took, in the total and the profit alike.
+TEST(SessionLedgerTest, SideSalesByCategoryAddUpToWhatTheProfitCounts) {
+    SessionInputs in = evening();
+    in.players[0].extras = {{"food", 30}, {"souvenir", 10}};
+    in.players[1].extras = {{"drinks", 120.5}, {"hookah", 200}, {"drinks", 4.5}};
+    const SessionLedger l = ledgerOf(buildSessionRecord(in, 1'750'000'000'000, "s"));
+    EXPECT_DOUBLE_EQ(l.sideSales.drinks, 125);
+    EXPECT_DOUBLE_EQ(l.sideSales.food, 30);
+    EXPECT_DOUBLE_EQ(l.sideSales.hookah, 200);
+    EXPECT_DOUBLE_EQ(l.sideSales.other, 10);
+    EXPECT_DOUBLE_EQ(l.sideSales.total(), 365);
+    SessionLedger twice = l;
+    twice += l;
+    EXPECT_DOUBLE_EQ(twice.sideSales.other, 20);
+    EXPECT_DOUBLE_EQ(twice.profit, 2 * l.profit);
 }
 
 // A guarantee above the main pool: the suggested payouts reach it and the club pays the

@@ -107,6 +107,56 @@ TEST(SessionRecordTest, ThePayoutOfAPlace) {
     EXPECT_EQ(payoutOfPlace(payouts, std::nullopt), 0);
 }
 
+// The history's detail and the workbook list the results by this one order.
+TEST(SessionRecordTest, ResultsGoByPlaceWithTheUnplacedLastInTheirOwnOrder) {
+    SessionRecord record;
+    const std::pair<const char*, std::optional<int>> rows[] = {
+        {"c", 3}, {"x", std::nullopt}, {"a", 1}, {"y", std::nullopt}, {"b", 2}};
+    for (const auto& [id, place] : rows) {
+        SessionPlayer row;
+        row.player.id = id;
+        row.player.finishPosition = place;
+        record.players.push_back(row);
+    }
+    QStringList order;
+    for (const SessionPlayer* row : playersByPlace(record)) {
+        order << row->player.id;
+    }
+    EXPECT_EQ(order.join(","), "a,b,c,x,y");
+}
+
+// The recorded settings are outside input: whatever is missing or of another type reads as
+// nothing, never as a new tournament's defaults and never as an exception.
+TEST(SessionRecordTest, TheRecordedConfigIsReadByItsTypes) {
+    struct Case {
+        const char* config;
+        QString name;
+        QString currency;
+        qint64 buyIn;
+        bool bounty;
+    };
+    const Case cases[] = {
+        {R"({})", "", "₴", 0, false},
+        {R"([1, 2])", "", "₴", 0, false},
+        {R"({"name": "Пятница", "currency": "€", "buyIn": 1500, "bountyEnabled": true})", "Пятница",
+         "€", 1500, true},
+        {R"({"name": 5, "currency": null, "buyIn": "1500", "bountyEnabled": 1})", "", "₴", 0,
+         false},
+    };
+    for (const Case& c : cases) {
+        SessionRecord record;
+        record.config = Json::parse(c.config);
+        const TournamentConfig config = recordedConfig(record);
+        EXPECT_EQ(config.name, c.name) << c.config;
+        EXPECT_EQ(config.currency, c.currency) << c.config;
+        EXPECT_EQ(config.buyIn, c.buyIn) << c.config;
+        EXPECT_EQ(config.bountyEnabled, c.bounty) << c.config;
+        EXPECT_EQ(config.maxRebuys, 0) << c.config;
+        EXPECT_EQ(sessionName(record), c.name);
+        EXPECT_EQ(sessionCurrency(record), c.currency);
+    }
+}
+
 TEST(SessionRecordTest, TheDateIsTheLocalCalendarDay) {
     LocalZone kyiv("Europe/Kyiv");
     struct Case {

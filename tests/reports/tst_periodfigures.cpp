@@ -129,9 +129,9 @@ TEST(PeriodFiguresTest, TheMoneyOfAMonth) {
     EXPECT_EQ(f.ledger.cashIn, 5000);
     EXPECT_EQ(f.ledger.cardIn, 5000);
     EXPECT_EQ(f.ledger.unpaid, 10000) << "third and fourth place paid nothing and won nothing";
-    EXPECT_EQ(f.sideSales.drinks, 500);
-    EXPECT_EQ(f.sideSales.hookah, 1250);
-    EXPECT_EQ(f.sideSales.total(), 1750);
+    EXPECT_EQ(f.ledger.sideSales.drinks, 500);
+    EXPECT_EQ(f.ledger.sideSales.hookah, 1250);
+    EXPECT_EQ(f.ledger.sideSales.total(), 1750);
     EXPECT_EQ(f.ledger.staffPay, 600);
     EXPECT_EQ(f.ledger.bountiesPaid, 600) << "three knockouts of 200 in the bounty game";
     // Each game's profit by its own ledger, added up: 1 350 in a plain game (fee 400, the 600
@@ -169,7 +169,7 @@ TEST(PeriodFiguresTest, WithoutBountiesTheProfitIsPoolLessPrizesAndStaffWithTheS
                                           period::allTime(at("2027-01-01T00:00:00.000")));
     EXPECT_EQ(f.ledger.bountiesPaid, 0);
     EXPECT_EQ(f.ledger.profit,
-              f.grossPool - f.prizesPaid + f.sideSales.total() - f.ledger.staffPay);
+              f.grossPool - f.prizesPaid + f.ledger.sideSales.total() - f.ledger.staffPay);
 
     const auto empty =
         periodfigures::compute(club.sessions, club.staff, club.players, period::month(2026, 2));

@@ -193,7 +193,7 @@ void shootProjector(AppContext& context, ManualTimeSource& time, const QString& 
     TimerStore& timer = context.timer();
     context.frame().setGameMode(GameMode::Tournament);
     context.settings().setProjectorOpen(true);
-    context.windows().openProjector(QStringLiteral("fullscreen"));
+    context.windows().openProjector(ProjectorMode::Mode::Fullscreen);
     QQuickWindow* window = context.windows().projectorWindow();
     if (!window) {
         std::fprintf(stderr, "no projector window\n");

@@ -98,14 +98,16 @@ PrizePool computePrizePool(const TournamentConfig& c, const std::vector<Player>&
     return pool;
 }
 
+std::vector<FinalPayout> payoutsByPlace(std::vector<FinalPayout> payouts) {
+    std::stable_sort(payouts.begin(), payouts.end(),
+                     [](const FinalPayout& a, const FinalPayout& b) { return a.place < b.place; });
+    return payouts;
+}
+
 std::vector<qint64> prizesInForce(const PayoutFinalization& finalization, const PrizePool& pool) {
     std::vector<qint64> prizes;
     if (finalization.isFinalized && !finalization.finalPayouts.empty()) {
-        auto finals = finalization.finalPayouts;
-        std::stable_sort(
-            finals.begin(), finals.end(),
-            [](const FinalPayout& a, const FinalPayout& b) { return a.place < b.place; });
-        for (const FinalPayout& f : finals) {
+        for (const FinalPayout& f : payoutsByPlace(finalization.finalPayouts)) {
             prizes.push_back(f.amount);
         }
         return prizes;

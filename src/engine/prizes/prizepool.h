@@ -56,6 +56,9 @@ qint64 percentOf(qint64 amount, qint64 percent);
 
 // The prizes a split works with, first place first: the finalised payouts (by place) when the
 // operator has frozen them, else the suggested payouts of the pool.
+// The payouts in the order of their places (a place given twice keeps its order).
+std::vector<FinalPayout> payoutsByPlace(std::vector<FinalPayout> payouts);
+
 std::vector<qint64> prizesInForce(const PayoutFinalization& finalization, const PrizePool& pool);
 
 }  // namespace tablemark

@@ -10,15 +10,13 @@
 
 #include "bridge/bridge.h"
 #include "bridge/jsontext.h"
+#include "bridge/recordfiles.h"
 #include "host/datadirectory.h"
 
 namespace tablemark {
 
 namespace {
 
-// The three record documents, by their file names in the data directory.
-const char* const kRecordFiles[] = {"game-history.json", "player-database.json",
-                                    "staff-database.json"};
 const char* const kTemplatesFolder = "templates";
 // The list of a copy's files, written last: a folder without it is not a copy.
 const char* const kManifest = "backup.json";
@@ -30,7 +28,8 @@ using Files = std::map<QString, QByteArray>;
 
 // The record documents and templates as they are in `root` (the data directory or a copy).
 QString collect(const QString& root, Files& files) {
-    for (const char* name : kRecordFiles) {
+    for (const RecordFile& record : recordFiles()) {
+        const char* name = record.fileName;
         const QString path = root + QLatin1Char('/') + QLatin1String(name);
         if (!QFileInfo(path).isFile() && !isLink(path)) {
             continue;
@@ -60,8 +59,8 @@ QString collect(const QString& root, Files& files) {
 // Whether `relative` names a file a copy holds: a record document or a template. A copy's list
 // names nothing else, so a changed list cannot have a restore write anywhere else.
 bool isCopiedFile(const QString& relative) {
-    for (const char* name : kRecordFiles) {
-        if (relative == QLatin1String(name)) {
+    for (const RecordFile& record : recordFiles()) {
+        if (relative == QLatin1String(record.fileName)) {
             return true;
         }
     }
@@ -108,13 +107,13 @@ Json manifestOf(const Files& files, qint64 nowMs) {
                         {"sha256", sha256(bytes).toStdString()}});
         templates += path.startsWith(QLatin1String(kTemplatesFolder) + QLatin1Char('/')) ? 1 : 0;
     }
-    return Json{{"createdAt", nowMs},
-                {"fingerprint", fingerprintOf(files).toStdString()},
-                {"sessions", countOf(files, "game-history.json", "sessions")},
-                {"players", countOf(files, "player-database.json", "dbPlayers")},
-                {"staff", countOf(files, "staff-database.json", "staff")},
-                {"templates", templates},
-                {"files", std::move(list)}};
+    Json manifest{{"createdAt", nowMs}, {"fingerprint", fingerprintOf(files).toStdString()}};
+    for (const RecordFile& record : recordFiles()) {
+        manifest[record.manifestKey] = countOf(files, record.fileName, record.countedKey);
+    }
+    manifest["templates"] = templates;
+    manifest["files"] = std::move(list);
+    return manifest;
 }
 
 std::optional<Json> readManifest(const QString& folder) {
@@ -351,9 +350,8 @@ BackupFolder::Restored BackupFolder::restore(const QString& name, qint64 nowMs) 
     if (QString error = replaceWith(chosen); !error.isEmpty()) {
         // Cut short here: the files as they were are kept in the new copy, and the journal stays
         // so that the next start finishes the restore or puts them back.
-        return {keptAs,
-                QStringLiteral("%1; the files as they were are kept in the backup %2")
-                    .arg(error, keptAs)};
+        return {keptAs, QStringLiteral("%1; the files as they were are kept in the backup %2")
+                            .arg(error, keptAs)};
     }
     QFile::remove(journalPath());
     return {keptAs, {}};

@@ -9,8 +9,7 @@ namespace tablemark {
 
 PlayerDatabaseStore::PlayerDatabaseStore(Bridge& bridge, IdGenerator& ids, const TimeSource& time,
                                          QObject* parent)
-    : DocumentStore(bridge, Command::LoadPlayerDatabase, Command::SavePlayerDatabase,
-                    QStringLiteral("player-database"), parent),
+    : DocumentStore(bridge, RecordKind::PlayerDatabase, parent),
       m_ids(ids),
       m_time(time) {}
 

@@ -6,13 +6,8 @@
 
 namespace tablemark {
 
-RecordDocumentStore::RecordDocumentStore(Bridge& bridge, Command load, Command save,
-                                         QString recordName, QObject* parent)
-    : QObject(parent),
-      m_bridge(bridge),
-      m_load(load),
-      m_save(save),
-      m_recordName(std::move(recordName)) {
+RecordDocumentStore::RecordDocumentStore(Bridge& bridge, RecordKind kind, QObject* parent)
+    : QObject(parent), m_bridge(bridge), m_file(recordFile(kind)) {
     m_writer.setMaxThreadCount(1);
 }
 
@@ -22,7 +17,7 @@ RecordDocumentStore::~RecordDocumentStore() {
 
 void RecordDocumentStore::loadFromDisk() {
     setStatus(Status::Loading);
-    m_bridge.call(commands::name(m_load), Json::object(), [this](const CallResult& result) {
+    m_bridge.call(commands::name(m_file.load), Json::object(), [this](const CallResult& result) {
         QString error;
         if (!result.ok) {
             error = result.error;
@@ -32,7 +27,7 @@ void RecordDocumentStore::loadFromDisk() {
             error = takeDocument(result.value.get_ref<const std::string&>());
         }
         if (!error.isEmpty()) {
-            qWarning().noquote() << "[records] could not read" << m_recordName << ":" << error;
+            qWarning().noquote() << "[records] could not read" << recordName() << ":" << error;
             clearDocument();
             m_loadError = error;
             setStatus(Status::Unreadable);
@@ -58,7 +53,7 @@ void RecordDocumentStore::startAfresh() {
         return;
     }
     m_bridge.call(commands::name(Command::SetAsideRecord),
-                  Json{{"name", m_recordName.toStdString()}}, [this](const CallResult& result) {
+                  Json{{"name", std::string(m_file.name)}}, [this](const CallResult& result) {
                       if (!result.ok) {
                           emit setAsideFailed(result.error);
                           return;
@@ -110,7 +105,7 @@ void RecordDocumentStore::takeSnapshot() {
 void RecordDocumentStore::send(std::string text, quint64 number) {
     m_lastBytes = static_cast<qint64>(text.size());
     emit documentSent(*m_lastBytes);
-    m_bridge.call(commands::name(m_save), Json{{"data", std::move(text)}},
+    m_bridge.call(commands::name(m_file.save), Json{{"data", std::move(text)}},
                   [this, number](const CallResult& result) {
                       answered(number, result.ok ? QString() : result.error);
                   });
@@ -119,7 +114,7 @@ void RecordDocumentStore::send(std::string text, quint64 number) {
 void RecordDocumentStore::answered(quint64 number, const QString& error) {
     m_savesAnswered = number;
     if (!error.isEmpty()) {
-        qWarning().noquote() << "[records] could not save" << m_recordName << ":" << error;
+        qWarning().noquote() << "[records] could not save" << recordName() << ":" << error;
         emit saveFailed(error);
     } else {
         emit saveSucceeded();

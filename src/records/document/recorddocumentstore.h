@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bridge/bridge.h"
-#include "bridge/commands.h"
+#include "bridge/recordfiles.h"
 #include "engine/persist/fields.h"
 #include "records/document/documentshape.h"
 
@@ -27,9 +27,7 @@ public:
     enum class Status { Loading, Ready, Unreadable };
     Q_ENUM(Status)
 
-    // `recordName` is the host's name of the document ("player-database", ...).
-    RecordDocumentStore(Bridge& bridge, Command load, Command save, QString recordName,
-                        QObject* parent = nullptr);
+    RecordDocumentStore(Bridge& bridge, RecordKind kind, QObject* parent = nullptr);
     ~RecordDocumentStore() override;
 
     // Asks the host for the document; called once when the main window starts.
@@ -38,7 +36,8 @@ public:
     bool isReady() const { return m_status == Status::Ready; }
     // Why the document could not be read (while `Unreadable`).
     QString loadError() const { return m_loadError; }
-    QString recordName() const { return m_recordName; }
+    // The host's name of the document ("player-database", ...).
+    QString recordName() const { return QLatin1String(m_file.name); }
     // The size of the last document handed to the host, once one was.
     std::optional<qint64> lastDocumentBytes() const { return m_lastBytes; }
 
@@ -91,9 +90,7 @@ private:
     void answered(quint64 number, const QString& error);
 
     Bridge& m_bridge;
-    Command m_load;
-    Command m_save;
-    QString m_recordName;
+    const RecordFile& m_file;
     Status m_status = Status::Loading;
     QString m_loadError;
     std::optional<qint64> m_lastBytes;

@@ -47,8 +47,7 @@ void settleRow(SessionPlayer& row, PaymentMethod method, qint64 now) {
 }  // namespace
 
 HistoryStore::HistoryStore(Bridge& bridge, const TimeSource& time, QObject* parent)
-    : DocumentStore(bridge, Command::LoadGameHistory, Command::SaveGameHistory,
-                    QStringLiteral("game-history"), parent),
+    : DocumentStore(bridge, RecordKind::GameHistory, parent),
       m_time(time) {}
 
 const SessionRecord* HistoryStore::session(const QString& id) const {

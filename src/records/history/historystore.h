@@ -48,7 +48,7 @@ public:
     // True once the document has passed 80 % of the host's limit.
     bool nearingLimit() const;
 
-    static constexpr qint64 kDocumentLimit = 10'485'760;
+    static constexpr qint64 kDocumentLimit = kRecordDocumentLimit;
 
 private:
     const TimeSource& m_time;

@@ -18,6 +18,26 @@ qint64& bucketOf(SessionLedger& l, const QString& method) {
 
 }  // namespace
 
+SideSales& SideSales::operator+=(const SideSales& one) {
+    drinks += one.drinks;
+    food += one.food;
+    hookah += one.hookah;
+    other += one.other;
+    return *this;
+}
+
+SideSales sideSalesOf(const Player& player) {
+    SideSales sales;
+    for (const Extra& extra : player.extras) {
+        double& bucket = extra.category == QLatin1String("drinks")   ? sales.drinks
+                         : extra.category == QLatin1String("food")   ? sales.food
+                         : extra.category == QLatin1String("hookah") ? sales.hookah
+                                                                     : sales.other;
+        bucket += extra.amount;
+    }
+    return sales;
+}
+
 SessionLedger ledgerOf(const SessionRecord& record) {
     SessionLedger l;
     for (const SessionPlayer& row : record.players) {
@@ -35,7 +55,7 @@ SessionLedger ledgerOf(const SessionRecord& record) {
             l.keptFromWinnings += due - unpaid;
         }
         l.bountiesPaid += row.bountyEarnings;
-        l.sideSales += row.player.extrasTotal();
+        l.sideSales += sideSalesOf(row.player);
     }
     for (const FinalPayout& p : record.finalPayouts) {
         l.prizesPaid += p.amount;
@@ -49,7 +69,7 @@ SessionLedger ledgerOf(const SessionRecord& record) {
     l.overlay = std::max<qint64>(0, l.prizesPaid - sum.mainPool);
     l.prizeRemainder = std::max<qint64>(0, sum.mainPool - l.prizesPaid);
     l.profit = static_cast<double>(l.clubFee + l.unclaimedBounties - l.overlay + l.prizeRemainder) +
-               l.sideSales - l.staffPay;
+               l.sideSales.total() - l.staffPay;
     return l;
 }
 

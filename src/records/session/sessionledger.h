@@ -4,6 +4,19 @@
 
 namespace tablemark {
 
+// Side sales by what was sold (two decimals); `other` holds categories this version does not name.
+struct SideSales {
+    double drinks = 0;
+    double food = 0;
+    double hookah = 0;
+    double other = 0;
+    double total() const { return drinks + food + hookah + other; }
+    SideSales& operator+=(const SideSales& one);
+};
+
+// What one player was charged besides the entries.
+SideSales sideSalesOf(const Player& player);
+
 // The money of one finished tournament, as every screen and the export show it: what came in
 // and how, what is still owed, what went out, and what the club kept, item by item. Each
 // figure has one rule, here; the reports, the history and the workbook only add them up.
@@ -24,8 +37,8 @@ struct SessionLedger {
     qint64 prizesPaid = 0;
     qint64 bountiesPaid = 0;
     double staffPay = 0;
-    // Side sales charged to the players (two decimals).
-    double sideSales = 0;
+    // Side sales charged to the players.
+    SideSales sideSales;
 
     // What the club kept, item by item; `profit` adds them up.
     qint64 clubFee = 0;

@@ -40,36 +40,50 @@ qint64 payoutOfPlace(const std::vector<FinalPayout>& payouts, const std::optiona
 }
 
 namespace {
-QString configText(const SessionRecord& session, const char* key, const QString& fallback) {
-    const auto it = session.config.find(key);
-    return it != session.config.end() && it->is_string()
-               ? QString::fromStdString(it->get<std::string>())
-               : fallback;
-}
+
+// Sets every listed field to its empty value.
+struct Blank {
+    template <class T>
+    void operator()(const char*, T& member, fieldio::Flag = fieldio::Always) {
+        member = T{};
+    }
+};
+
 }  // namespace
 
-bool sessionFlag(const SessionRecord& session, const char* key) {
-    bool value = false;
-    if (const Json* member = jsonvalues::field(session.config, key)) {
-        jsonvalues::read(*member, value);
+std::vector<const SessionPlayer*> playersByPlace(const SessionRecord& session) {
+    std::vector<const SessionPlayer*> rows;
+    for (const SessionPlayer& row : session.players) {
+        rows.push_back(&row);
     }
-    return value;
+    std::stable_sort(rows.begin(), rows.end(), [](const SessionPlayer* a, const SessionPlayer* b) {
+        const auto& pa = a->player.finishPosition;
+        const auto& pb = b->player.finishPosition;
+        if (pa.has_value() != pb.has_value()) {
+            return pa.has_value();
+        }
+        return pa.has_value() && *pa < *pb;
+    });
+    return rows;
 }
 
-qint64 sessionAmount(const SessionRecord& session, const char* key) {
-    qint64 value = 0;
-    if (const Json* member = jsonvalues::field(session.config, key)) {
-        jsonvalues::read(*member, value);
+TournamentConfig recordedConfig(const SessionRecord& session) {
+    TournamentConfig config;
+    Blank blank;
+    fields(blank, config);
+    config.currency = QStringLiteral("₴");
+    if (session.config.is_object()) {
+        fieldio::readOver(session.config, config);
     }
-    return value;
+    return config;
 }
 
 QString sessionName(const SessionRecord& session) {
-    return configText(session, "name", QString());
+    return recordedConfig(session).name;
 }
 
 QString sessionCurrency(const SessionRecord& session) {
-    return configText(session, "currency", QStringLiteral("₴"));
+    return recordedConfig(session).currency;
 }
 
 qint64 unpaidOf(const SessionPlayer& row) {

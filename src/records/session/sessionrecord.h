@@ -159,10 +159,13 @@ qint64 ratingPointsForPlace(const std::optional<qint64>& place);
 // player database's `prize` both come from here.
 qint64 payoutOfPlace(const std::vector<FinalPayout>& payouts, const std::optional<int>& place);
 
-// A setting of the recorded config, read by its type: false, or 0, when absent or of another
-// type (records are outside input).
-bool sessionFlag(const SessionRecord& session, const char* key);
-qint64 sessionAmount(const SessionRecord& session, const char* key);
+// The record's rows by finishing place; rows without a place last, in their own order.
+std::vector<const SessionPlayer*> playersByPlace(const SessionRecord& session);
+
+// The tournament's settings as the record keeps them, read by their types. Records are outside
+// input: a setting the record lacks, or holds with another type, reads as nothing (0, false, "",
+// no rebuy types) and the currency as "₴".
+TournamentConfig recordedConfig(const SessionRecord& session);
 
 // The tournament's name as recorded ("" when absent), and its currency ("₴" when absent).
 QString sessionName(const SessionRecord& session);

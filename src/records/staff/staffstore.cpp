@@ -8,8 +8,7 @@
 namespace tablemark {
 
 StaffStore::StaffStore(Bridge& bridge, IdGenerator& ids, const TimeSource& time, QObject* parent)
-    : DocumentStore(bridge, Command::LoadStaffDatabase, Command::SaveStaffDatabase,
-                    QStringLiteral("staff-database"), parent),
+    : DocumentStore(bridge, RecordKind::StaffDatabase, parent),
       m_ids(ids),
       m_time(time) {}
 

@@ -67,44 +67,13 @@ QString amount(double money, const QString& currency) {
     return staffpay::plainNumber(money) + currency;
 }
 
-
-struct SideSales {
-    double drinks = 0;
-    double food = 0;
-    double hookah = 0;
-    double total() const { return drinks + food + hookah; }
-};
-SideSales sideSalesOf(const Player& p) {
-    SideSales sales;
-    for (const Extra& extra : p.extras) {
-        if (extra.category == QLatin1String("drinks")) {
-            sales.drinks += static_cast<double>(extra.amount);
-        } else if (extra.category == QLatin1String("food")) {
-            sales.food += static_cast<double>(extra.amount);
-        } else if (extra.category == QLatin1String("hookah")) {
-            sales.hookah += static_cast<double>(extra.amount);
-        }
-    }
-    return sales;
-}
-
 // The figures of the record the sheets share.
 struct Figures {
     QString currency;
-    SideSales sales;
     SessionLedger ledger;
 };
 Figures figuresOf(const SessionRecord& s) {
-    Figures f;
-    f.currency = sessionCurrency(s);
-    for (const SessionPlayer& row : s.players) {
-        const SideSales own = sideSalesOf(row.player);
-        f.sales.drinks += own.drinks;
-        f.sales.food += own.food;
-        f.sales.hookah += own.hookah;
-    }
-    f.ledger = ledgerOf(s);
-    return f;
+    return {sessionCurrency(s), ledgerOf(s)};
 }
 
 // How a row settled: by one method, by both, only in part, or not at all.
@@ -195,7 +164,7 @@ Sheet reportSheet(const SessionRecord& s, const Figures& f) {
     w.line(QStringLiteral("Ребаев"), number(static_cast<double>(sum.totalRebuys), value()));
     w.line(QStringLiteral("Адд-онов"), number(static_cast<double>(sum.totalAddons), value()));
     w.skip();
-    w.money(QStringLiteral("Бай-ин"), static_cast<double>(sessionAmount(s, "buyIn")), cur);
+    w.money(QStringLiteral("Бай-ин"), static_cast<double>(recordedConfig(s).buyIn), cur);
     w.money(QStringLiteral("Общий фонд"), static_cast<double>(sum.grossPool), cur);
     if (sum.clubFee > 0) {
         w.money(QStringLiteral("Клубный сбор"), static_cast<double>(sum.clubFee), cur, kAccent);
@@ -232,16 +201,18 @@ Sheet reportSheet(const SessionRecord& s, const Figures& f) {
     w.money(QStringLiteral("Всего собрано"), static_cast<double>(l.collected()), cur);
     w.skip();
 
-    if (f.sales.total() > 0) {
+    if (f.ledger.sideSales.total() > 0) {
         w.section(QStringLiteral("ДОП. ПРОДАЖИ"), kAmber);
-        const std::pair<const char*, double> categories[] = {
-            {"Напитки", f.sales.drinks}, {"Еда", f.sales.food}, {"Кальян", f.sales.hookah}};
+        const std::pair<const char*, double> categories[] = {{"Напитки", f.ledger.sideSales.drinks},
+                                                             {"Еда", f.ledger.sideSales.food},
+                                                             {"Кальян", f.ledger.sideSales.hookah},
+                                                             {"Другое", f.ledger.sideSales.other}};
         for (const auto& [caption, sales] : categories) {
             if (sales > 0) {
                 w.money(QString::fromUtf8(caption), sales, cur);
             }
         }
-        w.money(QStringLiteral("Итого"), f.sales.total(), cur);
+        w.money(QStringLiteral("Итого"), f.ledger.sideSales.total(), cur);
         w.skip();
     }
 
@@ -268,8 +239,8 @@ Sheet reportSheet(const SessionRecord& s, const Figures& f) {
                 gained ? QStringLiteral("+") : QStringLiteral("-"));
     };
     item("Клубный сбор", static_cast<double>(l.clubFee), true);
-    if (l.sideSales > 0) {
-        item("Доп. продажи", l.sideSales, true);
+    if (l.sideSales.total() > 0) {
+        item("Доп. продажи", l.sideSales.total(), true);
     }
     if (l.unclaimedBounties > 0) {
         item("Баунти без победителя", static_cast<double>(l.unclaimedBounties), true);
@@ -307,8 +278,8 @@ struct Column {
 
 Sheet playersSheet(const SessionRecord& s, const Figures& f) {
     const QString& cur = f.currency;
-    const bool bounty = sessionFlag(s, "bountyEnabled");
-    const bool sales = f.sales.total() > 0;
+    const bool bounty = recordedConfig(s).bountyEnabled;
+    const bool sales = f.ledger.sideSales.total() > 0;
     const bool comments =
         std::any_of(s.players.begin(), s.players.end(),
                     [](const SessionPlayer& r) { return !r.player.comment.isEmpty(); });
@@ -420,18 +391,7 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
         sheet.put(0, c, text(columns[static_cast<std::size_t>(c)].header, columnHeader()));
     }
 
-    std::vector<const SessionPlayer*> rows;
-    for (const SessionPlayer& r : s.players) {
-        rows.push_back(&r);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const SessionPlayer* a, const SessionPlayer* b) {
-        const auto& pa = a->player.finishPosition;
-        const auto& pb = b->player.finishPosition;
-        if (pa.has_value() != pb.has_value()) {
-            return pa.has_value();
-        }
-        return pa.has_value() && *pa < *pb;
-    });
+    const std::vector<const SessionPlayer*> rows = playersByPlace(s);
     int row = 1;
     for (std::size_t i = 0; i < rows.size(); ++i, ++row) {
         const Style base{kNormal, i % 2 == 0 ? kZebraEven : kZebraOdd, Border::Thin, Align::General,
@@ -467,10 +427,11 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
     sums.push_back(number(balance, totalsRight));
     sums.push_back(text(QString(), totals));
     if (sales) {
-        for (const double v : {f.sales.drinks, f.sales.food, f.sales.hookah}) {
+        for (const double v :
+             {f.ledger.sideSales.drinks, f.ledger.sideSales.food, f.ledger.sideSales.hookah}) {
             sums.push_back(blankOrNumber(v, totals));
         }
-        sums.push_back(number(f.sales.total(), totalsRight));
+        sums.push_back(number(f.ledger.sideSales.total(), totalsRight));
     }
     if (comments) {
         sums.push_back(text(QString(), totals));

@@ -10,30 +10,6 @@
 
 namespace tablemark::periodfigures {
 
-SideSales sideSalesOf(const SessionRecord& record) {
-    SideSales sales;
-    for (const SessionPlayer& row : record.players) {
-        for (const Extra& extra : row.player.extras) {
-            if (extra.category == QLatin1String("drinks")) {
-                sales.drinks += extra.amount;
-            } else if (extra.category == QLatin1String("food")) {
-                sales.food += extra.amount;
-            } else if (extra.category == QLatin1String("hookah")) {
-                sales.hookah += extra.amount;
-            }
-        }
-    }
-    return sales;
-}
-
-double staffPayOf(const SessionRecord& record) {
-    double pay = 0;
-    for (const StaffRecord& r : record.staffRecords) {
-        pay += r.earnings;
-    }
-    return pay;
-}
-
 namespace {
 
 void addMoney(Figures& f, const SessionRecord& r) {
@@ -47,10 +23,6 @@ void addMoney(Figures& f, const SessionRecord& r) {
         f.prizesPaid += static_cast<double>(p.amount);
     }
     f.ledger += ledgerOf(r);
-    const SideSales sales = sideSalesOf(r);
-    f.sideSales.drinks += sales.drinks;
-    f.sideSales.food += sales.food;
-    f.sideSales.hookah += sales.hookah;
 }
 
 void addShifts(Figures& f, const StaffDatabase& staff, const period::Span& span) {

@@ -13,13 +13,6 @@
 // the rating points earned.
 namespace tablemark::periodfigures {
 
-struct SideSales {
-    double drinks = 0;
-    double food = 0;
-    double hookah = 0;
-    double total() const { return drinks + food + hookah; }
-};
-
 struct StaffLine {
     QString staffId;
     QString name;  // "?" for a member no longer on the list
@@ -46,7 +39,6 @@ struct Figures {
     double players = 0;
     double rebuys = 0;
     double addons = 0;
-    SideSales sideSales;
     // The games' ledgers added up: payments by method, what is unpaid, and the profit item by
     // item, by the same rule as each game's history and workbook.
     SessionLedger ledger;
@@ -61,10 +53,6 @@ struct Figures {
 
 Figures compute(const std::vector<SessionRecord>& sessions, const StaffDatabase& staff,
                 const PlayerDatabase& players, const period::Span& span);
-
-// A record's own figures for the games list.
-SideSales sideSalesOf(const SessionRecord& record);
-double staffPayOf(const SessionRecord& record);
 
 // The overall rating, whatever the period: the first `limit` of the leaderboard.
 std::vector<RatingLine> overallRating(const PlayerDatabase& players, int limit = 15);

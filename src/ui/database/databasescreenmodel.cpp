@@ -1,7 +1,7 @@
 #include "ui/database/databasescreenmodel.h"
 
 #include "records/database/playerdatabasestore.h"
-#include "ui/records/recordtexts.h"
+#include "ui/text/recordtexts.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/text/typednumber.h"
 #include "records/database/playerdatabasestore.h"
-#include "ui/records/recordtexts.h"
+#include "ui/text/recordtexts.h"
 #include "ui/uicontext.h"
 
 namespace tablemark {

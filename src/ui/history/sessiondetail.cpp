@@ -13,7 +13,7 @@
 #include "reports/export/sessionworkbook.h"
 #include "reports/export/xlsxfile.h"
 #include "ui/history/sessiontexts.h"
-#include "ui/staff/stafftexts.h"
+#include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 
@@ -129,8 +129,8 @@ QVariantList SessionDetail::profitLines() const {
                                  {QStringLiteral("bold"), bold}});
     };
     line(textKey("history.clubFee"), static_cast<double>(l.clubFee), "accent");
-    if (l.sideSales > 0) {
-        line(textKey("history.sideSales"), l.sideSales);
+    if (l.sideSales.total() > 0) {
+        line(textKey("history.sideSales"), l.sideSales.total());
     }
     if (l.unclaimedBounties != 0) {
         line(textKey("history.unclaimedBounties"), static_cast<double>(l.unclaimedBounties));
@@ -214,7 +214,7 @@ QVariantList SessionDetail::payouts() const {
 
 bool SessionDetail::bountyColumn() const {
     const SessionRecord* s = session();
-    return s && sessionFlag(*s, "bountyEnabled");
+    return s && recordedConfig(*s).bountyEnabled;
 }
 
 QVariantList SessionDetail::results() const {
@@ -222,19 +222,7 @@ QVariantList SessionDetail::results() const {
     if (!s) {
         return {};
     }
-    std::vector<const SessionPlayer*> rows;
-    for (const SessionPlayer& row : s->players) {
-        rows.push_back(&row);
-    }
-    // By place; rows without one last, in their own order.
-    std::stable_sort(rows.begin(), rows.end(), [](const SessionPlayer* a, const SessionPlayer* b) {
-        const auto& pa = a->player.finishPosition;
-        const auto& pb = b->player.finishPosition;
-        if (pa.has_value() != pb.has_value()) {
-            return pa.has_value();
-        }
-        return pa.has_value() && *pa < *pb;
-    });
+    const std::vector<const SessionPlayer*> rows = playersByPlace(*s);
     QVariantList list;
     for (const SessionPlayer* row : rows) {
         const Player& p = row->player;

@@ -15,13 +15,8 @@ Rectangle {
     radius: Theme.radiusSmall
     color: index === 0 ? Theme.gold15 : Theme.transparent
 
-    // The whole number the text starts with, as the model reads it.
-    function wholeNumber(text) {
-        const match = /^\s*(\d+)/.exec(text)
-        return match ? Number(match[1]) : 0
-    }
     function showWorking() {
-        if (!amountField.activeFocus || wholeNumber(amountField.text) !== working)
+        if (!amountField.activeFocus || !PrizesScreen.readsAsWorking(index, amountField.text))
             amountField.text = String(working)
     }
     onWorkingChanged: showWorking()

@@ -57,11 +57,9 @@ void PrizesScreenModel::takeSuggested() {
 }
 
 void PrizesScreenModel::takeFinal() {
-    std::vector<FinalPayout> byPlace = m_tournament.state().payoutFinalization.finalPayouts;
-    std::stable_sort(byPlace.begin(), byPlace.end(),
-                     [](const FinalPayout& a, const FinalPayout& b) { return a.place < b.place; });
     m_working.clear();
-    for (const FinalPayout& payout : byPlace) {
+    for (const FinalPayout& payout :
+         payoutsByPlace(m_tournament.state().payoutFinalization.finalPayouts)) {
         m_working.push_back(payout.amount);
     }
     emit workingChanged();
@@ -202,6 +200,11 @@ void PrizesScreenModel::setWorkingAmount(int index, const QString& text) {
         m_working[static_cast<std::size_t>(index)] = amount;
         emit workingChanged();
     }
+}
+
+bool PrizesScreenModel::readsAsWorking(int index, const QString& text) const {
+    return index >= 0 && index < static_cast<int>(m_working.size()) &&
+           typed::wholeNumber(text) == m_working[static_cast<std::size_t>(index)];
 }
 
 void PrizesScreenModel::finalize() {

@@ -89,8 +89,11 @@ public:
     Q_INVOKABLE void showing();
     // Pays the number of places at `index` of the choices, with that row of the percentages.
     Q_INVOKABLE void choosePlaces(int index);
-    // The whole number typed at the start of `typed`, or 0.
+    // The place's working amount: the whole number typed at the start of `typed`, or 0.
     Q_INVOKABLE void setWorkingAmount(int index, const QString& typed);
+    // Whether the field's text already reads as the place's working amount (the field then
+    // keeps what is being typed, such as "1500 " or "01500").
+    Q_INVOKABLE bool readsAsWorking(int index, const QString& typed) const;
     // Stores the working amounts as the final payouts and freezes them.
     Q_INVOKABLE void finalize();
     Q_INVOKABLE void editPayouts();

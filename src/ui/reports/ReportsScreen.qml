@@ -89,14 +89,14 @@ FocusScope {
                         spacing: 8
                         Repeater {
                             model: [
-                                { kind: "week", key: "reports.week" },
-                                { kind: "month", key: "reports.month" },
-                                { kind: "custom", key: "reports.period" },
-                                { kind: "all", key: "reports.allTime" }
+                                { kind: ReportsScreenModel.Week, name: "week", key: "reports.week" },
+                                { kind: ReportsScreenModel.Month, name: "month", key: "reports.month" },
+                                { kind: ReportsScreenModel.Custom, name: "custom", key: "reports.period" },
+                                { kind: ReportsScreenModel.AllTime, name: "all", key: "reports.allTime" }
                             ]
                             delegate: AppButton {
                                 required property var modelData
-                                objectName: "period_" + modelData.kind
+                                objectName: "period_" + modelData.name
                                 variant: page.report.kind === modelData.kind ? AppButton.Primary
                                                                              : AppButton.Secondary
                                 text: Strings.t(modelData.key)
@@ -110,7 +110,7 @@ FocusScope {
                         spacing: 10
                         AppButton {
                             objectName: "periodBack"
-                            visible: page.report.kind === "week" || page.report.kind === "month"
+                            visible: page.report.kind === ReportsScreenModel.Week || page.report.kind === ReportsScreenModel.Month
                             variant: AppButton.Ghost
                             size: AppButton.IconOnly
                             iconName: "chevron-left"
@@ -119,18 +119,18 @@ FocusScope {
                         }
                         DateField {
                             objectName: "customStart"
-                            visible: page.report.kind === "custom"
+                            visible: page.report.kind === ReportsScreenModel.Custom
                             hasDate: page.report.customStartText.length > 0
                             date: new Date(page.report.customStartMs)
                             onPicked: (chosen) => page.report.setCustomStart(chosen)
                         }
                         AppText {
-                            visible: page.report.kind === "custom"
+                            visible: page.report.kind === ReportsScreenModel.Custom
                             text: "—"
                         }
                         DateField {
                             objectName: "customEnd"
-                            visible: page.report.kind === "custom"
+                            visible: page.report.kind === ReportsScreenModel.Custom
                             hasDate: page.report.customEndText.length > 0
                             date: new Date(page.report.customEndMs)
                             openAt: page.report.customStartText.length > 0
@@ -139,7 +139,7 @@ FocusScope {
                         }
                         AppText {
                             objectName: "periodLabel"
-                            visible: page.report.kind !== "custom"
+                            visible: page.report.kind !== ReportsScreenModel.Custom
                             text: page.report.label
                             textStyle: AppText.Title
                             Accessible.role: Accessible.StaticText
@@ -147,7 +147,7 @@ FocusScope {
                         }
                         AppButton {
                             objectName: "periodForward"
-                            visible: page.report.kind === "week" || page.report.kind === "month"
+                            visible: page.report.kind === ReportsScreenModel.Week || page.report.kind === ReportsScreenModel.Month
                             enabled: page.report.canGoForward
                             variant: AppButton.Ghost
                             size: AppButton.IconOnly

@@ -9,7 +9,7 @@
 #include "records/database/playerdatabasestore.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
-#include "ui/staff/stafftexts.h"
+#include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 
@@ -44,11 +44,11 @@ QDate ReportsScreenModel::today() const {
 }
 
 void ReportsScreenModel::choose() {
-    if (m_kind == QLatin1String("week")) {
+    if (m_kind == Period::Week) {
         m_span = period::week(today(), m_weekOffset);
-    } else if (m_kind == QLatin1String("month")) {
+    } else if (m_kind == Period::Month) {
         m_span = period::month(m_year, m_month);
-    } else if (m_kind == QLatin1String("custom")) {
+    } else if (m_kind == Period::Custom) {
         m_span = period::custom(m_from, m_to, m_time.now());
     } else {
         m_span = period::allTime(m_time.now());
@@ -62,7 +62,7 @@ void ReportsScreenModel::refresh() {
     emit changed();
 }
 
-void ReportsScreenModel::setKind(const QString& kind) {
+void ReportsScreenModel::setKind(Period kind) {
     if (kind == m_kind) {
         return;
     }
@@ -71,9 +71,9 @@ void ReportsScreenModel::setKind(const QString& kind) {
 }
 
 void ReportsScreenModel::back() {
-    if (m_kind == QLatin1String("week")) {
+    if (m_kind == Period::Week) {
         --m_weekOffset;
-    } else if (m_kind == QLatin1String("month")) {
+    } else if (m_kind == Period::Month) {
         const QDate previous = QDate(m_year, m_month, 1).addMonths(-1);
         m_year = previous.year();
         m_month = previous.month();
@@ -84,10 +84,10 @@ void ReportsScreenModel::back() {
 }
 
 bool ReportsScreenModel::canGoForward() const {
-    if (m_kind == QLatin1String("week")) {
+    if (m_kind == Period::Week) {
         return m_weekOffset < 0;
     }
-    if (m_kind == QLatin1String("month")) {
+    if (m_kind == Period::Month) {
         return QDate(m_year, m_month, 1) < QDate(today().year(), today().month(), 1);
     }
     return false;
@@ -97,7 +97,7 @@ void ReportsScreenModel::forward() {
     if (!canGoForward()) {
         return;
     }
-    if (m_kind == QLatin1String("week")) {
+    if (m_kind == Period::Week) {
         ++m_weekOffset;
     } else {
         const QDate next = QDate(m_year, m_month, 1).addMonths(1);
@@ -127,14 +127,14 @@ QString dayMonthOf(qint64 ms) {
 }  // namespace
 
 QString ReportsScreenModel::label() const {
-    if (m_kind == QLatin1String("week")) {
+    if (m_kind == Period::Week) {
         return dayMonthOf(m_span.start) + QStringLiteral(" — ") + dayMonthOf(m_span.end);
     }
-    if (m_kind == QLatin1String("month")) {
+    if (m_kind == Period::Month) {
         const QStringList months = m_strings.list(QStringLiteral("reports.months"));
         return months.value(m_month - 1) + QLatin1Char(' ') + QString::number(m_year);
     }
-    if (m_kind == QLatin1String("custom") && period::customIsSet(m_from, m_to)) {
+    if (m_kind == Period::Custom && period::customIsSet(m_from, m_to)) {
         return dayMonth(*m_from) + QStringLiteral(" — ") + dayMonth(*m_to);
     }
     return m_strings.t(textKey("reports.allTimeLabel"));
@@ -210,12 +210,13 @@ QVariantList ReportsScreenModel::financeLines() const {
     line(QStringLiteral("Не оплачено"), money(static_cast<double>(l.unpaid)),
          l.unpaid > 0 ? "red" : "");
 
-    if (f.sideSales.total() > 0) {
+    if (l.sideSales.total() > 0) {
         rule = true;
-        line(QStringLiteral("Доп. продажи"), money(f.sideSales.total()), "pink");
-        const std::pair<const char*, double> categories[] = {{"Напитки", f.sideSales.drinks},
-                                                             {"Еда", f.sideSales.food},
-                                                             {"Кальян", f.sideSales.hookah}};
+        line(QStringLiteral("Доп. продажи"), money(l.sideSales.total()), "pink");
+        const std::pair<const char*, double> categories[] = {{"Напитки", l.sideSales.drinks},
+                                                             {"Еда", l.sideSales.food},
+                                                             {"Кальян", l.sideSales.hookah},
+                                                             {"Другое", l.sideSales.other}};
         for (const auto& [caption, amount] : categories) {
             if (amount > 0) {
                 line(QString::fromUtf8(caption), money(amount), "", true);
@@ -226,8 +227,8 @@ QVariantList ReportsScreenModel::financeLines() const {
     // What the club kept, item by item, as the history and the workbook show it.
     rule = true;
     line(QStringLiteral("Клубный сбор"), money(static_cast<double>(l.clubFee)), "accent");
-    if (l.sideSales > 0) {
-        line(QStringLiteral("+ доп. продажи"), money(l.sideSales), "", true);
+    if (l.sideSales.total() > 0) {
+        line(QStringLiteral("+ доп. продажи"), money(l.sideSales.total()), "", true);
     }
     if (l.unclaimedBounties != 0) {
         line(QStringLiteral("+ баунти без победителя"),
@@ -309,7 +310,7 @@ QVariantList ReportsScreenModel::ratingLines() const {
 }
 
 QVariantList ReportsScreenModel::overallLines() const {
-    if (m_kind == QLatin1String("all")) {
+    if (m_kind == Period::AllTime) {
         return {};
     }
     return ratingRows(periodfigures::overallRating(m_database.state()));
@@ -318,8 +319,9 @@ QVariantList ReportsScreenModel::overallLines() const {
 QVariantList ReportsScreenModel::games() const {
     QVariantList rows;
     for (const SessionRecord* r : m_figures.records) {
-        const double staffPay = periodfigures::staffPayOf(*r);
-        const double sales = periodfigures::sideSalesOf(*r).total();
+        const SessionLedger ledger = ledgerOf(*r);
+        const double staffPay = ledger.staffPay;
+        const double sales = ledger.sideSales.total();
         rows.append(QVariantMap{
             {QStringLiteral("name"), sessionName(*r)},
             {QStringLiteral("subText"), r->date + QStringLiteral(" · ") +

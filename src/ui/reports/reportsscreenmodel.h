@@ -21,7 +21,7 @@ class TimeSource;
 class ReportsScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
+    Q_PROPERTY(Period kind READ kind WRITE setKind NOTIFY changed)
     Q_PROPERTY(QString label READ label NOTIFY changed)
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY changed)
     // The chosen dates at local midnight, in ms (0 while not chosen).
@@ -52,13 +52,17 @@ class ReportsScreenModel : public QObject {
     // The players of each game, oldest first: {label, value, text}.
     Q_PROPERTY(QVariantList playerBars READ playerBars NOTIFY changed)
 public:
+    // The kinds of period the tab adds up.
+    enum class Period { Week, Month, Custom, AllTime };
+    Q_ENUM(Period)
+
     explicit ReportsScreenModel(QObject* parent = nullptr);
     ReportsScreenModel(HistoryStore& history, StaffStore& staff, PlayerDatabaseStore& database,
                        const StringLookup& strings, const TimeSource& time,
                        QObject* parent = nullptr);
 
-    QString kind() const { return m_kind; }
-    void setKind(const QString& kind);
+    Period kind() const { return m_kind; }
+    void setKind(Period kind);
     QString label() const;
     bool canGoForward() const;
     double customStartMs() const;
@@ -106,7 +110,7 @@ private:
     PlayerDatabaseStore& m_database;
     const StringLookup& m_strings;
     const TimeSource& m_time;
-    QString m_kind = QStringLiteral("month");
+    Period m_kind = Period::Month;
     int m_weekOffset = 0;
     int m_year = 0;
     int m_month = 0;

@@ -36,13 +36,13 @@ Card {
             spacing: 8
             Repeater {
                 model: [
-                    { "value": "fullscreen", "key": "settings.modeFullscreen", "icon": "maximize" },
-                    { "value": "half", "key": "settings.modeHalf", "icon": "layout-columns" },
-                    { "value": "pip", "key": "settings.modePip", "icon": "picture-in-picture" }
+                    { "value": ProjectorMode.Fullscreen, "name": "fullscreen", "key": "settings.modeFullscreen", "icon": "maximize" },
+                    { "value": ProjectorMode.Half, "name": "half", "key": "settings.modeHalf", "icon": "layout-columns" },
+                    { "value": ProjectorMode.Pip, "name": "pip", "key": "settings.modePip", "icon": "picture-in-picture" }
                 ]
                 delegate: AppButton {
                     required property var modelData
-                    objectName: "mode_" + modelData.value
+                    objectName: "mode_" + modelData.name
                     Layout.fillWidth: true
                     variant: card.form.projectorMode === modelData.value ? AppButton.Primary
                                                                        : AppButton.Secondary

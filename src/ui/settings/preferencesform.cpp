@@ -312,7 +312,7 @@ void PreferencesForm::toggleProjector() {
     const StringLookup* strings = &m_strings;
     const bool open = m_settings.state().projectorOpen;
     const Command command = open ? Command::CloseProjector : Command::OpenProjector;
-    const Json args = open ? Json::object() : Json{{"mode", m_mode.toStdString()}};
+    const Json args = open ? Json::object() : Json{{"mode", ProjectorMode::text(m_mode)}};
     m_bridge.call(
         commands::name(command), args,
         [settings, notices, strings, open](const CallResult& result) {
@@ -329,7 +329,7 @@ void PreferencesForm::toggleProjector() {
         });
 }
 
-void PreferencesForm::chooseProjectorMode(const QString& mode) {
+void PreferencesForm::chooseProjectorMode(ProjectorMode::Mode mode) {
     if (mode != m_mode) {
         m_mode = mode;
         emit projectorModeChanged();
@@ -340,7 +340,7 @@ void PreferencesForm::chooseProjectorMode(const QString& mode) {
     QPointer<Notices> notices(&m_notices);
     const StringLookup* strings = &m_strings;
     m_bridge.call(
-        commands::name(Command::SetProjectorMode), Json{{"mode", mode.toStdString()}},
+        commands::name(Command::SetProjectorMode), Json{{"mode", ProjectorMode::text(mode)}},
         [notices, strings](const CallResult& result) {
             if (!result.ok) {
                 qWarning().noquote() << "Mode change error:" << result.error;

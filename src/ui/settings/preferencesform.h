@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include "bridge/projectormode.h"
+
 namespace tablemark {
 
 class Bridge;
@@ -45,7 +47,8 @@ class PreferencesForm : public QObject {
     Q_PROPERTY(bool announceLevels READ announceLevels NOTIFY changed)
     Q_PROPERTY(bool announceBreaks READ announceBreaks NOTIFY changed)
     Q_PROPERTY(bool projectorOpen READ projectorOpen NOTIFY changed)
-    Q_PROPERTY(QString projectorMode READ projectorMode NOTIFY projectorModeChanged)
+    Q_PROPERTY(
+        tablemark::ProjectorMode::Mode projectorMode READ projectorMode NOTIFY projectorModeChanged)
     Q_PROPERTY(bool uploading READ uploading NOTIFY uploadingChanged)
     Q_PROPERTY(QUrl musicFolder READ musicFolder CONSTANT)
 public:
@@ -78,7 +81,7 @@ public:
     bool announceLevels() const;
     bool announceBreaks() const;
     bool projectorOpen() const;
-    QString projectorMode() const { return m_mode; }
+    ProjectorMode::Mode projectorMode() const { return m_mode; }
     bool uploading() const { return m_uploading; }
     QUrl musicFolder() const;
 
@@ -102,7 +105,7 @@ public:
     Q_INVOKABLE void toggleAnnounceBreaks();
     // Opens the projector window in the chosen mode, or closes it.
     Q_INVOKABLE void toggleProjector();
-    Q_INVOKABLE void chooseProjectorMode(const QString& mode);
+    Q_INVOKABLE void chooseProjectorMode(tablemark::ProjectorMode::Mode mode);
 
 signals:
     void changed();
@@ -120,7 +123,7 @@ private:
     SoundPlayer* m_player;
     Notices& m_notices;
     const StringLookup& m_strings;
-    QString m_mode = QStringLiteral("fullscreen");
+    ProjectorMode::Mode m_mode = ProjectorMode::Mode::Fullscreen;
     bool m_uploading = false;
 };
 

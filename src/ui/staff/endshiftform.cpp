@@ -4,9 +4,9 @@
 
 #include "engine/timesource.h"
 #include "records/staff/staffstore.h"
-#include "ui/records/recordtexts.h"
+#include "ui/text/recordtexts.h"
 #include "ui/staff/staffscreenmodel.h"
-#include "ui/staff/stafftexts.h"
+#include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 

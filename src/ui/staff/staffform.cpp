@@ -1,7 +1,7 @@
 #include "ui/staff/staffform.h"
 
 #include "records/staff/staffstore.h"
-#include "ui/staff/stafftexts.h"
+#include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 

@@ -87,7 +87,7 @@ TestCase {
 
     function test_projectorModeChoice() {
         click(child("mode_half"))
-        compare(form().projectorMode, "half")
+        compare(form().projectorMode, ProjectorMode.Half)
         compare(child("mode_half").variant, AppButton.Primary)
         compare(child("projectorButton").text, "Открыть проектор")
     }

@@ -5,7 +5,7 @@
 #include "support/storefixture.h"
 #include "ui/database/databasescreenmodel.h"
 #include "ui/database/dbplayerdetail.h"
-#include "ui/records/recordtexts.h"
+#include "ui/text/recordtexts.h"
 #include "ui/staff/endshiftform.h"
 #include "ui/staff/staffform.h"
 #include "ui/staff/staffscreenmodel.h"

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ReportsModelTest, TheMonthAndItsArrows) {
     ReportsScreenModel report(history, staff, database, strings, time);
-    EXPECT_EQ(report.kind(), "month");
+    EXPECT_EQ(report.kind(), ReportsScreenModel::Period::Month);
     EXPECT_EQ(report.label(), "Март 2026");
     EXPECT_FALSE(report.canGoForward()) << "the current month is the last";
     report.forward();
@@ -59,7 +59,7 @@ TEST_F(ReportsModelTest, TheMonthAndItsArrows) {
     EXPECT_EQ(report.label(), "Декабрь 2025") << "from January to December of the year before";
     report.forward();
     EXPECT_EQ(report.label(), "Январь 2026");
-    report.setKind("week");
+    report.setKind(ReportsScreenModel::Period::Week);
     EXPECT_EQ(report.label(), "09.03 — 15.03") << "a Sunday ends its week";
 }
 
@@ -78,7 +78,7 @@ TEST_F(ReportsModelTest, ALossShowsRedAndAnEmptyPeriodShowsNothing) {
     EXPECT_EQ(report.gameCount(), 0);
 
     // One custom date alone is all time.
-    report.setKind("custom");
+    report.setKind(ReportsScreenModel::Period::Custom);
     report.setCustomStart(QDate(2026, 3, 10));
     EXPECT_EQ(report.gameCount(), 1);
     EXPECT_EQ(report.ratingTitle(), "Рейтинг (за всё время)");

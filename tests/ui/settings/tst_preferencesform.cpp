@@ -49,7 +49,7 @@ TEST_F(PreferencesTest, AFirstStartShowsTheDefaults) {
     EXPECT_TRUE(form().voiceEnabled());
     EXPECT_EQ(form().voiceVolumeText(), "80%");
     EXPECT_FALSE(form().projectorOpen());
-    EXPECT_EQ(form().projectorMode(), "fullscreen");
+    EXPECT_EQ(form().projectorMode(), ProjectorMode::Mode::Fullscreen);
 }
 
 TEST_F(PreferencesTest, TheCurrencyGoesEverywhereAndReadsInTheLanguage) {
@@ -77,9 +77,9 @@ TEST_F(PreferencesTest, VolumesMoveInTenths) {
 }
 
 TEST_F(PreferencesTest, TheProjectorButtonFollowsTheHost) {
-    form().chooseProjectorMode("pip");
+    form().chooseProjectorMode(ProjectorMode::Mode::Pip);
     EXPECT_TRUE(s().bridge.calls().empty()) << "a mode with the projector closed calls nothing";
-    form().chooseProjectorMode("half");
+    form().chooseProjectorMode(ProjectorMode::Mode::Half);
     form().toggleProjector();
     ASSERT_EQ(lastCall().command, "open_projector");
     EXPECT_EQ(lastCall().args["mode"], "half");
@@ -91,7 +91,7 @@ TEST_F(PreferencesTest, TheProjectorButtonFollowsTheHost) {
     form().toggleProjector();
     s().bridge.answer(1);
     EXPECT_TRUE(form().projectorOpen());
-    form().chooseProjectorMode("pip");
+    form().chooseProjectorMode(ProjectorMode::Mode::Pip);
     ASSERT_EQ(lastCall().command, "set_projector_mode");
     EXPECT_EQ(lastCall().args["mode"], "pip");
     s().bridge.fail(2, "gone");

@@ -1,4 +1,4 @@
-#include "ui/records/recordtexts.h"
+#include "ui/text/recordtexts.h"
 
 #include <QDateTime>
 #include <QLocale>

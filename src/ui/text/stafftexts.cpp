@@ -1,4 +1,4 @@
-#include "ui/staff/stafftexts.h"
+#include "ui/text/stafftexts.h"
 
 #include "records/staff/staffpay.h"
 #include "ui/text/stringlookup.h"
