@@ -15,7 +15,7 @@ void BM_ChimeAndSpeechSecond(benchmark::State& state) {
     std::vector<float> block(tones::kSampleRate / 50);
     for (auto _ : state) {
         auto chime = std::make_shared<const tones::Samples>(
-            tones::render(tones::levelChange(QStringLiteral("chime"), 0.7)));
+            tones::render(tones::levelChange(SoundPreset::Chime, 0.7)));
         Mixer mixer;
         mixer.play(chime, 1.0f);
         mixer.play(speech, 0.8f, Mixer::Lane::Speech);

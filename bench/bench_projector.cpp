@@ -31,7 +31,7 @@ static void BM_ProjectorSnapshot(benchmark::State& state) {
     timer.startedAt = 1'000'000;
     const PayoutStructure payouts{};
     const PayoutFinalization finalization{};
-    const QString accent = QStringLiteral("green");
+    const Accent accent = Accent::Green;
     qint64 now = 1'000'000;
     for (auto _ : state) {
         now += 100;

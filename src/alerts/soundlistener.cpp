@@ -38,8 +38,7 @@ void SoundListener::onLevelChange(const Json& payload) {
         return;
     }
     request.kind = SoundRequest::Kind::LevelChange;
-    request.preset = sound.levelChangeSoundPreset.isEmpty() ? QStringLiteral("chime")
-                                                            : sound.levelChangeSoundPreset;
+    request.preset = sound.levelChangeSoundPreset;
     request.customDataUrl = sound.customSoundDataUrl;
     emit play(request);
 }

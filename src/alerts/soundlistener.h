@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "alerts/alertlistener.h"
+#include "engine/kinds.h"
 
 namespace tablemark {
 
@@ -13,8 +14,8 @@ class SettingsStore;
 struct SoundRequest {
     enum class Kind { LevelChange, Break, Warning60, Warning30 };
     Kind kind = Kind::LevelChange;
-    QString preset;         // for a level change: "chime", ..., "custom"
-    QString customDataUrl;  // the uploaded sound, when there is one
+    SoundPreset preset = SoundPreset::Chime;  // for a level change
+    QString customDataUrl;                    // the uploaded sound, when there is one
     double volume = 0;
     bool operator==(const SoundRequest& o) const {
         return kind == o.kind && preset == o.preset && customDataUrl == o.customDataUrl &&

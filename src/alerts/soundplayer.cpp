@@ -33,8 +33,8 @@ void SoundPlayer::play(const SoundRequest& request) {
     }
 }
 
-void SoundPlayer::playPreset(const QString& preset, double volume, const QString& customDataUrl) {
-    if (preset == QLatin1String("custom") && !customDataUrl.isEmpty()) {
+void SoundPlayer::playPreset(SoundPreset preset, double volume, const QString& customDataUrl) {
+    if (preset == SoundPreset::Custom && !customDataUrl.isEmpty()) {
         playCustom(customDataUrl, volume);
         return;
     }
@@ -78,7 +78,7 @@ void SoundPlayer::playCustom(const QString& dataUrl, double volume) {
                 if (!samples) {
                     // The cache keeps what it held; the room hears the chime.
                     emit self->customSoundUndecodable();
-                    self->playTones(tones::levelChange(QStringLiteral("chime"), volume));
+                    self->playTones(tones::levelChange(SoundPreset::Chime, volume));
                     return;
                 }
                 self->m_cachedUrl = dataUrl;

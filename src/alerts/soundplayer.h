@@ -23,7 +23,7 @@ public:
 
     void play(const tablemark::SoundRequest& request);
     // The level-change sound of a preset, as the previews play it.
-    void playPreset(const QString& preset, double volume, const QString& customDataUrl);
+    void playPreset(SoundPreset preset, double volume, const QString& customDataUrl);
 
 signals:
     // The uploaded sound is no sound this program can read; the chime played instead.

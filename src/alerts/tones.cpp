@@ -104,18 +104,19 @@ double pitchAt(const Partial& p, double t) {
 
 }  // namespace
 
-Sound levelChange(const QString& preset, double volume) {
-    if (preset == QLatin1String("bell")) {
-        return bell(volume);
-    }
-    if (preset == QLatin1String("horn")) {
-        return horn(volume);
-    }
-    if (preset == QLatin1String("drum")) {
-        return drum(volume);
-    }
-    if (preset == QLatin1String("ding")) {
-        return ding(volume);
+Sound levelChange(SoundPreset preset, double volume) {
+    switch (preset) {
+        case SoundPreset::Bell:
+            return bell(volume);
+        case SoundPreset::Horn:
+            return horn(volume);
+        case SoundPreset::Drum:
+            return drum(volume);
+        case SoundPreset::Ding:
+            return ding(volume);
+        case SoundPreset::Chime:
+        case SoundPreset::Custom:
+            break;
     }
     return chime(volume);
 }

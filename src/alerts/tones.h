@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/kinds.h"
+
 // The alert sounds, synthesised from oscillators into mono float samples at 48 kHz.
 namespace tablemark::tones {
 
@@ -29,9 +31,9 @@ struct Partial {
 };
 using Sound = std::vector<Partial>;
 
-// The level-change presets by id ("chime", "bell", "horn", "drum", "ding"); any other id is the
-// chime. "custom" is the uploaded sound, which is not synthesised.
-Sound levelChange(const QString& preset, double volume);
+// The level-change sound of a built-in preset; the custom preset is the uploaded sound, which is
+// not synthesised (its stand-in is the chime).
+Sound levelChange(SoundPreset preset, double volume);
 Sound breakStart(double volume);
 Sound warning60(double volume);
 Sound warning30(double volume);

@@ -386,7 +386,7 @@ void AppContext::requestCustomSound() {
             }
             // The room would hear the chime instead of the chosen sound: the operator is told.
             const bool chosen =
-                m->settings.state().sound.levelChangeSoundPreset == QLatin1String("custom");
+                m->settings.state().sound.levelChangeSoundPreset == SoundPreset::Custom;
             if (!result.ok) {
                 qWarning().noquote() << "[sound] the kept sound could not be read:" << result.error;
                 m->notices.post(

@@ -26,10 +26,20 @@ public:
     enum class PaymentMethod { None, Cash, Card };
     Q_ENUM(PaymentMethod)
 
+    // The colour the operator chose for the windows (the enum's order is the theme's list).
+    enum class Accent { Green, Blue, Red, Purple };
+    Q_ENUM(Accent)
+
+    // The level-change sound: a built-in tone or the operator's own file.
+    enum class SoundPreset { Chime, Bell, Horn, Drum, Ding, Custom };
+    Q_ENUM(SoundPreset)
+
     Kinds() = delete;
 };
 
 using PaymentMethod = Kinds::PaymentMethod;
+using SoundPreset = Kinds::SoundPreset;
+using Accent = Kinds::Accent;
 
 using CountdownTone = Kinds::CountdownTone;
 using GameMode = Kinds::GameMode;
@@ -55,6 +65,28 @@ struct EnumText<PaymentMethod> {
         static const EnumNames<PaymentMethod> n{{PaymentMethod::None, "none"},
                                                 {PaymentMethod::Cash, "cash"},
                                                 {PaymentMethod::Card, "card"}};
+        return n;
+    }
+};
+
+template <>
+struct EnumText<Accent> {
+    static const EnumNames<Accent>& names() {
+        static const EnumNames<Accent> n{{Accent::Green, "green"},
+                                         {Accent::Blue, "blue"},
+                                         {Accent::Red, "red"},
+                                         {Accent::Purple, "purple"}};
+        return n;
+    }
+};
+
+template <>
+struct EnumText<SoundPreset> {
+    static const EnumNames<SoundPreset>& names() {
+        static const EnumNames<SoundPreset> n{
+            {SoundPreset::Chime, "chime"}, {SoundPreset::Bell, "bell"},
+            {SoundPreset::Horn, "horn"},   {SoundPreset::Drum, "drum"},
+            {SoundPreset::Ding, "ding"},   {SoundPreset::Custom, "custom"}};
         return n;
     }
 };

@@ -30,15 +30,16 @@ QString anteLine(qint64 ante) {
 
 }  // namespace
 
-QString projectorAccent(const QString& accentColor) {
-    if (accentColor == QLatin1String("blue")) {
-        return QStringLiteral("#3b82f6");
-    }
-    if (accentColor == QLatin1String("red")) {
-        return QStringLiteral("#ef4444");
-    }
-    if (accentColor == QLatin1String("purple")) {
-        return QStringLiteral("#a855f7");
+QString projectorAccent(Accent accent) {
+    switch (accent) {
+        case Accent::Blue:
+            return QStringLiteral("#3b82f6");
+        case Accent::Red:
+            return QStringLiteral("#ef4444");
+        case Accent::Purple:
+            return QStringLiteral("#a855f7");
+        case Accent::Green:
+            break;
     }
     return QStringLiteral("#22c55e");
 }

@@ -62,8 +62,8 @@ struct ProjectorFace {
     QString breakLeft;  // on a break, "" when there is none
 };
 
-// The accent's colour; any unknown name is green.
-QString projectorAccent(const QString& accentColor);
+// The accent's colour on the projector.
+QString projectorAccent(Accent accent);
 ProjectorFace faceOf(const ProjectorSnapshot& snapshot);
 
 }  // namespace tablemark

@@ -72,8 +72,7 @@ ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& f) {
 }
 
 ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<Player>& players,
-                                    const TimerState& timer, const QString& accentColor,
-                                    qint64 now) {
+                                    const TimerState& timer, Accent accentColor, qint64 now) {
     const CashClockView clock = computeCashClockView(timer, config, now);
     ProjectorSnapshot s;
     s.gameMode = QStringLiteral("cash");

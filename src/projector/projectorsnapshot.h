@@ -27,7 +27,7 @@ struct ProjectorSnapshot {
     QString currency = QStringLiteral("₴");
     qint64 nextBreakMs = 0;
     int lateRegistrationLevels = 0;
-    QString accentColor = QStringLiteral("green");
+    Accent accentColor = Accent::Green;
     std::vector<Level> levels;
     bool prizesFinalized = false;
     std::vector<FinalPayout> finalPayouts;
@@ -90,7 +90,7 @@ struct TournamentFacts {
     const std::vector<Player>& players;
     const PayoutStructure& payouts;
     const PayoutFinalization& finalization;
-    const QString& accentColor;
+    Accent accentColor;
     qint64 now;
 };
 
@@ -98,8 +98,7 @@ ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& facts);
 
 // The cash snapshot at `now`.
 ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<Player>& players,
-                                    const TimerState& timer, const QString& accentColor,
-                                    qint64 now);
+                                    const TimerState& timer, Accent accentColor, qint64 now);
 
 // The time left to register: the rest of the current row and the rows before the closing point
 // (the registration-close row, else `lateRegistrationLevels`); 0 once it is passed.

@@ -64,7 +64,7 @@ TEST_F(ListenersTest, SoundsForLevelChangesAndWarnings) {
     send(events::kLevelChange, level("registration_close"));
     std::vector<SoundRequest> got = played();
     ASSERT_EQ(got.size(), 3u);
-    EXPECT_EQ(got[0], (SoundRequest{Kind::LevelChange, "chime", "", 0.5}));
+    EXPECT_EQ(got[0], (SoundRequest{Kind::LevelChange, SoundPreset::Chime, "", 0.5}));
     EXPECT_EQ(got[1].kind, Kind::Break);
     EXPECT_EQ(got[2].kind, Kind::LevelChange) << "the marker plays the preset";
 
@@ -89,8 +89,8 @@ TEST_F(ListenersTest, SoundsForLevelChangesAndWarnings) {
     settings.toggleLevelChangeSound();
     settings.setCustomSoundDataUrl("data:audio/wav;base64,AAAA");
     send(events::kLevelChange, level("blind"));
-    EXPECT_EQ(played().at(0),
-              (SoundRequest{Kind::LevelChange, "custom", "data:audio/wav;base64,AAAA", 0.5}));
+    EXPECT_EQ(played().at(0), (SoundRequest{Kind::LevelChange, SoundPreset::Custom,
+                                            "data:audio/wav;base64,AAAA", 0.5}));
 }
 
 TEST_F(ListenersTest, OffMeansSilenceAndOnAgainMeansOneSoundPerEvent) {

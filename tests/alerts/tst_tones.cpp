@@ -39,7 +39,7 @@ double frequency(const tones::Samples& s, double fromSeconds, double toSeconds) 
 
 TEST(TonesTest, PresetsPeakLengthAndPitch) {
     struct Case {
-        const char* preset;
+        SoundPreset preset;
         double seconds;    // length of the whole sound
         double peakGain;   // at volume 1
         double probeFrom;  // a stretch where one tone sounds alone
@@ -47,28 +47,31 @@ TEST(TonesTest, PresetsPeakLengthAndPitch) {
         double hz;
     };
     const Case cases[] = {
-        {"chime", 1.0, 0.3, 0.02, 0.19, 523.25},
-        {"bell", 1.5, 0.2 * (1 + 0.5 + 0.25 + 0.12), 0, 0, 0},
-        {"horn", 0.8, 0.3, 0.16, 0.29, 440},
-        {"drum", 0.39, 0.3, 0, 0.079, 0},
-        {"ding", 0.8, 0.3, 0.01, 0.5, 1046.5},
-        {"something else", 1.0, 0.3, 0.02, 0.19, 523.25},
+        {SoundPreset::Chime, 1.0, 0.3, 0.02, 0.19, 523.25},
+        {SoundPreset::Bell, 1.5, 0.2 * (1 + 0.5 + 0.25 + 0.12), 0, 0, 0},
+        {SoundPreset::Horn, 0.8, 0.3, 0.16, 0.29, 440},
+        {SoundPreset::Drum, 0.39, 0.3, 0, 0.079, 0},
+        {SoundPreset::Ding, 0.8, 0.3, 0.01, 0.5, 1046.5},
+        // The uploaded sound's stand-in, should it be asked to synthesise one.
+        {SoundPreset::Custom, 1.0, 0.3, 0.02, 0.19, 523.25},
     };
     for (const Case& c : cases) {
         const tones::Samples s = tones::render(tones::levelChange(c.preset, 1.0));
-        EXPECT_NEAR(s.size() / double(kSampleRate), c.seconds, 0.001) << c.preset;
+        EXPECT_NEAR(s.size() / double(kSampleRate), c.seconds, 0.001)
+            << fieldio::enumToText(c.preset);
         if (c.probeTo > 0) {
             // Where one tone sounds alone it peaks at 30 % of the volume (the wave is not at
             // its crest exactly when the envelope is).
             const float alone = peak(s, 0, c.probeTo * kSampleRate);
-            EXPECT_LE(alone, c.peakGain + 1e-6) << c.preset;
-            EXPECT_GE(alone, c.peakGain * 0.92) << c.preset;
+            EXPECT_LE(alone, c.peakGain + 1e-6) << fieldio::enumToText(c.preset);
+            EXPECT_GE(alone, c.peakGain * 0.92) << fieldio::enumToText(c.preset);
         } else {
-            EXPECT_LE(peak(s), c.peakGain + 1e-3) << c.preset;
-            EXPECT_GE(peak(s), c.peakGain * 0.6) << c.preset;
+            EXPECT_LE(peak(s), c.peakGain + 1e-3) << fieldio::enumToText(c.preset);
+            EXPECT_GE(peak(s), c.peakGain * 0.6) << fieldio::enumToText(c.preset);
         }
         if (c.hz > 0) {
-            EXPECT_NEAR(frequency(s, c.probeFrom, c.probeTo), c.hz, c.hz * 0.01) << c.preset;
+            EXPECT_NEAR(frequency(s, c.probeFrom, c.probeTo), c.hz, c.hz * 0.01)
+                << fieldio::enumToText(c.preset);
         }
     }
     // A single tone reaches exactly 30 % of the volume at 20 ms.
@@ -87,11 +90,12 @@ TEST(TonesTest, FixedSoundsAndSilence) {
     EXPECT_NEAR(thirty.size() / double(kSampleRate), 0.5, 0.001);
     EXPECT_NEAR(frequency(thirty, 0.02, 0.19), 587.33, 5.9);
     EXPECT_EQ(peak(thirty, 0.21 * kSampleRate, 0.29 * kSampleRate), 0.0f) << "a gap between";
-    for (const char* preset : {"chime", "bell", "horn", "drum", "ding"}) {
+    for (const SoundPreset preset : {SoundPreset::Chime, SoundPreset::Bell, SoundPreset::Horn,
+                                     SoundPreset::Drum, SoundPreset::Ding}) {
         const tones::Samples silent = tones::render(tones::levelChange(preset, 0));
-        EXPECT_EQ(peak(silent), 0.0f) << preset;
+        EXPECT_EQ(peak(silent), 0.0f) << fieldio::enumToText(preset);
         for (float v : silent) {
-            ASSERT_FALSE(std::isnan(v)) << preset;
+            ASSERT_FALSE(std::isnan(v)) << fieldio::enumToText(preset);
         }
     }
 }

@@ -22,7 +22,7 @@ namespace {
 void playAnEvening(const QString& dataDir, int players) {
     AppContext app(dataDir);
     app.language().setLang("en");
-    app.settings().setAccentColor("blue");
+    app.settings().setAccentColor(Accent::Blue);
     for (int i = 0; i < players; ++i) {
         app.players().addPlayer(QStringLiteral("Player-%1-MARK").arg(i));
     }
@@ -56,7 +56,7 @@ TEST(StorageFaultsTest, AReadOnlyDataFolderRestoresEverythingAndSavingResumesWhe
     {
         AppContext app(dataDir);
         EXPECT_EQ(app.players().players().size(), 3u);
-        EXPECT_EQ(app.settings().state().accentColor, "blue");
+        EXPECT_EQ(app.settings().state().accentColor, Accent::Blue);
         EXPECT_TRUE(app.saving().failing());
         EXPECT_TRUE(app.saving().problem().startsWith(
             "Changes are not being saved: the data folder or its file cannot be written"))
@@ -92,7 +92,7 @@ TEST(StorageFaultsTest, ADamagedFileIsReportedWithWhatWasLostAndWhereItsCopyIs) 
 
     AppContext app(dataDir);
     EXPECT_TRUE(app.players().players().empty());
-    EXPECT_EQ(app.settings().state().accentColor, "blue") << "what reads is restored";
+    EXPECT_EQ(app.settings().state().accentColor, Accent::Blue) << "what reads is restored";
     EXPECT_FALSE(app.saving().failing()) << "the fresh file takes changes";
     ASSERT_TRUE(app.notices().showing());
     const QString notice = app.notices().text();

@@ -144,9 +144,9 @@ TEST_F(SnapshotTest, RightColumnPrizesGuaranteeAndAccent) {
     s().tournament.unfinalizePrizes();
     EXPECT_FALSE(face().prizesShown);
 
-    s().settings.setAccentColor("purple");
+    s().settings.setAccentColor(Accent::Purple);
     EXPECT_EQ(face().accent, "#a855f7");
-    s().settings.setAccentColor("teal");
+    s().settings.setAccentColor(Accent::Green);
     EXPECT_EQ(face().accent, "#22c55e");
 }
 

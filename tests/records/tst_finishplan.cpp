@@ -25,7 +25,7 @@ Player out(Player p, int place) {
 }
 
 // A small evening: buy-in 1000, four players, the last two out, payouts 50/30/20.
-FinishInputs evening() {
+FinishInputs finishingEvening() {
     FinishInputs in;
     in.config.name = "Friday";
     in.config.buyIn = 1000;
@@ -57,7 +57,7 @@ const GameRecord* game(const FinishPlan& plan, const char* dbId) {
 
 TEST(FinishPlanTest, PlacesPayoutsAndGameRecords) {
     SequenceIdGenerator ids;
-    const FinishInputs in = evening();
+    const FinishInputs in = finishingEvening();
     const FinishPlan plan = planFinish(in, kNow, ids);
 
     // Payouts not finalised: the amounts the pool computes now (4000 split 50/30/20).
@@ -101,7 +101,7 @@ TEST(FinishPlanTest, PlacesPayoutsAndGameRecords) {
 
 TEST(FinishPlanTest, FinalisedPayoutsBountiesAndAPlaceWithoutAPrize) {
     SequenceIdGenerator ids;
-    FinishInputs in = evening();
+    FinishInputs in = finishingEvening();
     in.finalization.isFinalized = true;
     in.finalization.finalPayouts = {{1, 2500}, {2, 1500}};
     in.config.bountyEnabled = true;
@@ -122,7 +122,7 @@ TEST(FinishPlanTest, FinalisedPayoutsBountiesAndAPlaceWithoutAPrize) {
 
 TEST(FinishPlanTest, OpenShiftsCloseAtTheFinishingMoment) {
     SequenceIdGenerator ids;
-    FinishInputs in = evening();
+    FinishInputs in = finishingEvening();
     const auto member = [](const char* id, PaymentType type, double rate) {
         StaffMember m;
         m.id = id;
@@ -172,7 +172,7 @@ TEST(FinishPlanTest, OpenShiftsCloseAtTheFinishingMoment) {
 
 TEST(FinishPlanTest, EverybodyOutKeepsTheirPlacesAndAnEmptyStructureIsNoObstacle) {
     SequenceIdGenerator ids;
-    FinishInputs in = evening();
+    FinishInputs in = finishingEvening();
     in.players = {out(entry("a"), 1), out(entry("b"), 2)};
     in.assignment = {};
     in.levels = {};

@@ -25,12 +25,12 @@
 namespace tablemark::test {
 namespace {
 
-QByteArray readAll(const QString& path) {
+QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 Json readJson(const QString& path) {
-    return Json::parse(readAll(path).toStdString(), nullptr, false);
+    return Json::parse(fileBytes(path).toStdString(), nullptr, false);
 }
 
 // One start of the program over a data folder: the real host, the three records, and the live
@@ -119,7 +119,7 @@ protected:
         std::map<QString, QByteArray> files;
         for (const char* name : {"game-history.json", "player-database.json", "staff-database.json",
                                  "pending-finish.json"}) {
-            files[name] = readAll(file(name));
+            files[name] = fileBytes(file(name));
         }
         return files;
     }
@@ -241,13 +241,13 @@ TEST_F(FinishSafetyTest, ARecoveredFinishThatFailsAgainIsContinuedNotPlannedAnew
         EXPECT_FALSE(first.finish().isEmpty());
     }
     ASSERT_TRUE(QFile::exists(file("pending-finish.json")));
-    const QByteArray plan = readAll(file("pending-finish.json"));
+    const QByteArray plan = fileBytes(file("pending-finish.json"));
 
     Start again(dir.path(), live);
     QSignalSpy notCompleted(&again.finisher, &TournamentFinisher::interruptedNotCompleted);
     again.finisher.completeInterrupted();
     ASSERT_TRUE(waitFor([&] { return !notCompleted.isEmpty(); }));
-    EXPECT_EQ(readAll(file("pending-finish.json")), plan) << "the plan stays as it was";
+    EXPECT_EQ(fileBytes(file("pending-finish.json")), plan) << "the plan stays as it was";
 
     // The operator presses "finish" again once the cause is gone: the recovered plan goes on.
     ASSERT_TRUE(QDir(file("player-database.json.bak")).removeRecursively());

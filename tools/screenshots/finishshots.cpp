@@ -21,6 +21,7 @@
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
 #include "ui/frame/framemodel.h"
+#include "ui/reports/reportsscreenmodel.h"
 
 namespace tablemark {
 
@@ -247,7 +248,7 @@ bool shootFinishing(AppContext& context, ManualTimeSource& time, QQuickWindow* w
         QMetaObject::invokeMethod(report, "back");
         ok &= shoot(window, file("reports-empty"));
         // Two dates: the first chosen, the calendar of the second open.
-        report->setProperty("kind", QStringLiteral("custom"));
+        report->setProperty("kind", QVariant::fromValue(ReportsScreenModel::Period::Custom));
         const QDate today = QDateTime::fromMSecsSinceEpoch(time.now()).date();
         QMetaObject::invokeMethod(report, "setCustomStart", Q_ARG(QDate, today.addDays(-3)));
         if (QQuickItem* end = findShown(reports, QStringLiteral("customEnd"))) {

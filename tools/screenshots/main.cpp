@@ -466,7 +466,7 @@ int main(int argc, char* argv[]) {
         ok &= shoot(window, file("settings-sound-voice-off"));
         context.settings().setSoundEnabled(true);
         context.settings().setSpeechEnabled(true);
-        context.settings().setSoundPreset(QStringLiteral("chime"));
+        context.settings().setSoundPreset(SoundPreset::Chime);
         context.settings().setProjectorOpen(false);
         context.frame().setActiveTab(Tab::Timer);
 

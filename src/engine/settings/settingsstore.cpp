@@ -14,10 +14,10 @@ SettingsStore::SettingsStore(KeyValueStorage& storage, QObject* parent)
     : RecordStore(storage, kKey, parent) {}
 
 bool SettingsStore::repair() {
-    if (!m_state.sound.levelChangeSoundPreset.isEmpty()) {
+    // The sound's data never comes from the stored item: the host keeps it.
+    if (m_state.sound.customSoundDataUrl.isEmpty()) {
         return false;
     }
-    m_state.sound.levelChangeSoundPreset = QStringLiteral("chime");
     m_state.sound.customSoundDataUrl.clear();
     return true;
 }
@@ -28,7 +28,7 @@ Json SettingsStore::persistedState() const {
     return fieldio::toJson(stored);
 }
 
-void SettingsStore::setAccentColor(const QString& accent) {
+void SettingsStore::setAccentColor(Accent accent) {
     update([&](SettingsState& s) { s.accentColor = accent; });
 }
 
@@ -64,14 +64,14 @@ void SettingsStore::toggleWarning30() {
     update([](SettingsState& s) { s.sound.warning30s = !s.sound.warning30s; });
 }
 
-void SettingsStore::setSoundPreset(const QString& preset) {
+void SettingsStore::setSoundPreset(SoundPreset preset) {
     update([&](SettingsState& s) { s.sound.levelChangeSoundPreset = preset; });
 }
 
 void SettingsStore::setCustomSoundDataUrl(const QString& dataUrl) {
     update([&](SettingsState& s) {
         s.sound.customSoundDataUrl = dataUrl;
-        s.sound.levelChangeSoundPreset = QStringLiteral("custom");
+        s.sound.levelChangeSoundPreset = SoundPreset::Custom;
     });
 }
 

@@ -11,7 +11,8 @@ struct SoundSettings {
     bool levelChangeSound = true;
     bool warning60s = true;
     bool warning30s = true;
-    QString levelChangeSoundPreset = QStringLiteral("chime");
+    // Stored as its text; a text this version does not know reads as the chime.
+    SoundPreset levelChangeSoundPreset = SoundPreset::Chime;
     QString customSoundDataUrl;  // stored as "": the sound's data never goes into the item
 };
 
@@ -42,7 +43,8 @@ void fields(V& v, SpeechSettings& s) {
 }
 
 struct SettingsState {
-    QString accentColor = QStringLiteral("green");
+    // Stored as its text; a text this version does not know reads as green.
+    Accent accentColor = Accent::Green;
     GameMode gameMode = GameMode::Tournament;
     QString currency = QStringLiteral("$");
     SoundSettings sound;
@@ -73,7 +75,7 @@ public:
 
     bool isCashMode() const { return m_state.gameMode == GameMode::Cash; }
 
-    void setAccentColor(const QString& accent);
+    void setAccentColor(Accent accent);
     void setGameMode(GameMode mode);
     void setCurrency(const QString& symbol);
     void setSoundEnabled(bool enabled);
@@ -81,7 +83,7 @@ public:
     void toggleLevelChangeSound();
     void toggleWarning60();
     void toggleWarning30();
-    void setSoundPreset(const QString& preset);
+    void setSoundPreset(SoundPreset preset);
     void setCustomSoundDataUrl(const QString& dataUrl);
     // The sound kept from an earlier run comes back; the chosen preset stays as it is.
     void restoreCustomSound(const QString& dataUrl);

@@ -6,16 +6,17 @@ import Tablemark
 QtObject {
     id: theme
 
-    // Accent colours with their darker shades, chosen in the settings.
-    readonly property var accents: ({
-        "green": { "base": "#10b981", "dark": "#059669" },
-        "blue": { "base": "#3b82f6", "dark": "#2563eb" },
-        "red": { "base": "#ef4444", "dark": "#dc2626" },
-        "purple": { "base": "#a855f7", "dark": "#9333ea" }
-    })
+    // Accent colours with their darker shades, chosen in the settings, in the order of
+    // Kinds.Accent (green, blue, red, purple).
+    readonly property var accents: [
+        { "base": "#10b981", "dark": "#059669" },
+        { "base": "#3b82f6", "dark": "#2563eb" },
+        { "base": "#ef4444", "dark": "#dc2626" },
+        { "base": "#a855f7", "dark": "#9333ea" }
+    ]
     // Set by the main frame from the settings; the projector window reads no store.
-    property string accentId: "green"
-    readonly property var accentPair: accents[accentId] !== undefined ? accents[accentId] : accents.green
+    property int accentId: Kinds.Green
+    readonly property var accentPair: accents[accentId] ?? accents[0]
     readonly property color accent: accentPair.base
     readonly property color accentDark: accentPair.dark
     readonly property color accent15: Qt.rgba(accent.r, accent.g, accent.b, 0.15)

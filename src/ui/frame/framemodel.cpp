@@ -93,7 +93,7 @@ GameMode FrameModel::gameMode() const {
 bool FrameModel::cashMode() const {
     return m_settings.isCashMode();
 }
-QString FrameModel::accent() const {
+Accent FrameModel::accent() const {
     return m_settings.state().accentColor;
 }
 QString FrameModel::lang() const {

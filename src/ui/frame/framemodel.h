@@ -31,7 +31,7 @@ class FrameModel : public QObject {
     Q_PROPERTY(QVariantList modes READ modes CONSTANT)
     Q_PROPERTY(tablemark::Kinds::GameMode gameMode READ gameMode NOTIFY gameModeChanged)
     Q_PROPERTY(bool cashMode READ cashMode NOTIFY gameModeChanged)
-    Q_PROPERTY(QString accent READ accent NOTIFY accentChanged)
+    Q_PROPERTY(tablemark::Kinds::Accent accent READ accent NOTIFY accentChanged)
     Q_PROPERTY(QString lang READ lang NOTIFY langChanged)
 public:
     FrameModel(SettingsStore& settings, TimerStore& timer, PlayersStore& players, Floor& floor,
@@ -48,7 +48,7 @@ public:
     bool offers(Tab tab) const;
     GameMode gameMode() const;
     bool cashMode() const;
-    QString accent() const;
+    Accent accent() const;
     QString lang() const;
 
     // Switches between the tournament and the cash game: the clock starts afresh, and a tab that
@@ -75,7 +75,7 @@ private:
     LanguageStore& m_language;
     Tab m_activeTab = Tab::Timer;
     GameMode m_lastMode;
-    QString m_lastAccent;
+    Accent m_lastAccent;
     QString m_lastLang;
 };
 

@@ -108,7 +108,7 @@ FocusScope {
                                 id: swatch
                                 required property var modelData
                                 readonly property bool chosen: page.form.accent === modelData.value
-                                objectName: "accent_" + modelData.value
+                                objectName: "accent_" + modelData.name
                                 width: 52
                                 height: 52
                                 Accessible.role: Accessible.Button

@@ -86,7 +86,7 @@ Card {
                         model: card.form.presets
                         delegate: AppButton {
                             required property var modelData
-                            objectName: "preset_" + modelData.value
+                            objectName: "preset_" + modelData.name
                             Layout.fillWidth: true
                             variant: card.form.preset === modelData.value ? AppButton.Primary
                                                                           : AppButton.Secondary
@@ -97,7 +97,7 @@ Card {
                     }
                 }
                 RowLayout {
-                    visible: card.form.preset === "custom"
+                    visible: card.form.preset === Kinds.Custom
                     spacing: 10
                     AppButton {
                         objectName: "uploadSound"

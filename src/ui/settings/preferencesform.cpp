@@ -36,23 +36,23 @@ const Currency kCurrencies[] = {
     {"BTC", "₿", "Bitcoin", "Bitcoin"},
 };
 
-struct Accent {
-    const char* value;
+struct AccentChoice {
+    Accent value;
     const char* tooltip;
     const char* color;
 };
 
-const Accent kAccents[] = {
-    {"green", "Green", "#10b981"},
-    {"blue", "Blue", "#3b82f6"},
-    {"red", "Red", "#ef4444"},
-    {"purple", "Purple", "#a855f7"},
+const AccentChoice kAccents[] = {
+    {Accent::Green, "Green", "#10b981"},
+    {Accent::Blue, "Blue", "#3b82f6"},
+    {Accent::Red, "Red", "#ef4444"},
+    {Accent::Purple, "Purple", "#a855f7"},
 };
 
-const std::pair<const char*, const char*> kPresets[] = {
-    {"chime", "settings.presetChime"}, {"bell", "settings.presetBell"},
-    {"horn", "settings.presetHorn"},   {"drum", "settings.presetDrum"},
-    {"ding", "settings.presetDing"},   {"custom", "settings.presetCustom"},
+const std::pair<SoundPreset, const char*> kPresets[] = {
+    {SoundPreset::Chime, "settings.presetChime"}, {SoundPreset::Bell, "settings.presetBell"},
+    {SoundPreset::Horn, "settings.presetHorn"},   {SoundPreset::Drum, "settings.presetDrum"},
+    {SoundPreset::Ding, "settings.presetDing"},   {SoundPreset::Custom, "settings.presetCustom"},
 };
 
 QString percent(double volume) {
@@ -115,15 +115,17 @@ int PreferencesForm::currencyIndex() const {
 
 QVariantList PreferencesForm::accents() const {
     QVariantList list;
-    for (const Accent& a : kAccents) {
-        list.append(QVariantMap{{QStringLiteral("value"), QLatin1String(a.value)},
-                                {QStringLiteral("tooltip"), QLatin1String(a.tooltip)},
-                                {QStringLiteral("color"), QLatin1String(a.color)}});
+    for (const AccentChoice& a : kAccents) {
+        list.append(
+            QVariantMap{{QStringLiteral("value"), static_cast<int>(a.value)},
+                        {QStringLiteral("name"), QLatin1String(fieldio::enumToText(a.value))},
+                        {QStringLiteral("tooltip"), QLatin1String(a.tooltip)},
+                        {QStringLiteral("color"), QLatin1String(a.color)}});
     }
     return list;
 }
 
-QString PreferencesForm::accent() const {
+Accent PreferencesForm::accent() const {
     return m_settings.state().accentColor;
 }
 
@@ -149,15 +151,15 @@ bool PreferencesForm::warning30() const {
 QVariantList PreferencesForm::presets() const {
     QVariantList list;
     for (const auto& [value, key] : kPresets) {
-        list.append(QVariantMap{{QStringLiteral("value"), QLatin1String(value)},
+        list.append(QVariantMap{{QStringLiteral("value"), static_cast<int>(value)},
+                                {QStringLiteral("name"), QLatin1String(fieldio::enumToText(value))},
                                 {QStringLiteral("text"), m_strings.t(QLatin1String(key))}});
     }
     return list;
 }
 
-QString PreferencesForm::preset() const {
-    const QString& chosen = m_settings.state().sound.levelChangeSoundPreset;
-    return chosen.isEmpty() ? QStringLiteral("chime") : chosen;
+SoundPreset PreferencesForm::preset() const {
+    return m_settings.state().sound.levelChangeSoundPreset;
 }
 
 bool PreferencesForm::customLoaded() const {
@@ -203,7 +205,7 @@ void PreferencesForm::chooseCurrency(int index) {
     m_tournament.updateCashConfig([&](CashConfig& c) { c.currency = symbol; });
 }
 
-void PreferencesForm::setAccent(const QString& accent) {
+void PreferencesForm::setAccent(Accent accent) {
     m_settings.setAccentColor(accent);
 }
 
@@ -226,13 +228,13 @@ void PreferencesForm::toggleWarning30() {
     m_settings.toggleWarning30();
 }
 
-void PreferencesForm::choosePreset(const QString& preset) {
+void PreferencesForm::choosePreset(SoundPreset preset) {
     m_settings.setSoundPreset(preset);
     const SoundSettings& sound = m_settings.state().sound;
     if (!m_player || !sound.enabled) {
         return;
     }
-    if (preset == QLatin1String("custom") && sound.customSoundDataUrl.isEmpty()) {
+    if (preset == SoundPreset::Custom && sound.customSoundDataUrl.isEmpty()) {
         return;  // nothing loaded: chosen silently
     }
     m_player->playPreset(preset, sound.volume, sound.customSoundDataUrl);
@@ -241,7 +243,7 @@ void PreferencesForm::choosePreset(const QString& preset) {
 void PreferencesForm::previewCustom() {
     const SoundSettings& sound = m_settings.state().sound;
     if (m_player && sound.enabled && !sound.customSoundDataUrl.isEmpty()) {
-        m_player->playPreset(QStringLiteral("custom"), sound.volume, sound.customSoundDataUrl);
+        m_player->playPreset(SoundPreset::Custom, sound.volume, sound.customSoundDataUrl);
     }
 }
 

@@ -28,18 +28,18 @@ class PreferencesForm : public QObject {
     // {value, text} per currency, in the list's order; the texts follow the language.
     Q_PROPERTY(QVariantList currencies READ currencies NOTIFY changed)
     Q_PROPERTY(int currencyIndex READ currencyIndex NOTIFY changed)
-    // {value, tooltip, color} per accent.
+    // {value (Kinds.Accent), name, tooltip, color} per accent.
     Q_PROPERTY(QVariantList accents READ accents CONSTANT)
-    Q_PROPERTY(QString accent READ accent NOTIFY changed)
+    Q_PROPERTY(tablemark::Kinds::Accent accent READ accent NOTIFY changed)
     Q_PROPERTY(bool soundEnabled READ soundEnabled NOTIFY changed)
     Q_PROPERTY(double soundVolume READ soundVolume NOTIFY changed)
     Q_PROPERTY(QString soundVolumeText READ soundVolumeText NOTIFY changed)
     Q_PROPERTY(bool levelChangeSound READ levelChangeSound NOTIFY changed)
     Q_PROPERTY(bool warning60 READ warning60 NOTIFY changed)
     Q_PROPERTY(bool warning30 READ warning30 NOTIFY changed)
-    // {value, text} per level-change preset, and the chosen one ("chime" when none is).
+    // {value (Kinds.SoundPreset), name, text} per level-change preset, and the chosen one.
     Q_PROPERTY(QVariantList presets READ presets NOTIFY changed)
-    Q_PROPERTY(QString preset READ preset NOTIFY changed)
+    Q_PROPERTY(tablemark::Kinds::SoundPreset preset READ preset NOTIFY changed)
     Q_PROPERTY(bool customLoaded READ customLoaded NOTIFY changed)
     Q_PROPERTY(bool voiceEnabled READ voiceEnabled NOTIFY changed)
     Q_PROPERTY(double voiceVolume READ voiceVolume NOTIFY changed)
@@ -65,7 +65,7 @@ public:
     QVariantList currencies() const;
     int currencyIndex() const;
     QVariantList accents() const;
-    QString accent() const;
+    Accent accent() const;
     bool soundEnabled() const;
     double soundVolume() const;
     QString soundVolumeText() const;
@@ -73,7 +73,7 @@ public:
     bool warning60() const;
     bool warning30() const;
     QVariantList presets() const;
-    QString preset() const;
+    SoundPreset preset() const;
     bool customLoaded() const;
     bool voiceEnabled() const;
     double voiceVolume() const;
@@ -88,14 +88,14 @@ public:
     Q_INVOKABLE void setLang(const QString& lang);
     // Sets the currency at `index` of the list here and in the tournament and cash settings.
     Q_INVOKABLE void chooseCurrency(int index);
-    Q_INVOKABLE void setAccent(const QString& accent);
+    Q_INVOKABLE void setAccent(tablemark::Kinds::Accent accent);
     Q_INVOKABLE void setSoundEnabled(bool on);
     Q_INVOKABLE void setSoundVolume(double volume);
     Q_INVOKABLE void toggleLevelChangeSound();
     Q_INVOKABLE void toggleWarning60();
     Q_INVOKABLE void toggleWarning30();
     // Chooses a preset and plays it as a preview ("custom" only when a sound is loaded).
-    Q_INVOKABLE void choosePreset(const QString& preset);
+    Q_INVOKABLE void choosePreset(tablemark::Kinds::SoundPreset preset);
     Q_INVOKABLE void previewCustom();
     // Reads a sound file, keeps it through the host and chooses it.
     Q_INVOKABLE void uploadSound(const QUrl& file);

@@ -4,7 +4,7 @@
 namespace tablemark::test {
 namespace {
 
-constexpr qint64 kMinute = 60'000;
+constexpr qint64 kOneMinute = 60'000;
 
 class CashClockTest : public StoreTest {
 protected:
@@ -27,7 +27,7 @@ protected:
     }
     // Plays frames every 50 ms until the session reaches `minutes` of playing time.
     void playUntil(double minutes) {
-        const qint64 target = static_cast<qint64>(minutes * kMinute);
+        const qint64 target = static_cast<qint64>(minutes * kOneMinute);
         while (view().sessionElapsedMs < target) {
             time.advance(std::min<qint64>(50, target - view().sessionElapsedMs));
             s().cashClock.frame();
@@ -40,22 +40,22 @@ TEST_F(CashClockTest, TheBreakCycleOfAnEvening) {
     EXPECT_EQ(s().timer.state().timeRemainingMs, 86'400'000);
 
     playUntil(119);
-    EXPECT_EQ(view().timeToNextBreakMs, kMinute);
+    EXPECT_EQ(view().timeToNextBreakMs, kOneMinute);
     EXPECT_FALSE(view().isOnBreak);
     EXPECT_EQ(warnings(), 1);
 
     playUntil(125);
     EXPECT_TRUE(view().isOnBreak);
-    EXPECT_EQ(view().timeToNextBreakMs, 10 * kMinute);
+    EXPECT_EQ(view().timeToNextBreakMs, 10 * kOneMinute);
     EXPECT_EQ(warnings(), 1);
 
     playUntil(136);
     EXPECT_FALSE(view().isOnBreak);
-    EXPECT_EQ(view().timeToNextBreakMs, 119 * kMinute);
+    EXPECT_EQ(view().timeToNextBreakMs, 119 * kOneMinute);
 
     playUntil(254);  // the warning was armed again for the second break
     EXPECT_EQ(warnings(), 2);
-    EXPECT_EQ(s().timer.state().totalElapsedMs, 254 * kMinute);
+    EXPECT_EQ(s().timer.state().totalElapsedMs, 254 * kOneMinute);
     EXPECT_TRUE(s().bridge.emissionsNamed(events::kLevelChange).empty());
 }
 
@@ -74,7 +74,7 @@ TEST_F(CashClockTest, CyclesWithoutBreaksOrWithoutLength) {
     EXPECT_EQ(warnings(), 1);
     playUntil(30.5);
     EXPECT_FALSE(view().isOnBreak) << "a break of no length never shows";
-    EXPECT_EQ(view().timeToNextBreakMs, 29.5 * kMinute);
+    EXPECT_EQ(view().timeToNextBreakMs, 29.5 * kOneMinute);
     playUntil(59.5);
     EXPECT_EQ(warnings(), 2);
 }
@@ -84,11 +84,11 @@ TEST_F(CashClockTest, PausingDuringABreakKeepsItsRemainingTime) {
     playUntil(130);
     s().cashClock.handleStart();  // pause
     EXPECT_FALSE(s().timer.state().isRunning);
-    time.advance(30 * kMinute);
+    time.advance(30 * kOneMinute);
     EXPECT_TRUE(view().isOnBreak);
-    EXPECT_EQ(view().timeToNextBreakMs, 5 * kMinute);
+    EXPECT_EQ(view().timeToNextBreakMs, 5 * kOneMinute);
     s().cashClock.handleStart();  // resume, not a new session
-    EXPECT_EQ(view().sessionElapsedMs, 130 * kMinute);
+    EXPECT_EQ(view().sessionElapsedMs, 130 * kOneMinute);
 }
 
 TEST_F(CashClockTest, AnIntervalOfOneMinuteWarnsAtOnceAndNeverAgain) {
@@ -123,14 +123,14 @@ TEST_F(CashClockTest, ASessionResumesAfterARestart) {
     restart();
     s().settings.setGameMode(GameMode::Cash);
     EXPECT_FALSE(s().timer.state().isRunning);
-    EXPECT_EQ(view().sessionElapsedMs, 45 * kMinute);
-    EXPECT_EQ(view().timeToNextBreakMs, 15 * kMinute);
+    EXPECT_EQ(view().sessionElapsedMs, 45 * kOneMinute);
+    EXPECT_EQ(view().timeToNextBreakMs, 15 * kOneMinute);
 
     s().cashClock.handleStart();
     EXPECT_TRUE(s().timer.state().isRunning);
     playUntil(50);
-    EXPECT_EQ(view().sessionElapsedMs, 50 * kMinute);
-    EXPECT_EQ(view().timeToNextBreakMs, 10 * kMinute);
+    EXPECT_EQ(view().sessionElapsedMs, 50 * kOneMinute);
+    EXPECT_EQ(view().timeToNextBreakMs, 10 * kOneMinute);
 }
 
 }  // namespace

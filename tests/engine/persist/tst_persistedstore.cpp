@@ -6,7 +6,7 @@ namespace {
 class PersistedStoreTest : public StoreTest {};
 
 TEST_F(PersistedStoreTest, WritesTheEnvelopeAfterEveryChange) {
-    s().settings.setAccentColor(QStringLiteral("blue"));
+    s().settings.setAccentColor(Accent::Blue);
     const Json item = Json::parse(storage.items().at("poker-settings"));
     EXPECT_EQ(item.at("version"), 0);
     EXPECT_EQ(item.at("state").at("accentColor"), "blue");
@@ -21,14 +21,16 @@ TEST_F(PersistedStoreTest, RestoreKeepsTheInitialStateUnlessAUsableItemIsStored)
     struct Case {
         const char* name;
         const char* stored;  // nullptr: no item
-        QString expectedAccent;
+        Accent expectedAccent;
     };
     const Case cases[] = {
-        {"no item", nullptr, "green"},
-        {"version 1", R"({"state":{"accentColor":"red"},"version":1})", "green"},
-        {"not JSON", R"({"state":{"accentColor":)", "green"},
-        {"state not an object", R"({"state":[1,2],"version":0})", "green"},
-        {"usable", R"({"state":{"accentColor":"red"},"version":0})", "red"},
+        {"no item", nullptr, Accent::Green},
+        {"version 1", R"({"state":{"accentColor":"red"},"version":1})", Accent::Green},
+        {"not JSON", R"({"state":{"accentColor":)", Accent::Green},
+        {"state not an object", R"({"state":[1,2],"version":0})", Accent::Green},
+        {"usable", R"({"state":{"accentColor":"red"},"version":0})", Accent::Red},
+        {"an accent this version does not know", R"({"state":{"accentColor":"teal"},"version":0})",
+         Accent::Green},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +59,7 @@ TEST_F(PersistedStoreTest, AnUnreadableItemLeavesOnlyThatStoreAtItsDefaults) {
         R"({"state":{"currentLevelIndex":3,"timeRemainingMs":1000},"version":0})";
 
     Stores& app = restart();
-    EXPECT_EQ(app.settings.state().accentColor, "green");
+    EXPECT_EQ(app.settings.state().accentColor, Accent::Green);
     EXPECT_EQ(app.language.lang(), "en");
     EXPECT_EQ(app.timer.state().currentLevelIndex, 3);
     EXPECT_EQ(app.timer.state().timeRemainingMs, 1000);
@@ -75,7 +77,7 @@ TEST_F(PersistedStoreTest, AStoredRecordIsLaidOverTheDefaults) {
     Stores& app = restart();
     const SettingsState& state = app.settings.state();
     EXPECT_TRUE(state.sound.enabled);
-    EXPECT_EQ(state.sound.levelChangeSoundPreset, "bell");
+    EXPECT_EQ(state.sound.levelChangeSoundPreset, SoundPreset::Bell);
     EXPECT_EQ(state.sound.volume, 0.7);
     EXPECT_TRUE(state.sound.warning60s);
     EXPECT_EQ(state.speech.volume, 0.8);
@@ -104,7 +106,7 @@ TEST_F(PersistedStoreTest, AWrongTypedFieldIsSkippedAndTheRestIsRestored) {
     storage.items()["poker-settings"] =
         R"({"state":{"accentColor":7,"currency":"€","gameMode":"cash"},"version":0})";
     const SettingsState& state = restart().settings.state();
-    EXPECT_EQ(state.accentColor, "green");
+    EXPECT_EQ(state.accentColor, Accent::Green);
     EXPECT_EQ(state.currency, "€");
     EXPECT_EQ(state.gameMode, GameMode::Cash);
 }

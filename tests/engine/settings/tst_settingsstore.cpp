@@ -7,12 +7,12 @@ class SettingsStoreTest : public StoreTest {};
 
 TEST_F(SettingsStoreTest, AFirstStartShowsTheDefaults) {
     const SettingsState& state = s().settings.state();
-    EXPECT_EQ(state.accentColor, "green");
+    EXPECT_EQ(state.accentColor, Accent::Green);
     EXPECT_EQ(state.gameMode, GameMode::Tournament);
     EXPECT_EQ(state.currency, "$");
     EXPECT_TRUE(state.sound.enabled);
     EXPECT_DOUBLE_EQ(state.sound.volume, 0.7);
-    EXPECT_EQ(state.sound.levelChangeSoundPreset, "chime");
+    EXPECT_EQ(state.sound.levelChangeSoundPreset, SoundPreset::Chime);
     EXPECT_TRUE(state.speech.enabled);
     EXPECT_DOUBLE_EQ(state.speech.volume, 0.8);
     EXPECT_FALSE(state.projectorOpen);
@@ -33,19 +33,19 @@ TEST_F(SettingsStoreTest, VolumesAreClampedToTheUnitRange) {
 TEST_F(SettingsStoreTest, ChangingOneSoundFieldKeepsTheOthers) {
     s().settings.setSoundVolume(0.4);
     s().settings.toggleWarning60();
-    s().settings.setSoundPreset(QStringLiteral("horn"));
+    s().settings.setSoundPreset(SoundPreset::Horn);
     const SoundSettings& sound = s().settings.state().sound;
     EXPECT_DOUBLE_EQ(sound.volume, 0.4);
     EXPECT_FALSE(sound.warning60s);
     EXPECT_TRUE(sound.warning30s);
-    EXPECT_EQ(sound.levelChangeSoundPreset, "horn");
+    EXPECT_EQ(sound.levelChangeSoundPreset, SoundPreset::Horn);
 }
 
 TEST_F(SettingsStoreTest, TheCustomSoundAndTheProjectorFlagsAreNeverStored) {
     s().settings.setCustomSoundDataUrl(QStringLiteral("data:audio/wav;base64,AAAA"));
     s().settings.setProjectorOpen(true);
     s().settings.setProjectorBackground(QStringLiteral("data:image/png;base64,AAAA"));
-    EXPECT_EQ(s().settings.state().sound.levelChangeSoundPreset, "custom");
+    EXPECT_EQ(s().settings.state().sound.levelChangeSoundPreset, SoundPreset::Custom);
 
     const Json stored = storedState("poker-settings");
     EXPECT_EQ(stored["sound"]["customSoundDataUrl"], "");
@@ -53,25 +53,30 @@ TEST_F(SettingsStoreTest, TheCustomSoundAndTheProjectorFlagsAreNeverStored) {
     EXPECT_FALSE(stored.contains("projectorBackground"));
 
     const SettingsState& after = restart().settings.state();
-    EXPECT_EQ(after.sound.levelChangeSoundPreset, "custom");
+    EXPECT_EQ(after.sound.levelChangeSoundPreset, SoundPreset::Custom);
     EXPECT_EQ(after.sound.customSoundDataUrl, "");
     EXPECT_FALSE(after.projectorOpen);
     EXPECT_EQ(after.projectorBackground, "");
 }
 
-TEST_F(SettingsStoreTest, AMissingOrEmptyPresetIsRepairedAndWritten) {
-    // A missing preset takes the default from the defaults under it; an empty one is repaired
-    // and the repair is written.
+TEST_F(SettingsStoreTest, AMissingEmptyOrUnknownPresetReadsAsTheChime) {
     storage.items()["poker-settings"] =
         R"({"state":{"sound":{"enabled":true,"volume":0.5}},"version":0})";
-    EXPECT_EQ(restart().settings.state().sound.levelChangeSoundPreset, "chime");
+    EXPECT_EQ(restart().settings.state().sound.levelChangeSoundPreset, SoundPreset::Chime);
     EXPECT_EQ(s().settings.state().sound.volume, 0.5);
 
-    storage.items()["poker-settings"] =
-        R"({"state":{"sound":{"levelChangeSoundPreset":"","customSoundDataUrl":"x"}},"version":0})";
-    EXPECT_EQ(restart().settings.state().sound.levelChangeSoundPreset, "chime");
-    EXPECT_EQ(s().settings.state().sound.customSoundDataUrl, "");
-    EXPECT_EQ(storedState("poker-settings")["sound"]["levelChangeSoundPreset"], "chime");
+    for (const char* stored : {R"("")", R"("trumpet")", "5", "null"}) {
+        storage.items()["poker-settings"] =
+            std::string(R"({"state":{"sound":{"volume":0.5,"levelChangeSoundPreset":)") + stored +
+            R"(,"customSoundDataUrl":"x"}},"version":0})";
+        EXPECT_EQ(restart().settings.state().sound.levelChangeSoundPreset, SoundPreset::Chime)
+            << stored;
+        EXPECT_EQ(s().settings.state().sound.volume, 0.5) << "the rest is read";
+        EXPECT_EQ(s().settings.state().sound.customSoundDataUrl, "")
+            << "the sound's data never comes from the item";
+    }
+    s().settings.setSoundPreset(SoundPreset::Ding);
+    EXPECT_EQ(storedState("poker-settings")["sound"]["levelChangeSoundPreset"], "ding");
 }
 
 TEST_F(SettingsStoreTest, LanguageTogglesAndFallsBackToRussian) {

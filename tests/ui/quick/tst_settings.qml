@@ -47,16 +47,16 @@ TestCase {
 
         // The level-change switch hides the presets and keeps the choice.
         click(child("preset_horn"))
-        compare(form().preset, "horn")
+        compare(form().preset, Kinds.Horn)
         click(child("levelChangeSound"))
         verify(!child("preset_horn").visible)
         click(child("levelChangeSound"))
-        compare(form().preset, "horn")
+        compare(form().preset, Kinds.Horn)
     }
 
     function test_customWithoutASoundOffersOnlyTheUpload() {
         click(child("preset_custom"))
-        compare(form().preset, "custom")
+        compare(form().preset, Kinds.Custom)
         verify(child("uploadSound").visible)
         verify(!child("previewSound").visible)
         verify(!child("soundLoaded").visible)
@@ -72,7 +72,7 @@ TestCase {
 
     function test_accentAndLanguage() {
         click(child("accent_blue"))
-        compare(AppFrame.accent, "blue")
+        compare(AppFrame.accent, Kinds.Blue)
         verify(Qt.colorEqual(Theme.accent, "#3b82f6"))
         click(child("accent_green"))
 

@@ -145,11 +145,11 @@ public:
     // The settings of a first start.
     Q_INVOKABLE void resetSettings() {
         SettingsStore& s = m_app.settings();
-        s.setAccentColor(QStringLiteral("green"));
+        s.setAccentColor(Accent::Green);
         s.setCurrency(QStringLiteral("$"));
         s.setSoundEnabled(true);
         s.setSoundVolume(0.7);
-        s.setSoundPreset(QStringLiteral("chime"));
+        s.setSoundPreset(SoundPreset::Chime);
         if (!s.state().sound.levelChangeSound) {
             s.toggleLevelChangeSound();
         }

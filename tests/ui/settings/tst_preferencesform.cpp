@@ -41,11 +41,11 @@ TEST_F(PreferencesTest, AFirstStartShowsTheDefaults) {
     EXPECT_EQ(form().lang(), "ru");
     EXPECT_EQ(form().currencies().at(form().currencyIndex()).toMap()["text"].toString(),
               "$ — Доллар США (USD)");
-    EXPECT_EQ(form().accent(), "green");
+    EXPECT_EQ(form().accent(), Accent::Green);
     EXPECT_TRUE(form().soundEnabled());
     EXPECT_EQ(form().soundVolumeText(), "70%");
     EXPECT_TRUE(form().levelChangeSound() && form().warning60() && form().warning30());
-    EXPECT_EQ(form().preset(), "chime");
+    EXPECT_EQ(form().preset(), SoundPreset::Chime);
     EXPECT_TRUE(form().voiceEnabled());
     EXPECT_EQ(form().voiceVolumeText(), "80%");
     EXPECT_FALSE(form().projectorOpen());
@@ -105,8 +105,8 @@ TEST_F(PreferencesTest, TheProjectorButtonFollowsTheHost) {
 TEST_F(PreferencesTest, AnUploadedSoundIsChosenAndKept) {
     m_files.files["/music/gong.wav"] = "RIFF....WAVE";
     m_files.files["/music/long.mp3"] = QByteArray(PreferencesForm::kMaxSoundBytes + 1, 'x');
-    form().choosePreset("custom");
-    EXPECT_EQ(form().preset(), "custom");
+    form().choosePreset(SoundPreset::Custom);
+    EXPECT_EQ(form().preset(), SoundPreset::Custom);
     EXPECT_FALSE(form().customLoaded());
 
     form().uploadSound(QUrl::fromLocalFile("/music/long.mp3"));
@@ -120,11 +120,11 @@ TEST_F(PreferencesTest, AnUploadedSoundIsChosenAndKept) {
     EXPECT_TRUE(m_notices.text().contains("No such file or directory"));
     m_notices.dismiss();
 
-    form().choosePreset("bell");
+    form().choosePreset(SoundPreset::Bell);
     form().uploadSound(QUrl::fromLocalFile("/music/gong.wav"));
     settle();
     EXPECT_TRUE(form().customLoaded());
-    EXPECT_EQ(form().preset(), "custom");
+    EXPECT_EQ(form().preset(), SoundPreset::Custom);
     ASSERT_EQ(lastCall().command, "save_custom_sound");
     EXPECT_TRUE(
         QString::fromStdString(lastCall().args["data"].get<std::string>()).startsWith("data:"));
