@@ -27,7 +27,7 @@ SessionRecord session(int players, qint64 finishedAt, const QString& id) {
         p.finishPosition = i + 1;
         p.rebuys = i % 3;
         p.paymentMethod = i % 2 ? "cash" : "card";
-        p.extras = {{"drinks", 50}, {"food", 80}};
+        p.extras = {{SideSaleCategory::Drinks, 50}, {SideSaleCategory::Food, 80}};
         p.comment = i % 10 == 0 ? QStringLiteral("regular") : QString();
         in.players.push_back(p);
     }

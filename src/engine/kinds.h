@@ -30,6 +30,11 @@ public:
     enum class Accent { Green, Blue, Red, Purple };
     Q_ENUM(Accent)
 
+    // What a side sale was; `Other` is a category this version does not name (its stored text
+    // is kept as it was).
+    enum class SideSaleCategory { Other, Drinks, Food, Hookah };
+    Q_ENUM(SideSaleCategory)
+
     // The level-change sound: a built-in tone or the operator's own file.
     enum class SoundPreset { Chime, Bell, Horn, Drum, Ding, Custom };
     Q_ENUM(SoundPreset)
@@ -40,6 +45,7 @@ public:
 using PaymentMethod = Kinds::PaymentMethod;
 using SoundPreset = Kinds::SoundPreset;
 using Accent = Kinds::Accent;
+using SideSaleCategory = Kinds::SideSaleCategory;
 
 using CountdownTone = Kinds::CountdownTone;
 using GameMode = Kinds::GameMode;
@@ -65,6 +71,17 @@ struct EnumText<PaymentMethod> {
         static const EnumNames<PaymentMethod> n{{PaymentMethod::None, "none"},
                                                 {PaymentMethod::Cash, "cash"},
                                                 {PaymentMethod::Card, "card"}};
+        return n;
+    }
+};
+
+template <>
+struct EnumText<SideSaleCategory> {
+    static const EnumNames<SideSaleCategory>& names() {
+        static const EnumNames<SideSaleCategory> n{{SideSaleCategory::Other, "other"},
+                                                   {SideSaleCategory::Drinks, "drinks"},
+                                                   {SideSaleCategory::Food, "food"},
+                                                   {SideSaleCategory::Hookah, "hookah"}};
         return n;
     }
 };

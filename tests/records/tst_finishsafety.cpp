@@ -154,7 +154,8 @@ TEST_F(FinishSafetyTest, AFinishWritesEachRecordOnceAndThenClearsTheFloor) {
     const Json shift = readJson(file("staff-database.json"))["shifts"][0];
     EXPECT_EQ(shift["endedAt"], session["finishedAt"]) << "one moment for the whole finish";
     EXPECT_EQ(shift["earnings"], 200);
-    EXPECT_FALSE(QFile::exists(file("pending-finish.json")));
+    // The finished plan is removed by the host after the finish is told.
+    EXPECT_TRUE(waitFor([&] { return !QFile::exists(file("pending-finish.json")); }));
     EXPECT_TRUE(app.players.players().empty());
     EXPECT_FALSE(app.timer.state().hasBeenUsed());
     EXPECT_FALSE(app.tournament.state().payoutFinalization.isFinalized);
@@ -225,7 +226,8 @@ TEST_F(FinishSafetyTest, ARefusedDatabaseSaveKeepsTheFloorAndARetryAddsNothingTw
     EXPECT_EQ(gameRecordCount(), 2);
     EXPECT_EQ(readJson(file("staff-database.json"))["shifts"].size(), 1u);
     EXPECT_TRUE(restarted.players.players().empty());
-    EXPECT_FALSE(QFile::exists(file("pending-finish.json")));
+    // The finished plan is removed by the host after the finish is told.
+    EXPECT_TRUE(waitFor([&] { return !QFile::exists(file("pending-finish.json")); }));
 }
 
 TEST_F(FinishSafetyTest, ARecoveredFinishThatFailsAgainIsContinuedNotPlannedAnew) {

@@ -37,7 +37,7 @@ SessionInputs evening() {
     in.players[3].addons = 1;
     in.players[0].bountyWins = 3;
     in.players[5].bountyWins = 1;
-    in.players[1].extras = {{"drinks", 120.5}};
+    in.players[1].extras = {{SideSaleCategory::Drinks, 120.5}};
     in.payoutStructure = {3, {50, 30, 20}};
     StaffRecord dealer;
     dealer.earnings = 800;
@@ -75,8 +75,10 @@ TEST(SessionLedgerTest, TheEveningsMoneyItemByItem) {
 // money the club took, in the total and the profit alike.
 TEST(SessionLedgerTest, SideSalesByCategoryAddUpToWhatTheProfitCounts) {
     SessionInputs in = evening();
-    in.players[0].extras = {{"food", 30}, {"souvenir", 10}};
-    in.players[1].extras = {{"drinks", 120.5}, {"hookah", 200}, {"drinks", 4.5}};
+    in.players[0].extras = {{SideSaleCategory::Food, 30}, {SideSaleCategory::Other, 10}};
+    in.players[1].extras = {{SideSaleCategory::Drinks, 120.5},
+                            {SideSaleCategory::Hookah, 200},
+                            {SideSaleCategory::Drinks, 4.5}};
     const SessionLedger l = ledgerOf(buildSessionRecord(in, 1'750'000'000'000, "s"));
     EXPECT_DOUBLE_EQ(l.sideSales.drinks, 125);
     EXPECT_DOUBLE_EQ(l.sideSales.food, 30);

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/prizes/prizepool.h"
+#include "records/session/sessionledger.h"
 #include "records/session/sessionrecord.h"
 #include "support/localzone.h"
 
@@ -205,6 +206,7 @@ TEST(SessionRecordTest, WhatIsNotUnderstoodIsKeptAtEveryDepth) {
         {"/players/0/seat", 4},
         {"/players/0/tableName", "A"},
         {"/players/0/extras/0/tip", 1},
+        {"/players/0/extras/0/category", "bar"},
         {"/players/0/payments/0/terminal", "T2"},
         {"/players/0/rebuyEntries/0/table", 3},
         {"/summary/league", "winter"},
@@ -218,6 +220,9 @@ TEST(SessionRecordTest, WhatIsNotUnderstoodIsKeptAtEveryDepth) {
     }
     EXPECT_EQ(read.staffRecords[0].role, StaffRole::Dealer) << "read as the default";
     EXPECT_EQ(read.players[0].player.name, "Anna");
+    EXPECT_EQ(read.players[0].player.extras[0].category, SideSaleCategory::Other)
+        << "a sale of a kind this version does not name";
+    EXPECT_DOUBLE_EQ(sideSalesOf(read.players[0].player).other, 5);
 
     read.staffRecords[0].role = StaffRole::Manager;
     const Json changed = fieldio::toJson(read);

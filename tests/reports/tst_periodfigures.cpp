@@ -80,7 +80,8 @@ struct Club {
             in.players[0].dbPlayerId = QString("anna");
             in.players[1].dbPlayerId = QString("boris");
             in.players[2].dbPlayerId = QString("gone");
-            in.players[0].extras = {{"drinks", 100}, {"hookah", 250}};
+            in.players[0].extras = {{SideSaleCategory::Drinks, 100},
+                                    {SideSaleCategory::Hookah, 250}};
             in.players[1].bountyWins = 3;
             in.finalPayouts = {{1, 2000}, {2, 1000}};
             if (n == 2) {

@@ -50,8 +50,8 @@ SessionRecord evening(bool extras = true) {
                   player("Dora", std::nullopt, "cash"), player("Eve", 4)};
     if (extras) {
         in.players[0].bountyWins = 2;
-        in.players[1].extras = {{"drinks", 120}, {"food", 80}};
-        in.players[2].extras = {{"hookah", 300}};
+        in.players[1].extras = {{SideSaleCategory::Drinks, 120}, {SideSaleCategory::Food, 80}};
+        in.players[2].extras = {{SideSaleCategory::Hookah, 300}};
         in.players[2].comment = "=1+1";
     }
     in.finalPayouts = {{1, 2700}, {2, 1800}};

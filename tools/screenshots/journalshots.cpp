@@ -40,7 +40,7 @@ bool shootJournal(AppContext& context, ManualTimeSource& time, QQuickWindow* win
     floor.perform(FloorAction::Pay, card);
     time.advance(3 * 60'000);
     ActionArgs drink = id(before + 2);
-    drink.category = QStringLiteral("Бар");
+    drink.category = SideSaleCategory::Drinks;
     drink.amount = 120;
     floor.perform(FloorAction::SideSale, drink);
     time.advance(3 * 60'000);

@@ -74,7 +74,7 @@ void seatTwelvePlayers(PlayersStore& players) {
     players.setBonusChips(id(1), 5000);
     players.addRebuy(id(2));
     players.addPayment(id(2), 200, QStringLiteral("cash"));
-    players.addExtra(id(3), Extra{QStringLiteral("drinks"), 85});
+    players.addExtra(id(3), Extra{SideSaleCategory::Drinks, 85});
     players.addPayment(id(3), 200, QStringLiteral("card"));
     players.setComment(id(4), QStringLiteral("Сидит у окна, просил позвать в 23:00"));
     players.addBountyWin(id(5));

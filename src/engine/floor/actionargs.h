@@ -36,7 +36,7 @@ struct ActionArgs {
     std::optional<PaymentMethod> method;
     // A rebuy or add-on type: "rebuy_<type id>" or "addon_<type id>".
     std::optional<QString> typeKey;
-    std::optional<QString> category;
+    std::optional<SideSaleCategory> category;
     std::optional<double> amount;
     std::optional<qint64> chips;
     std::optional<QString> text;
@@ -44,6 +44,9 @@ struct ActionArgs {
     std::optional<QString> templateId;
     std::optional<std::vector<int>> percentages;
     std::optional<std::vector<qint64>> amounts;
+    // Members of a stored journal entry's arguments this version does not know or cannot read
+    // (a side sale's category from an older version), written back as they were.
+    fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>

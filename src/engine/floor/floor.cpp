@@ -113,6 +113,10 @@ Refusal Floor::check(FloorAction action, const ActionArgs& args) const {
     return row.check(m_stores, args);
 }
 
+Refusal Floor::checkOnSale(const QString& typeKey) const {
+    return playeractions::checkOnSale(m_stores, typeKey);
+}
+
 FloorOutcome Floor::refuse(Refusal reason) {
     const StringTable& strings = StringTable::forLanguage(m_stores.language.lang());
     m_notices.post(strings.text(QString::fromLatin1(reason)));
@@ -177,8 +181,8 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
         const Player* after =
             now < 0 ? nullptr : &m_stores.players.players()[static_cast<std::size_t>(now)];
         const Player* before = captured.before ? &*captured.before : nullptr;
-        cost += (after ? totalSpent(*after, config) : 0) -
-                (before ? totalSpent(*before, config) : 0);
+        cost +=
+            (after ? totalSpent(*after, config) : 0) - (before ? totalSpent(*before, config) : 0);
         paid += (after ? paidTotal(*after) : 0) - (before ? paidTotal(*before) : 0);
         if (!before && !after) {
             continue;
@@ -238,11 +242,13 @@ JournalEntry Floor::entryFor(const FloorActionRow& row, const ActionArgs& args,
     entry.closesRange = row.closesRange;
     const auto nameOf = [&](const std::optional<QString>& id) {
         const int index = id ? m_stores.players.indexOf(*id) : -1;
-        return index < 0 ? QString() : m_stores.players.players()[static_cast<std::size_t>(index)].name;
+        return index < 0 ? QString()
+                         : m_stores.players.players()[static_cast<std::size_t>(index)].name;
     };
     entry.subject = nameOf(args.playerId);
     entry.other = nameOf(args.knockedOutBy);
-    if (row.action == FloorAction::RegisterPlayer || row.action == FloorAction::RegisterFromDatabase) {
+    if (row.action == FloorAction::RegisterPlayer ||
+        row.action == FloorAction::RegisterFromDatabase) {
         entry.subject = args.name.value_or(QString()).trimmed();
     } else if (row.action == FloorAction::BuyType) {
         if (const RebuyType* type = playeractions::purchaseType(m_stores.tournament.state().config,
@@ -345,9 +351,9 @@ FloorOutcome Floor::undo() {
     const JournalEntry& entry = m_journal.at(done - 1);
     if (entry.closesRange) {
         const StringTable& strings = StringTable::forLanguage(m_stores.language.lang());
-        const QString words = journalwords::timeOf(entry) + QLatin1Char(' ') +
-                              journalwords::describe(entry, strings,
-                                                     m_stores.tournament.state().config.currency);
+        const QString words =
+            journalwords::timeOf(entry) + QLatin1Char(' ') +
+            journalwords::describe(entry, strings, m_stores.tournament.state().config.currency);
         m_notices.post(strings.text(QStringLiteral("journal.undoStops")).arg(words));
         return {false, QStringLiteral("journal.undoStops")};
     }

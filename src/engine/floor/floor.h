@@ -35,6 +35,8 @@ public:
     FloorOutcome perform(const QString& name, const Json& args, const ActionSource& source);
     // Why the action would be refused now (a text key), or nullptr; tells nobody.
     Refusal check(FloorAction action, const ActionArgs& args = {}) const;
+    // Why a purchase type could not be bought now by anyone (a text key), or nullptr.
+    Refusal checkOnSale(const QString& typeKey) const;
 
     FloorOutcome undo();
     FloorOutcome redo();

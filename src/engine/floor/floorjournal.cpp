@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string_view>
 #include <map>
+#include <string_view>
 
 namespace tablemark {
 
@@ -249,7 +249,7 @@ void FloorJournal::readLater(qint64 page) const {
 int FloorJournal::indexOf(qint64 seq) const {
     const qint64 index = seq - m_firstSeq;
     return index >= 0 && index < static_cast<qint64>(m_entries.size()) ? static_cast<int>(index)
-                                                                        : -1;
+                                                                       : -1;
 }
 
 int FloorJournal::doneCount() const {

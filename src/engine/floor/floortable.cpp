@@ -67,13 +67,20 @@ const FloorActionRow* findFloorAction(const QString& name) {
 
 Refusal missingArgument(const FloorActionRow& row, const ActionArgs& a) {
     const std::pair<unsigned, bool> present[] = {
-        {NeedsPlayer, a.playerId.has_value()},   {NeedsName, a.name.has_value()},
-        {NeedsDbPlayer, a.dbPlayerId.has_value()}, {NeedsCount, a.count.has_value()},
-        {NeedsMethod, a.method.has_value()},     {NeedsType, a.typeKey.has_value()},
-        {NeedsCategory, a.category.has_value()}, {NeedsAmount, a.amount.has_value()},
-        {NeedsChips, a.chips.has_value()},       {NeedsText, a.text.has_value()},
-        {NeedsMode, a.mode.has_value()},         {NeedsTemplate, a.templateId.has_value()},
-        {NeedsPercentages, a.percentages.has_value()}, {NeedsAmounts, a.amounts.has_value()},
+        {NeedsPlayer, a.playerId.has_value()},
+        {NeedsName, a.name.has_value()},
+        {NeedsDbPlayer, a.dbPlayerId.has_value()},
+        {NeedsCount, a.count.has_value()},
+        {NeedsMethod, a.method.has_value()},
+        {NeedsType, a.typeKey.has_value()},
+        {NeedsCategory, a.category.has_value()},
+        {NeedsAmount, a.amount.has_value()},
+        {NeedsChips, a.chips.has_value()},
+        {NeedsText, a.text.has_value()},
+        {NeedsMode, a.mode.has_value()},
+        {NeedsTemplate, a.templateId.has_value()},
+        {NeedsPercentages, a.percentages.has_value()},
+        {NeedsAmounts, a.amounts.has_value()},
     };
     for (const auto& [need, has] : present) {
         if ((row.needs & need) && !has) {

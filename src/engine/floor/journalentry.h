@@ -82,8 +82,8 @@ struct JournalEntry {
     // knocked them out).
     QString subject;
     QString other;
-    int count = 0;        // entries added or removed
-    qint64 money = 0;     // what the action added to the players' costs (or payments)
+    int count = 0;     // entries added or removed
+    qint64 money = 0;  // what the action added to the players' costs (or payments)
     std::optional<int> place;
     std::vector<PlayerChange> players;
     std::optional<ClockChange> clock;

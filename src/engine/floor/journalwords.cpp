@@ -67,8 +67,12 @@ QString describe(const JournalEntry& e, const StringTable& t, const QString& cur
     } else if (name == actions::kReinstate) {
         words = key("reinstate").arg(e.subject);
     } else if (name == actions::kSideSale) {
-        words = key("sideSale").arg(e.subject, a.category.value_or(QString()),
-                                    money(a.amount.value_or(0)));
+        words = key("sideSale")
+                    .arg(e.subject,
+                         t.text(QStringLiteral("players.") +
+                                QLatin1String(fieldio::enumToText(
+                                    a.category.value_or(SideSaleCategory::Other)))),
+                         money(a.amount.value_or(0)));
     } else if (name == actions::kPay) {
         words = key(a.method == PaymentMethod::Card ? "payCard" : "payCash")
                     .arg(e.subject, money(static_cast<double>(e.money)));
@@ -86,9 +90,9 @@ QString describe(const JournalEntry& e, const StringTable& t, const QString& cur
     } else if (name == actions::kResetClock) {
         words = key("resetClock");
     } else if (name == actions::kSwitchMode) {
-        words = key("switchMode").arg(t.text(a.mode == GameMode::Cash
-                                                 ? QStringLiteral("gameMode.cash")
-                                                 : QStringLiteral("gameMode.tournament")));
+        words = key("switchMode")
+                    .arg(t.text(a.mode == GameMode::Cash ? QStringLiteral("gameMode.cash")
+                                                         : QStringLiteral("gameMode.tournament")));
     } else if (name == actions::kLoadTemplate) {
         words = key("loadTemplate").arg(e.subject);
     } else if (name == actions::kChoosePayoutPlaces) {

@@ -139,15 +139,19 @@ void doAddon(FloorStores& s, const ActionArgs& a) {
     s.players.addAddon(*a.playerId);
 }
 
-Refusal checkBuyType(const FloorStores& s, const ActionArgs& a) {
-    if (Refusal r = checkPlayer(s, a)) {
-        return r;
-    }
-    const RebuyType* type = purchaseType(s.tournament.state().config, *a.typeKey);
+Refusal checkOnSale(const FloorStores& s, const QString& typeKey) {
+    const RebuyType* type = purchaseType(s.tournament.state().config, typeKey);
     if (!type) {
         return "refused.noSuchType";
     }
     return !type->isAddon && registrationIsClosed(s) ? "refused.registrationClosed" : nullptr;
+}
+
+Refusal checkBuyType(const FloorStores& s, const ActionArgs& a) {
+    if (Refusal r = checkPlayer(s, a)) {
+        return r;
+    }
+    return checkOnSale(s, *a.typeKey);
 }
 
 void doBuyType(FloorStores& s, const ActionArgs& a) {

@@ -22,6 +22,9 @@ Refusal checkRebuy(const FloorStores& s, const ActionArgs& a);
 void doRebuy(FloorStores& s, const ActionArgs& a);
 Refusal checkAddon(const FloorStores& s, const ActionArgs& a);
 void doAddon(FloorStores& s, const ActionArgs& a);
+// Whether a purchase type is sold now (a rebuy type only while registration is open), whoever
+// buys it.
+Refusal checkOnSale(const FloorStores& s, const QString& typeKey);
 Refusal checkBuyType(const FloorStores& s, const ActionArgs& a);
 void doBuyType(FloorStores& s, const ActionArgs& a);
 Refusal checkBounty(const FloorStores& s, const ActionArgs& a);

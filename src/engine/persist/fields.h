@@ -312,11 +312,33 @@ Json toJson(const T& record) {
             }
         }
         const Json& mistyped = record.unknownMembers.mistyped();
+        bool emptyKept = false;
         for (auto it = mistyped.begin(); it != mistyped.end(); ++it) {
             const auto own = out.find(it.key());
             if (own != out.end() && *own == it.value().at("was")) {
                 *own = it.value().at("raw");
             }
+            // An optional field left empty since it was read is not written: put it back below.
+            emptyKept |= own == out.end() && it.value().at("was").is_null();
+        }
+        if (emptyKept) {
+            // In the field list's order, the members this version does not know after them.
+            KeyLister lister;
+            fields(lister, const_cast<T&>(record));
+            Json ordered = Json::object();
+            for (const char* key : lister.keys) {
+                if (out.contains(key)) {
+                    ordered[key] = out.at(key);
+                } else if (mistyped.contains(key) && mistyped.at(key).at("was").is_null()) {
+                    ordered[key] = mistyped.at(key).at("raw");
+                }
+            }
+            for (auto it = out.begin(); it != out.end(); ++it) {
+                if (!ordered.contains(it.key())) {
+                    ordered[it.key()] = it.value();
+                }
+            }
+            out = std::move(ordered);
         }
     }
     return out;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/kinds.h"
 #include "engine/structure/tournamentconfig.h"
 
 namespace tablemark {
@@ -29,7 +30,9 @@ void fields(V& v, RebuyEntry& e) {
 
 // One side sale charged to a player (drinks, food, hookah); never part of a prize pool.
 struct Extra {
-    QString category;
+    // Stored as its text; a text this version does not know reads as `Other` and is written
+    // back as it was.
+    SideSaleCategory category = SideSaleCategory::Other;
     double amount = 0;
     bool operator==(const Extra& o) const { return fieldio::same(*this, o); }
     // Members of the stored row this version does not know, written back as they were.

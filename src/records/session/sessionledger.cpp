@@ -29,11 +29,20 @@ SideSales& SideSales::operator+=(const SideSales& one) {
 SideSales sideSalesOf(const Player& player) {
     SideSales sales;
     for (const Extra& extra : player.extras) {
-        double& bucket = extra.category == QLatin1String("drinks")   ? sales.drinks
-                         : extra.category == QLatin1String("food")   ? sales.food
-                         : extra.category == QLatin1String("hookah") ? sales.hookah
-                                                                     : sales.other;
-        bucket += extra.amount;
+        switch (extra.category) {
+            case SideSaleCategory::Drinks:
+                sales.drinks += extra.amount;
+                break;
+            case SideSaleCategory::Food:
+                sales.food += extra.amount;
+                break;
+            case SideSaleCategory::Hookah:
+                sales.hookah += extra.amount;
+                break;
+            case SideSaleCategory::Other:
+                sales.other += extra.amount;
+                break;
+        }
     }
     return sales;
 }

@@ -8,16 +8,17 @@ import Tablemark
 RowEditor {
     id: editor
     property string playerId: ""
-    property string category: ""
+    // The chosen Kinds.SideSaleCategory, or -1 before one is chosen.
+    property int category: -1
     readonly property var categories: [
-        { "id": "drinks", "icon": "cup", "key": "players.drinks" },
-        { "id": "food", "icon": "pizza", "key": "players.food" },
-        { "id": "hookah", "icon": "wind", "key": "players.hookah" }
+        { "id": Kinds.Drinks, "name": "drinks", "icon": "cup", "key": "players.drinks" },
+        { "id": Kinds.Food, "name": "food", "icon": "pizza", "key": "players.food" },
+        { "id": Kinds.Hookah, "name": "hookah", "icon": "wind", "key": "players.hookah" }
     ]
     readonly property var chosen: categories.find(c => c.id === category)
 
-    onAboutToShow: category = ""
-    onDismissed: category = ""
+    onAboutToShow: category = -1
+    onDismissed: category = -1
     function save() {
         if (PlayersScreen.addExtra(playerId, category, amount.text))
             finish()
@@ -26,11 +27,11 @@ RowEditor {
     ColumnLayout {
         spacing: 6
         Repeater {
-            model: editor.category.length === 0 ? editor.categories : []
+            model: editor.category < 0 ? editor.categories : []
             delegate: AppButton {
                 id: choice
                 required property var modelData
-                objectName: "extra_" + modelData.id
+                objectName: "extra_" + modelData.name
                 Layout.fillWidth: true
                 variant: AppButton.Ghost
                 size: AppButton.Small
@@ -44,7 +45,7 @@ RowEditor {
             }
         }
         RowLayout {
-            visible: editor.category.length > 0
+            visible: editor.category >= 0
             spacing: 8
             Icon {
                 name: editor.chosen ? editor.chosen.icon : "cup"

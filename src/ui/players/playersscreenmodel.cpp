@@ -30,10 +30,9 @@ ActionArgs on(const QString& playerId) {
 }  // namespace
 
 PlayersScreenModel::PlayersScreenModel(PlayersStore& players, PlayersListModel& list,
-                                       TournamentStore& tournament, TimerStore& timer,
-                                       Floor& floor, const PlayerDirectory& directory,
-                                       Notices& notices, const StringLookup& strings,
-                                       QObject* parent)
+                                       TournamentStore& tournament, TimerStore& timer, Floor& floor,
+                                       const PlayerDirectory& directory, Notices& notices,
+                                       const StringLookup& strings, QObject* parent)
     : QObject(parent),
       m_players(players),
       m_list(list),
@@ -74,7 +73,8 @@ int PlayersScreenModel::remaining() const {
 }
 
 bool PlayersScreenModel::registrationClosed() const {
-    return tablemark::registrationClosed(m_tournament.levels(), m_timer.state().currentLevelIndex);
+    // Registering is refused only once registration has closed.
+    return m_floor.check(FloorAction::QuickRegister) != nullptr;
 }
 
 bool PlayersScreenModel::bountyEnabled() const {
@@ -87,27 +87,26 @@ bool PlayersScreenModel::hasPurchaseTypes() const {
 
 QVariantList PlayersScreenModel::purchaseTypes() const {
     const TournamentConfig& config = m_tournament.state().config;
-    const bool closed = registrationClosed();
     QVariantList list;
     for (const RebuyType& type : config.rebuyTypes) {
+        const QString key = playeractions::purchaseKey(type);
         list.append(QVariantMap{
-            {QStringLiteral("key"), playeractions::purchaseKey(type)},
+            {QStringLiteral("key"), key},
             {QStringLiteral("name"), type.name},
             {QStringLiteral("isAddon"), type.isAddon},
             {QStringLiteral("priceText"),
              format::money(static_cast<double>(type.price), config.currency) +
                  QStringLiteral(" / ") + format::number(static_cast<double>(type.chips))},
-            {QStringLiteral("enabled"), type.isAddon || !closed}});
+            {QStringLiteral("enabled"), m_floor.checkOnSale(key) == nullptr}});
     }
     return list;
 }
 
 bool PlayersScreenModel::purchaseMenuEnabled() const {
-    if (!registrationClosed()) {
-        return true;
-    }
     const auto& types = m_tournament.state().config.rebuyTypes;
-    return std::any_of(types.begin(), types.end(), [](const RebuyType& t) { return t.isAddon; });
+    return std::any_of(types.begin(), types.end(), [this](const RebuyType& t) {
+        return m_floor.checkOnSale(playeractions::purchaseKey(t)) == nullptr;
+    });
 }
 
 QVariantList PlayersScreenModel::suggestions(const QString& text) const {
@@ -116,12 +115,12 @@ QVariantList PlayersScreenModel::suggestions(const QString& text) const {
     if (query.isEmpty() || registrationClosed()) {
         return list;
     }
-    const auto& players = m_players.players();
+    // Only those the register-from-database action would take: not yet in the list.
     for (const DirectoryPlayer& found : m_directory.searchPlayers(query)) {
-        const bool registered = std::any_of(players.begin(), players.end(), [&](const Player& p) {
-            return p.dbPlayerId && *p.dbPlayerId == found.id;
-        });
-        if (!registered) {
+        ActionArgs args;
+        args.name = found.name;
+        args.dbPlayerId = found.id;
+        if (m_floor.check(FloorAction::RegisterFromDatabase, args) == nullptr) {
             list.append(
                 QVariantMap{{QStringLiteral("id"), found.id},
                             {QStringLiteral("name"), found.name},
@@ -173,9 +172,8 @@ void PlayersScreenModel::removePlayer(const QString& playerId) {
     }
     const qint64 seq = m_floor.journal().back().seq;
     Floor* floor = &m_floor;
-    m_notices.post(m_strings.t(textKey("players.removedNotice")).arg(name),
-                   Notices::Kind::Passing, m_strings.t(textKey("players.undo")),
-                   [floor, seq] { floor->undoEntry(seq); });
+    m_notices.post(m_strings.t(textKey("players.removedNotice")).arg(name), Notices::Kind::Passing,
+                   m_strings.t(textKey("players.undo")), [floor, seq] { floor->undoEntry(seq); });
 }
 
 void PlayersScreenModel::pay(const QString& playerId, const QString& method) {
@@ -218,7 +216,7 @@ void PlayersScreenModel::setBonus(const QString& playerId, const QString& text) 
     m_floor.perform(FloorAction::SetBonusChips, args);
 }
 
-bool PlayersScreenModel::addExtra(const QString& playerId, const QString& category,
+bool PlayersScreenModel::addExtra(const QString& playerId, SideSaleCategory category,
                                   const QString& text) {
     const auto amount = typed::decimalNumber(text);
     if (!amount) {

@@ -82,7 +82,7 @@ public:
     // The whole number typed, or 0 when it is not a number.
     Q_INVOKABLE void setBonus(const QString& playerId, const QString& text);
     // Adds a side sale when the amount typed is a number above 0; returns whether it did.
-    Q_INVOKABLE bool addExtra(const QString& playerId, const QString& category,
+    Q_INVOKABLE bool addExtra(const QString& playerId, tablemark::Kinds::SideSaleCategory category,
                               const QString& text);
     Q_INVOKABLE void setComment(const QString& playerId, const QString& comment);
     Q_INVOKABLE void eliminate(const QString& playerId);

@@ -69,7 +69,8 @@ TEST_F(FloorTest, TheTableNamesEveryActionOnce) {
 TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
     struct Case {
         const char* name;
-        std::function<std::pair<FloorAction, ActionArgs>(Stores&, ManualTimeSource&, const QStringList&)>
+        std::function<std::pair<FloorAction, ActionArgs>(Stores&, ManualTimeSource&,
+                                                         const QStringList&)>
             make;
     };
     const auto args = [](auto fill) {
@@ -78,36 +79,46 @@ TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
         return a;
     };
     const Case cases[] = {
-        {"register", [&](Stores&, ManualTimeSource&, const QStringList&) {
-             return std::pair{FloorAction::RegisterPlayer, args([](ActionArgs& a) { a.name = "Олег"; })};
+        {"register",
+         [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::RegisterPlayer,
+                              args([](ActionArgs& a) { a.name = "Олег"; })};
          }},
-        {"register from the database", [&](Stores&, ManualTimeSource&, const QStringList&) {
+        {"register from the database",
+         [&](Stores&, ManualTimeSource&, const QStringList&) {
              return std::pair{FloorAction::RegisterFromDatabase, args([](ActionArgs& a) {
                                   a.name = "Анна";
                                   a.dbPlayerId = "db1";
                               })};
          }},
-        {"quick register", [&](Stores&, ManualTimeSource&, const QStringList&) {
+        {"quick register",
+         [&](Stores&, ManualTimeSource&, const QStringList&) {
              return std::pair{FloorAction::QuickRegister, ActionArgs{}};
          }},
-        {"bulk register", [&](Stores&, ManualTimeSource&, const QStringList&) {
+        {"bulk register",
+         [&](Stores&, ManualTimeSource&, const QStringList&) {
              return std::pair{FloorAction::BulkRegister, args([](ActionArgs& a) { a.count = 3; })};
          }},
-        {"remove the middle one", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+        {"remove the middle one",
+         [&](Stores&, ManualTimeSource&, const QStringList& ids) {
              return std::pair{FloorAction::RemovePlayer, on(ids[1])};
          }},
-        {"clear all", [&](Stores&, ManualTimeSource&, const QStringList&) {
+        {"clear all",
+         [&](Stores&, ManualTimeSource&, const QStringList&) {
              return std::pair{FloorAction::ClearPlayers, ActionArgs{}};
          }},
-        {"rebuy twice", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+        {"rebuy twice",
+         [&](Stores&, ManualTimeSource&, const QStringList& ids) {
              ActionArgs a = on(ids[0]);
              a.count = 2;
              return std::pair{FloorAction::Rebuy, a};
          }},
-        {"add-on", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+        {"add-on",
+         [&](Stores&, ManualTimeSource&, const QStringList& ids) {
              return std::pair{FloorAction::Addon, on(ids[2])};
          }},
-        {"typed rebuy", [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+        {"typed rebuy",
+         [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
              st.tournament.updateConfig([](TournamentConfig& c) {
                  c.rebuyTypes = {RebuyType{"big", "Большой", 500, 20000, false, {}}};
              });
@@ -115,77 +126,93 @@ TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
              a.typeKey = "rebuy_big";
              return std::pair{FloorAction::BuyType, a};
          }},
-        {"knockout", [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+        {"knockout",
+         [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
              st.tournament.updateConfig([](TournamentConfig& c) { c.bountyEnabled = true; });
              return std::pair{FloorAction::Bounty, on(ids[0])};
          }},
-        {"knockouts corrected", [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+        {"knockouts corrected",
+         [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
              st.tournament.updateConfig([](TournamentConfig& c) { c.bountyEnabled = true; });
              ActionArgs a = on(ids[0]);
              a.count = 2;
              return std::pair{FloorAction::SetBountyWins, a};
          }},
-        {"eliminated by another", [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+        {"eliminated by another",
+         [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
              st.tournament.updateConfig([](TournamentConfig& c) { c.bountyEnabled = true; });
              ActionArgs a = on(ids[1]);
              a.knockedOutBy = ids[2];
              return std::pair{FloorAction::Eliminate, a};
          }},
-        {"reinstated", [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+        {"reinstated",
+         [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
              for (const QString& id : ids) {
                  st.floor.perform(FloorAction::Eliminate, on(id));
              }
              return std::pair{FloorAction::Reinstate, on(ids[0])};
          }},
-        {"side sale", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+        {"side sale",
+         [&](Stores&, ManualTimeSource&, const QStringList& ids) {
              ActionArgs a = on(ids[0]);
-             a.category = "Бар";
+             a.category = SideSaleCategory::Drinks;
              a.amount = 12.5;
              return std::pair{FloorAction::SideSale, a};
          }},
-        {"card payment", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+        {"card payment",
+         [&](Stores&, ManualTimeSource&, const QStringList& ids) {
              ActionArgs a = on(ids[1]);
              a.method = PaymentMethod::Card;
              return std::pair{FloorAction::Pay, a};
          }},
-        {"bonus chips", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+        {"bonus chips",
+         [&](Stores&, ManualTimeSource&, const QStringList& ids) {
              ActionArgs a = on(ids[1]);
              a.chips = 5000;
              return std::pair{FloorAction::SetBonusChips, a};
          }},
-        {"comment", [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+        {"comment",
+         [&](Stores&, ManualTimeSource&, const QStringList& ids) {
              ActionArgs a = on(ids[1]);
              a.text = "стол 2";
              return std::pair{FloorAction::SetComment, a};
          }},
-        {"start", [&](Stores&, ManualTimeSource&, const QStringList&) {
+        {"start",
+         [&](Stores&, ManualTimeSource&, const QStringList&) {
              return std::pair{FloorAction::StartPause, ActionArgs{}};
          }},
-        {"pause", [&](Stores& st, ManualTimeSource& clock, const QStringList&) {
+        {"pause",
+         [&](Stores& st, ManualTimeSource& clock, const QStringList&) {
              st.floor.perform(FloorAction::StartPause);
              clock.advance(90'000);
              return std::pair{FloorAction::StartPause, ActionArgs{}};
          }},
-        {"next level while running", [&](Stores& st, ManualTimeSource& clock, const QStringList&) {
+        {"next level while running",
+         [&](Stores& st, ManualTimeSource& clock, const QStringList&) {
              st.floor.perform(FloorAction::StartPause);
              clock.advance(125'000);
              return std::pair{FloorAction::NextLevel, ActionArgs{}};
          }},
-        {"previous level", [&](Stores& st, ManualTimeSource&, const QStringList&) {
+        {"previous level",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
              st.floor.perform(FloorAction::NextLevel);
              st.floor.perform(FloorAction::NextLevel);
              return std::pair{FloorAction::PreviousLevel, ActionArgs{}};
          }},
-        {"places paid", [&](Stores&, ManualTimeSource&, const QStringList&) {
-             return std::pair{FloorAction::ChoosePayoutPlaces,
-                              args([](ActionArgs& a) { a.percentages = std::vector<int>{70, 30}; })};
+        {"places paid",
+         [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::ChoosePayoutPlaces, args([](ActionArgs& a) {
+                                  a.percentages = std::vector<int>{70, 30};
+                              })};
          }},
-        {"payouts final", [&](Stores&, ManualTimeSource&, const QStringList&) {
+        {"payouts final",
+         [&](Stores&, ManualTimeSource&, const QStringList&) {
              return std::pair{FloorAction::FinalizePrizes, args([](ActionArgs& a) {
                                   a.amounts = std::vector<qint64>{300, 200, 100};
                               })};
          }},
-        {"payouts opened", [&](Stores& st, ManualTimeSource&, const QStringList&) {
+        {"payouts opened",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
              ActionArgs a;
              a.amounts = std::vector<qint64>{600};
              st.floor.perform(FloorAction::FinalizePrizes, a);
@@ -306,7 +333,7 @@ TEST_F(FloorTest, RefusalsSayWhy) {
     ActionArgs selfKnockout = on(ivan);
     selfKnockout.knockedOutBy = ivan;
     ActionArgs noSale = on(ivan);
-    noSale.category = "Бар";
+    noSale.category = SideSaleCategory::Food;
     noSale.amount = 0;
     ActionArgs tooMany;
     tooMany.count = 101;
@@ -330,7 +357,9 @@ TEST_F(FloorTest, RefusalsSayWhy) {
          "За раз можно добавить от 1 до 100 игроков"},
         {FloorAction::Pay, on(ivan), "refused.missingArgument", "Действию не хватает данных"},
         {FloorAction::PreviousLevel, {}, "refused.firstLevel", "Это первый уровень"},
-        {FloorAction::UnfinalizePrizes, {}, "refused.prizesNotFinalized",
+        {FloorAction::UnfinalizePrizes,
+         {},
+         "refused.prizesNotFinalized",
          "Выплаты ещё не утверждены"},
     };
     const Json before = snapshot();
@@ -369,7 +398,8 @@ TEST_F(FloorTest, ActionsCalledByNameAreShapeChecked) {
         {"fold", Json::object(), "refused.unknownAction"},
         {"rebuy", Json::array(), "refused.badArguments"},
         {"rebuy", Json{{"playerId", 5}}, "refused.badArguments"},
-        {"pay", Json{{"playerId", ivan.toStdString()}, {"method", "crypto"}}, "refused.badArguments"},
+        {"pay", Json{{"playerId", ivan.toStdString()}, {"method", "crypto"}},
+         "refused.badArguments"},
         {"rebuy", Json::object(), "refused.missingArgument"},
         // Only the program marks a tournament finished, when its records are kept.
         {"finish-tournament", Json::object(), "refused.unknownAction"},
@@ -377,10 +407,9 @@ TEST_F(FloorTest, ActionsCalledByNameAreShapeChecked) {
     for (const Case& c : cases) {
         EXPECT_EQ(s().floor.perform(c.name, c.args, phone).refusal, c.refusal) << c.name;
     }
-    ASSERT_TRUE(s().floor
-                    .perform("pay", Json{{"playerId", ivan.toStdString()}, {"method", "card"}},
-                             phone)
-                    .done);
+    ASSERT_TRUE(
+        s().floor.perform("pay", Json{{"playerId", ivan.toStdString()}, {"method", "card"}}, phone)
+            .done);
     const JournalEntry& entry = s().journal.back();
     EXPECT_EQ(entry.source, phone);
     EXPECT_EQ(journalwords::describe(entry, StringTable::russian(), "₴"),

@@ -25,7 +25,7 @@ TEST(FieldsTest, EveryRecordSurvivesItsOwnJson) {
     p.eliminatedAt = 1'700'000'000'123;
     p.finishPosition = 4;
     p.bonusChips = 5000;
-    p.extras = {{"drinks", 2.5}, {"food", 12}};
+    p.extras = {{SideSaleCategory::Drinks, 2.5}, {SideSaleCategory::Food, 12}};
     p.comment = "late";
     p.rebuyEntries = {{"rebuy_r1", 300, 20000}, {"addon_a1", 500, 30000}};
     EXPECT_EQ(fromJson<Player>(toJson(p)), p);
@@ -82,7 +82,7 @@ TEST(FieldsTest, AnOlderEntryReadsAsOnePayment) {
 // record says so, whole amounts written whole.
 TEST(FieldsTest, WritesTheDocumentForm) {
     Player p;
-    p.extras = {{"drinks", 3.0}, {"food", 2.5}};
+    p.extras = {{SideSaleCategory::Drinks, 3.0}, {SideSaleCategory::Food, 2.5}};
     const Json j = toJson(p);
     EXPECT_TRUE(j.at("dbPlayerId").is_null());
     EXPECT_TRUE(j.at("finishPosition").is_null());
@@ -130,8 +130,8 @@ TEST(FieldsTest, ReadsOnlyWhatFits) {
         << "a fraction is rounded half up";
     // An amount a 64-bit number holds but no club has is held at the largest amount, so that no
     // sum of amounts can overflow (and a blind of 2^63 − 1 never shows as a negative number).
-    for (const char* huge : {R"({"buyIn":9223372036854775807})", R"({"buyIn":-9223372036854775807})",
-                             R"({"buyIn":5e18})"}) {
+    for (const char* huge : {R"({"buyIn":9223372036854775807})",
+                             R"({"buyIn":-9223372036854775807})", R"({"buyIn":5e18})"}) {
         EXPECT_EQ(std::llabs(fromJson<TournamentConfig>(Json::parse(huge)).buyIn), kLargestNumber)
             << huge;
     }

@@ -96,7 +96,7 @@ TEST_F(PlayersTest, ActionsChangeOnlyTheNamedPlayer) {
     s().players.addBountyWin(a);
     s().players.setBonusChips(a, 5000);
     s().players.setBonusChips(a, 3000);
-    s().players.addExtra(a, {QStringLiteral("drinks"), 2.5});
+    s().players.addExtra(a, {SideSaleCategory::Drinks, 2.5});
     s().players.setComment(a, QStringLiteral("стол 2"));
     s().players.addRebuy(QStringLiteral("nobody"));
 

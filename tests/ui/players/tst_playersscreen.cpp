@@ -34,10 +34,9 @@ protected:
         if (!m_screen) {
             m_list = std::make_unique<PlayersListModel>(s().players, s().tournament);
             m_strings = std::make_unique<StringLookup>(s().language);
-            m_screen =
-                std::make_unique<PlayersScreenModel>(s().players, *m_list, s().tournament,
-                                                     s().timer, s().floor, m_directory,
-                                                     s().notices, *m_strings);
+            m_screen = std::make_unique<PlayersScreenModel>(s().players, *m_list, s().tournament,
+                                                            s().timer, s().floor, m_directory,
+                                                            s().notices, *m_strings);
         }
         return *m_screen;
     }
@@ -129,7 +128,8 @@ TEST_F(PlayersScreenTest, BulkAddTakesOneToAHundred) {
     EXPECT_EQ(s().players.players().back().name, "Игрок 100");
 
     // The dialog holds what is typed to that range.
-    const std::pair<const char*, int> typed[] = {{"", 1}, {"abc", 1}, {"0", 1}, {"7", 7}, {"250", 100}};
+    const std::pair<const char*, int> typed[] = {
+        {"", 1}, {"abc", 1}, {"0", 1}, {"7", 7}, {"250", 100}};
     for (const auto& [text, count] : typed) {
         EXPECT_EQ(screen().bulkCountFor(text), count) << text;
     }
@@ -168,8 +168,8 @@ TEST_F(PlayersScreenTest, TheWindowAndARemoteDeviceShareOneSetOfRules) {
     call("rebuy", {{"playerId", boris}});
     screen().pay(QString::fromStdString(boris), "card");
     call("pay", {{"playerId", boris}, {"method", "card"}});
-    screen().addExtra(QString::fromStdString(anna), "Бар", "12,5");
-    call("side-sale", {{"playerId", anna}, {"category", "Бар"}, {"amount", 12.5}});
+    screen().addExtra(QString::fromStdString(anna), SideSaleCategory::Drinks, "12,5");
+    call("side-sale", {{"playerId", anna}, {"category", "drinks"}, {"amount", 12.5}});
     screen().bounty(QString::fromStdString(boris));
     call("bounty", {{"playerId", boris}});
     screen().eliminate(QString::fromStdString(anna));
