@@ -78,12 +78,26 @@ TournamentConfig recordedConfig(const SessionRecord& session) {
     return config;
 }
 
+namespace {
+
+// One text of the recorded config, by the same rule as `recordedConfig`; lists and money texts
+// ask for these often, so they read only their own member.
+QString recordedText(const SessionRecord& session, const char* key, const QString& fallback) {
+    QString text = fallback;
+    if (const Json* member = jsonvalues::field(session.config, key)) {
+        jsonvalues::read(*member, text);
+    }
+    return text;
+}
+
+}  // namespace
+
 QString sessionName(const SessionRecord& session) {
-    return recordedConfig(session).name;
+    return recordedText(session, "name", QString());
 }
 
 QString sessionCurrency(const SessionRecord& session) {
-    return recordedConfig(session).currency;
+    return recordedText(session, "currency", QStringLiteral("₴"));
 }
 
 qint64 unpaidOf(const SessionPlayer& row) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/floor/actionargs.h"
 #include "engine/numberlimits.h"
 #include "engine/players/player.h"
 #include "engine/prizes/payouts.h"
@@ -95,6 +96,25 @@ TEST(FieldsTest, WritesTheDocumentForm) {
     CustomTemplate bare{"t", "n", {}, std::nullopt, std::nullopt};
     EXPECT_FALSE(toJson(bare).contains("config"));
     EXPECT_FALSE(toJson(bare).contains("payoutStructure"));
+}
+
+// A value the field cannot hold (a kind this version does not name) is written back as stored, in
+// its place, for as long as the field is left as it was read; one set since is written.
+TEST(FieldsTest, AValueTheFieldCannotHoldIsWrittenBackInItsPlace) {
+    const Json sale = Json::parse(R"({"category":"souvenir","amount":5,"tip":1})");
+    Extra extra = fromJson<Extra>(sale);
+    EXPECT_EQ(extra.category, SideSaleCategory::Other);
+    EXPECT_EQ(toJson(extra).dump(), sale.dump());
+    extra.category = SideSaleCategory::Hookah;
+    EXPECT_EQ(toJson(extra).at("category"), "hookah");
+
+    // An optional field is left out when empty; the stored value still goes back in its place.
+    const Json args = Json::parse(R"({"playerId":"p","category":"Бар","amount":120,"note":"x"})");
+    ActionArgs read = fromJson<ActionArgs>(args);
+    EXPECT_FALSE(read.category.has_value());
+    EXPECT_EQ(toJson(read).dump(), args.dump());
+    read.category = SideSaleCategory::Food;
+    EXPECT_EQ(toJson(read).at("category"), "food");
 }
 
 // Outside JSON: a field of the wrong type, a number out of range or not finite, an unknown kind
