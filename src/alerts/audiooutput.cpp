@@ -136,7 +136,7 @@ private:
     Mixer& m_mixer;
     QTimer m_quiet;  // a child, so it moves to the output thread with the runner
     QAudioDevice m_device;
-    std::unique_ptr<MixerSource> m_source;
+    std::unique_ptr<QIODevice> m_source;  // a MixerSource
     std::unique_ptr<QAudioSink> m_sink;
     int m_quietSeconds = 0;
 };

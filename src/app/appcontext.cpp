@@ -51,6 +51,12 @@
 #include "ui/prizes/prizesscreenmodel.h"
 #include "ui/projector/projectorpictures.h"
 #include "ui/records/recordnotices.h"
+#include "ui/frame/storagedamagenotice.h"
+#include "ui/history/finishform.h"
+#include "ui/settings/preferencesform.h"
+#include "ui/setup/backgroundpicker.h"
+#include "ui/setup/structureeditor.h"
+#include "ui/setup/templatelibrary.h"
 #include "ui/text/qttranslations.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
@@ -63,20 +69,6 @@ namespace {
 const std::vector<std::string> kStoreKeys{LanguageStore::kKey, SettingsStore::kKey,
                                           TimerStore::kKey, PlayersStore::kKey,
                                           TournamentStore::kKey};
-
-// The words for the part of the state a store keeps.
-QString partName(const StringLookup& strings, const std::string& key) {
-    static const std::map<std::string, const char*> parts{
-        {LanguageStore::kKey, textKey("notice.partLanguage")},
-        {SettingsStore::kKey, textKey("notice.partSettings")},
-        {TimerStore::kKey, textKey("notice.partTimer")},
-        {PlayersStore::kKey, textKey("notice.partPlayers")},
-        {TournamentStore::kKey, textKey("notice.partTournament")}};
-    const auto it = parts.find(key);
-    return it != parts.end()
-               ? strings.t(QString::fromLatin1(it->second))
-               : strings.t(textKey("notice.partOther")).arg(QString::fromStdString(key));
-}
 
 }  // namespace
 
@@ -130,12 +122,11 @@ struct AppContext::Parts {
         ui.time = &time;
         ui.floor = &floor;
         ui.journal = &journalModel;
-        UiContext::install(&ui);
+        UiContext::attach(engine, ui);
     }
     ~Parts() {
         // The views go before the models they read.
         windows.destroyWindows();
-        UiContext::install(nullptr);
     }
 
     StorageWorker storageWorker;
@@ -194,7 +185,6 @@ struct AppContext::Parts {
     PrizesScreenModel prizesScreen;
     JournalModel journalModel{floor, players, tournament, strings};
     UiContext ui;
-    bool speechFailureShown = false;
     // The files read at start: asked for once, after the first frame when a window is shown.
     bool waitingForFirstFrame = false;
     bool filesLoading = false;
@@ -207,11 +197,7 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     m->engine.addImportPath(QStringLiteral("qrc:/"));
     IconProvider::install(m->engine);
     ProjectorPictures::install(m->engine);
-    QObject::connect(
-        &m->tournament, &TournamentStore::templateSaveFailed, &m->notices,
-        [this](const QString& name, const QString& error) {
-            m->notices.post(m->strings.t(textKey("notice.templateNotSaved")).arg(name, error));
-        });
+    TemplateLibrary::announceSaveFailures(m->tournament, m->notices, m->strings);
     wireAlerts();
     QObject::connect(&m->windows, &WindowManager::projectorClosed, &m->settings,
                      [this] { m->settings.setProjectorOpen(false); });
@@ -221,14 +207,12 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     m->timer.restore();
     m->players.restore();
     m->tournament.restore();
-    if (m->tournament.levelsCutOnRestore()) {
-        m->notices.post(
-            m->strings.t(textKey("notice.structureCut")).arg(static_cast<int>(kMaxLevels)),
-            Notices::Kind::Lasting);
-    }
+    StructureEditor::tellCutOnRestore(m->tournament, m->notices, m->strings);
     m->timer.fitToStructure(m->tournament.levels());
     m->floor.restoreJournal();
-    reportDamage();
+    if (const auto& damage = m->uiFile.damage()) {
+        postStorageDamage(*damage, m->notices, m->strings);
+    }
 
     // The clock drivers live as long as the window and run whatever tab is shown.
     for (ClockDriver* driver : {&m->clockDriver, &m->cashClockDriver}) {
@@ -258,62 +242,17 @@ void AppContext::loadFiles() {
     m->waitingForFirstFrame = false;
     // A restore cut short is finished or undone before the records are read: the storage
     // worker runs the calls in order.
-    completeInterruptedRestore();
-    requestProjectorBackground();
-    requestCustomSound();
+    DataPanel::completeInterruptedRestore(m->bridge, m->tournament, m->notices, m->strings);
+    BackgroundPicker::loadKeptPicture(m->bridge, m->tournament);
+    PreferencesForm::loadCustomSound(m->bridge, m->settings, m->notices, m->strings);
     m->history.loadFromDisk();
     m->database.loadFromDisk();
     m->staff.loadFromDisk();
     // The records as they were left are copied on the storage worker after they are read and
     // before anything of this run can write them.
-    makeBackup();
+    DataPanel::makeBackup(m->bridge, m->notices, m->strings);
     // A finish the program did not live to complete is completed once the records are read.
     m->finisher.completeInterrupted();
-}
-
-void AppContext::completeInterruptedRestore() {
-    Notices* notices = &m->notices;
-    const StringLookup* strings = &m->strings;
-    Bridge* bridge = &m->bridge;
-    TournamentStore* tournament = &m->tournament;
-    m->bridge.call(
-        commands::name(Command::CompleteRestore), Json::object(),
-        [notices, strings, bridge, tournament](const CallResult& result) {
-            if (!result.ok) {
-                qWarning().noquote() << "[backups] restore not completed:" << result.error;
-                notices->post(strings->t(textKey("notice.restoreNotCompleted")).arg(result.error),
-                              Notices::Kind::Lasting);
-                return;
-            }
-            const std::string outcome = result.value.value("outcome", "");
-            const QString backup = QString::fromStdString(result.value.value("backup", ""));
-            const QString keptAs = QString::fromStdString(result.value.value("keptAs", ""));
-            if (outcome == "finished" || outcome == "undone") {
-                // The templates the files now hold join the library, as after a restore.
-                DataPanel::bringBackTemplates(*bridge, *tournament);
-            }
-            if (outcome == "finished") {
-                notices->post(strings->t(textKey("notice.restoreFinished")).arg(backup),
-                              Notices::Kind::Lasting);
-            } else if (outcome == "undone") {
-                notices->post(strings->t(textKey("notice.restoreUndone")).arg(backup, keptAs),
-                              Notices::Kind::Lasting);
-            }
-        });
-}
-
-void AppContext::makeBackup() {
-    Notices* notices = &m->notices;
-    const StringLookup* strings = &m->strings;
-    m->bridge.call(commands::name(Command::MakeBackup), Json::object(),
-                   [notices, strings](const CallResult& result) {
-                       if (!result.ok) {
-                           qWarning().noquote() << "[backups] not made:" << result.error;
-                           notices->post(
-                               strings->t(textKey("notice.backupFailed")).arg(result.error),
-                               Notices::Kind::Lasting);
-                       }
-                   });
 }
 
 void AppContext::wireFinishing() {
@@ -324,36 +263,15 @@ void AppContext::wireFinishing() {
         m->history.flushSaves();
         m->database.flushSaves();
         m->staff.flushSaves();
-        makeBackup();
+        DataPanel::makeBackup(m->bridge, m->notices, m->strings);
     });
-    QObject::connect(finisher, &TournamentFinisher::finished, &m->notices,
-                     [this](const QString& sessionId) {
-                         // Undo does not reach into the game just kept in the records.
-                         m->floor.perform(FloorAction::FinishTournament, {},
-                                          {ActionSource::Kind::Program, {}});
-                         const SessionRecord* s = m->history.session(sessionId);
-                         const QString name = s ? sessionName(*s) : QString();
-                         m->notices.post(m->strings.t(textKey("notice.gameFinished")).arg(name));
-                     });
-    // Shown in the finish dialog too; the notice stays when the dialog was closed meanwhile.
-    QObject::connect(finisher, &TournamentFinisher::failed, &m->notices,
-                     [this](const QString& error) {
-                         m->notices.post(m->strings.t(textKey("history.finishFailed")).arg(error),
-                                         Notices::Kind::Lasting);
-                     });
-    QObject::connect(finisher, &TournamentFinisher::completedInterrupted, &m->notices,
-                     [this](const QString& name) {
-                         m->floor.perform(FloorAction::FinishTournament, {},
-                                          {ActionSource::Kind::Program, {}});
-                         m->notices.post(m->strings.t(textKey("notice.finishCompleted")).arg(name),
-                                         Notices::Kind::Lasting);
-                     });
-    QObject::connect(finisher, &TournamentFinisher::interruptedNotCompleted, &m->notices,
-                     [this](const QString& error) {
-                         m->notices.post(
-                             m->strings.t(textKey("notice.finishNotCompleted")).arg(error),
-                             Notices::Kind::Lasting);
-                     });
+    // Undo does not reach into a game kept in the records.
+    for (auto done : {&TournamentFinisher::finished, &TournamentFinisher::completedInterrupted}) {
+        QObject::connect(finisher, done, &m->floor, [this] {
+            m->floor.perform(FloorAction::FinishTournament, {}, {ActionSource::Kind::Program, {}});
+        });
+    }
+    FinishForm::announceOutcomes(*finisher, m->history, m->notices, m->strings);
 }
 
 void AppContext::wireAlerts() {
@@ -364,40 +282,7 @@ void AppContext::wireAlerts() {
     QObject::connect(
         &m->audioOutput, &AudioOutput::unavailable, &m->notices,
         [](const QString& reason) { qInfo().noquote() << "[sound] silent:" << reason; });
-    QObject::connect(&m->soundPlayer, &SoundPlayer::customSoundUndecodable, &m->notices,
-                     [this] { m->notices.post(m->strings.t(textKey("notice.soundUndecodable"))); });
-    // One notice per kind of failure and run: an evening without speech is said once.
-    QObject::connect(&m->speaker, &Speaker::failed, &m->notices, [this](const QString& reason) {
-        qWarning().noquote() << "[voice]" << reason;
-        if (!m->speechFailureShown) {
-            m->speechFailureShown = true;
-            m->notices.post(m->strings.t(textKey("notice.speechFailed")).arg(reason));
-        }
-    });
-}
-
-void AppContext::requestCustomSound() {
-    m->bridge.call(
-        commands::name(Command::LoadCustomSound), Json::object(), [this](const CallResult& result) {
-            if (result.ok && result.value.is_string() && !result.value.get<std::string>().empty()) {
-                m->settings.restoreCustomSound(
-                    QString::fromStdString(result.value.get<std::string>()));
-                return;
-            }
-            // The room would hear the chime instead of the chosen sound: the operator is told.
-            const bool chosen =
-                m->settings.state().sound.levelChangeSoundPreset == SoundPreset::Custom;
-            if (!result.ok) {
-                qWarning().noquote() << "[sound] the kept sound could not be read:" << result.error;
-                m->notices.post(
-                    m->strings.t(textKey("notice.customSoundNotLoaded")).arg(result.error),
-                    Notices::Kind::Lasting);
-            } else if (chosen) {
-                qWarning().noquote() << "[sound] the chosen sound's file is missing";
-                m->notices.post(m->strings.t(textKey("notice.customSoundMissing")),
-                                Notices::Kind::Lasting);
-            }
-        });
+    PreferencesForm::announceAlertFailures(m->speaker, m->soundPlayer, m->notices, m->strings);
 }
 
 AppContext::~AppContext() {
@@ -410,41 +295,6 @@ AppContext::~AppContext() {
     if (!m->uiStorage.flush(kShutdownFlushMs)) {
         qCritical().noquote() << "[storage] not everything was written before closing";
     }
-}
-
-void AppContext::reportDamage() {
-    const auto& damage = m->uiFile.damage();
-    if (!damage) {
-        return;
-    }
-    if (damage->unreadableKeys.empty()) {
-        m->notices.post(m->strings.t(textKey("notice.damagedNothingLost")).arg(damage->keptAs),
-                        Notices::Kind::Lasting);
-        return;
-    }
-    QStringList parts;
-    for (const std::string& key : damage->unreadableKeys) {
-        parts << partName(m->strings, key);
-    }
-    m->notices.post(m->strings.t(textKey("notice.damagedParts"))
-                        .arg(parts.join(QStringLiteral(", ")), damage->keptAs),
-                    Notices::Kind::Lasting);
-}
-
-void AppContext::requestProjectorBackground() {
-    TournamentStore* tournament = &m->tournament;
-    m->bridge.call(
-        commands::name(Command::LoadProjectorBackground), Json::object(),
-        [tournament](const CallResult& result) {
-            if (!result.ok) {
-                qWarning().noquote() << "[projector-bg] load failed" << result.error;
-                return;
-            }
-            if (result.value.is_string() && !result.value.get<std::string>().empty()) {
-                const QString picture = QString::fromStdString(result.value.get<std::string>());
-                tournament->updateConfig([&](TournamentConfig& c) { c.backgroundImage = picture; });
-            }
-        });
 }
 
 QString AppContext::showMainWindow() {
@@ -487,6 +337,10 @@ void AppContext::closeWindows() {
     if (QQuickWindow* main = m->windows.mainWindow()) {
         main->close();
     }
+}
+
+void AppContext::furnish(QQmlEngine& engine) {
+    UiContext::attach(engine, m->ui);
 }
 
 WindowManager& AppContext::windows() {

@@ -5,6 +5,8 @@
 
 #include "engine/timesource.h"
 
+class QQmlEngine;
+
 namespace tablemark {
 
 class CashClockController;
@@ -46,6 +48,9 @@ public:
     // Closes both windows, which ends the event loop.
     void closeWindows();
 
+    // Lets the views of another QML engine (a test's) work on this application's stores.
+    void furnish(QQmlEngine& engine);
+
     WindowManager& windows();
     HostBridge& bridge();
     LanguageStore& language();
@@ -75,15 +80,8 @@ private:
     // Reads the records, the projector picture and the sound, backs the records up and
     // completes an interrupted finish; once per run.
     void loadFiles();
-    void requestProjectorBackground();
-    void requestCustomSound();
     void wireAlerts();
     void wireFinishing();
-    // Has the host copy the records and templates into the backups folder (when they changed).
-    void makeBackup();
-    void completeInterruptedRestore();
-    // Tells the operator what a damaged storage file lost, and where its copy is.
-    void reportDamage();
 
     struct Parts;
     std::unique_ptr<Parts> m;

@@ -1,6 +1,7 @@
 #include "ui/uicontext.h"
 
 #include <QJSEngine>
+#include <QQmlEngine>
 
 #include "engine/notices.h"
 #include "ui/floor/cashtimermodel.h"
@@ -16,22 +17,33 @@
 namespace tablemark {
 
 namespace {
-UiContext* g_context = nullptr;
+
+// Carries an engine's context as the engine's child, so it lives and goes with the engine.
+class AttachedUiContext : public QObject {
+public:
+    AttachedUiContext(const UiContext& context, QObject* engine)
+        : QObject(engine), context(context) {}
+    const UiContext context;
+};
+
+}  // namespace
+
+void UiContext::attach(QQmlEngine& engine, const UiContext& context) {
+    delete engine.findChild<AttachedUiContext*>(QString(), Qt::FindDirectChildrenOnly);
+    new AttachedUiContext(context, &engine);
 }
 
-void UiContext::install(UiContext* context) {
-    g_context = context;
-}
-
-UiContext& UiContext::current() {
+UiContext UiContext::of(QJSEngine* engine) {
     // A view loaded without the application (the projector alone, a tool) finds nothing here.
-    static UiContext empty;
-    return g_context ? *g_context : empty;
+    const auto* attached =
+        engine ? engine->findChild<AttachedUiContext*>(QString(), Qt::FindDirectChildrenOnly)
+               : nullptr;
+    return attached ? attached->context : UiContext{};
 }
 
 template <class T>
-T* singletonFor(T* UiContext::*member, QJSEngine*) {
-    T* instance = UiContext::current().*member;
+T* singletonFor(T* UiContext::*member, QJSEngine* engine) {
+    T* instance = UiContext::of(engine).*member;
     if (instance) {
         QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
     }

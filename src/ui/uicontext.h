@@ -31,9 +31,10 @@ class StringLookup;
 class TimerModel;
 class TournamentStore;
 
-// What the QML module reaches: the long-lived view model of each feature (handed out as that
-// feature's singleton) and the stores that forms and dialogs created in QML work on. The
-// composition root installs one before any view loads.
+// What the views of one QML engine reach: the long-lived view model of each feature (handed
+// out as that feature's singleton) and the stores the forms they make work on (see Backends).
+// The composition root attaches one to each engine before any view loads; two engines, a test
+// and a tool each see their own.
 struct UiContext {
     FrameModel* frame = nullptr;
     TimerModel* timer = nullptr;
@@ -61,11 +62,14 @@ struct UiContext {
     Floor* floor = nullptr;
     JournalModel* journal = nullptr;
 
-    static void install(UiContext* context);
-    static UiContext& current();
+    // Makes `context` what the views of `engine` reach, in place of any attached before. The
+    // pointers must outlive the engine's views.
+    static void attach(QQmlEngine& engine, const UiContext& context);
+    // What `engine`'s views reach: all null where nothing was attached.
+    static UiContext of(QJSEngine* engine);
 };
 
-// The one instance behind a feature's QML singleton, owned by C++.
+// The one instance behind a feature's QML singleton in `engine`, owned by C++.
 template <class T>
 T* singletonFor(T* UiContext::*member, QJSEngine* engine);
 

@@ -17,6 +17,7 @@
 #include "records/staff/staffstore.h"
 #include "support/waitfor.h"
 #include "ui/settings/datapanel.h"
+#include "ui/settings/settingsrows.h"
 
 namespace tablemark::test {
 namespace {
@@ -76,7 +77,7 @@ TEST(BackupStartTest, AStartCopiesChangedRecordsAndARestoreBringsThemBack) {
     EXPECT_TRUE(panel.latestText().startsWith("Latest backup: "))
         << panel.latestText().toStdString();
     EXPECT_TRUE(panel.restoreQuestion(QString::fromStdString(evening))
-                    .contains(panel.backups()[0].toMap()["when"].toString()));
+                    .contains(panel.backups()[0].value<BackupEntry>().when));
 
     panel.restore(QString::fromStdString(evening));
     EXPECT_TRUE(panel.busy());

@@ -8,6 +8,7 @@
 #include "engine/notices.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
+#include "host/hostuserfiles.h"
 #include "records/database/playerdatabasestore.h"
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
@@ -15,6 +16,7 @@
 #include "support/scratchvolume.h"
 #include "support/waitfor.h"
 #include "ui/history/sessiondetail.h"
+#include "ui/text/stringlookup.h"
 
 namespace tablemark::test {
 namespace {
@@ -128,7 +130,8 @@ TEST(RecordFilesTest, AnExportIntoAReadOnlyFolderSaysWhyAndLeavesNothing) {
     in.players = {p};
     app.history().addSession(buildSessionRecord(in, 1'750'000'000'000, "s1"));
 
-    SessionDetail detail;
+    HostUserFiles files;
+    SessionDetail detail(app.history(), app.strings(), files, app.notices());
     detail.setSessionId("s1");
     const QString file = volume.path() + "/friday.xlsx";
     ASSERT_TRUE(volume.setReadOnly(true));

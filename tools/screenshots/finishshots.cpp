@@ -21,6 +21,7 @@
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
 #include "ui/frame/framemodel.h"
+#include "ui/history/sessionrows.h"
 #include "ui/reports/reportsscreenmodel.h"
 
 namespace tablemark {
@@ -200,13 +201,12 @@ bool shootFinishing(AppContext& context, ManualTimeSource& time, QQuickWindow* w
     for (int i = 0; rows && i < rows->rowCount(); ++i) {
         const QModelIndex row = rows->index(i, 0);
         for (const QVariant& p : row.data(placesRole).toList()) {
-            const QVariantMap pm = p.toMap();
-            if (pm.value(QStringLiteral("state")).toInt() == 0 &&
-                pm.value(QStringLiteral("place")).toInt() >= place) {
+            const auto button = p.value<PlaceButton>();
+            if (button.state == 0 && button.place >= place) {
                 QMetaObject::invokeMethod(form, "toggle",
                                           Q_ARG(QString, row.data(idRole).toString()),
-                                          Q_ARG(int, pm.value(QStringLiteral("place")).toInt()));
-                place = pm.value(QStringLiteral("place")).toInt() + 1;
+                                          Q_ARG(int, button.place));
+                place = button.place + 1;
                 break;
             }
         }

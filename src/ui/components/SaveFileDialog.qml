@@ -17,15 +17,17 @@ ModalDialog {
 
     width: 620
 
-    SaveFileForm {
-        id: form
-        suffix: dialog.suffix
+    readonly property SaveFileForm form: Backends.saveFileForm(dialog)
+    Binding {
+        target: dialog.form
+        property: "suffix"
+        value: dialog.suffix
     }
 
     function save(replace) {
-        if (form.choose(replace)) {
+        if (dialog.form.choose(replace)) {
             dialog.close()
-            dialog.saved(form.chosenFile)
+            dialog.saved(dialog.form.chosenFile)
         }
     }
     // A folder picked in the list is entered once the pressed row's click is over: entering
@@ -34,10 +36,10 @@ ModalDialog {
         id: enterLater
         property string name
         interval: 0
-        onTriggered: form.enter(name)
+        onTriggered: dialog.form.enter(name)
     }
 
-    onAboutToShow: form.start(suggestedName)
+    onAboutToShow: dialog.form.start(suggestedName)
     onOpened: {
         nameField.forceActiveFocus()
         // The name without its extension is selected, so typing replaces it.
@@ -60,23 +62,23 @@ ModalDialog {
             spacing: 8
             AppButton {
                 objectName: "saveFolderUp"
-                enabled: form.canGoUp
+                enabled: dialog.form.canGoUp
                 variant: AppButton.Secondary
                 size: AppButton.IconOnly
                 iconName: "arrow-left"
                 tooltip: Strings.t("fileDialog.up")
-                onClicked: form.goUp()
+                onClicked: dialog.form.goUp()
             }
             AppTextField {
                 id: folderField
                 objectName: "saveFolderField"
                 Layout.fillWidth: true
-                text: form.folder
+                text: dialog.form.folder
                 Accessible.name: Strings.t("fileDialog.folder")
-                onAccepted: form.goTo(text)
+                onAccepted: dialog.form.goTo(text)
                 Connections {
-                    target: form
-                    function onFolderChanged() { folderField.text = form.folder }
+                    target: dialog.form
+                    function onFolderChanged() { folderField.text = dialog.form.folder }
                 }
             }
         }
@@ -94,14 +96,14 @@ ModalDialog {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
-                model: form.entries
+                model: dialog.form.entries
                 Accessible.role: Accessible.List
                 Accessible.name: Strings.t("fileDialog.folder")
                 delegate: AppButton {
                     id: entry
                     required property string modelData
                     required property int index
-                    readonly property bool isFolder: index < form.folders.length
+                    readonly property bool isFolder: index < dialog.form.folders.length
                     width: ListView.view.width
                     variant: AppButton.Ghost
                     iconName: isFolder ? "folder-open" : "file-text"
@@ -113,7 +115,7 @@ ModalDialog {
                             enterLater.name = modelData
                             enterLater.start()
                         } else {
-                            form.fileName = modelData
+                            dialog.form.fileName = modelData
                         }
                     }
                     contentItem: RowLayout {
@@ -142,25 +144,25 @@ ModalDialog {
             id: nameField
             objectName: "saveFileName"
             Layout.fillWidth: true
-            text: form.fileName
+            text: dialog.form.fileName
             Accessible.name: Strings.t("fileDialog.fileName")
-            onTextEdited: form.fileName = text
+            onTextEdited: dialog.form.fileName = text
             // Enter saves; on the question whether to replace, a second Enter replaces.
-            Keys.onReturnPressed: dialog.save(form.askingToReplace)
-            Keys.onEnterPressed: dialog.save(form.askingToReplace)
+            Keys.onReturnPressed: dialog.save(dialog.form.askingToReplace)
+            Keys.onEnterPressed: dialog.save(dialog.form.askingToReplace)
             Connections {
-                target: form
+                target: dialog.form
                 function onFileNameChanged() {
-                    if (nameField.text !== form.fileName)
-                        nameField.text = form.fileName
+                    if (nameField.text !== dialog.form.fileName)
+                        nameField.text = dialog.form.fileName
                 }
             }
         }
         AppText {
             objectName: "saveFileError"
             Layout.fillWidth: true
-            visible: form.error.length > 0
-            text: form.error.length > 0 ? Strings.t(form.error) : ""
+            visible: dialog.form.error.length > 0
+            text: dialog.form.error.length > 0 ? Strings.t(dialog.form.error) : ""
             color: Theme.red
             wrapMode: Text.Wrap
             Accessible.role: Accessible.AlertMessage
@@ -169,8 +171,8 @@ ModalDialog {
         AppText {
             objectName: "saveFileReplaceQuestion"
             Layout.fillWidth: true
-            visible: form.askingToReplace
-            text: Strings.t("fileDialog.replaceQuestion").arg(form.fileName.trim())
+            visible: dialog.form.askingToReplace
+            text: Strings.t("fileDialog.replaceQuestion").arg(dialog.form.fileName.trim())
             color: Theme.amber
             wrapMode: Text.Wrap
             Accessible.role: Accessible.AlertMessage
@@ -184,13 +186,13 @@ ModalDialog {
                 objectName: "saveFileCancel"
                 variant: AppButton.Secondary
                 text: Strings.t("common.cancel")
-                onClicked: form.askingToReplace ? form.cancelReplace() : dialog.close()
+                onClicked: dialog.form.askingToReplace ? dialog.form.cancelReplace() : dialog.close()
             }
             AppButton {
                 objectName: "saveFileAccept"
-                variant: form.askingToReplace ? AppButton.Danger : AppButton.Primary
-                text: Strings.t(form.askingToReplace ? "common.replace" : "common.save")
-                onClicked: dialog.save(form.askingToReplace)
+                variant: dialog.form.askingToReplace ? AppButton.Danger : AppButton.Primary
+                text: Strings.t(dialog.form.askingToReplace ? "common.replace" : "common.save")
+                onClicked: dialog.save(dialog.form.askingToReplace)
             }
         }
     }

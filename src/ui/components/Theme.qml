@@ -54,6 +54,18 @@ QtObject {
     function toneColor(tone) {
         return tone > 0 ? green : tone < 0 ? red : textMuted
     }
+    // The colour of a money line's amount (MoneyTone).
+    function moneyTone(tone) {
+        switch (tone) {
+        case MoneyTone.Accent: return accent
+        case MoneyTone.Green: return green
+        case MoneyTone.Blue: return blue
+        case MoneyTone.Red: return red
+        case MoneyTone.Pink: return pink
+        case MoneyTone.Yellow: return amber
+        default: return text
+        }
+    }
     readonly property color white: "#ffffff"
     // Text on an accent fill: dark, so it reads at 4.5 : 1 or better on every accent.
     readonly property color textOnAccent: "#04140d"

@@ -6,12 +6,8 @@
 #include "engine/settings/settingsstore.h"
 #include "ui/components/savedialogs.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-SaveFileForm::SaveFileForm(QObject* parent)
-    : SaveFileForm(*UiContext::current().settingsStore, parent) {}
 
 SaveFileForm::SaveFileForm(SettingsStore& settings, QObject* parent)
     : QObject(parent), m_settings(settings) {}

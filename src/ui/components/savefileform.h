@@ -16,6 +16,7 @@ class SettingsStore;
 class SaveFileForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     // The file's extension without the dot ("xlsx", "json"); added to a name typed without it.
     Q_PROPERTY(QString suffix READ suffix WRITE setSuffix NOTIFY suffixChanged)
     // The folder shown, as a local path.
@@ -33,7 +34,6 @@ class SaveFileForm : public QObject {
     // The chosen file exists: the dialog asks before replacing it.
     Q_PROPERTY(bool askingToReplace READ askingToReplace NOTIFY askingToReplaceChanged)
 public:
-    explicit SaveFileForm(QObject* parent = nullptr);
     explicit SaveFileForm(SettingsStore& settings, QObject* parent = nullptr);
 
     QString suffix() const { return m_suffix; }

@@ -11,7 +11,7 @@ FocusScope {
     objectName: "databaseScreen"
     focus: true
     property string detailId: ""
-    readonly property DatabaseScreenModel list: DatabaseScreenModel {}
+    readonly property DatabaseScreenModel list: Backends.databaseScreen(page)
 
     function openDetail(playerId) {
         detailId = playerId

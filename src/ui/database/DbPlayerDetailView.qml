@@ -8,15 +8,20 @@ import Tablemark
 // their games newest first.
 Item {
     id: view
-    property alias playerId: detail.playerId
+    property string playerId
     signal back()
-    readonly property DbPlayerDetail detail: DbPlayerDetail { id: detail }
+    readonly property DbPlayerDetail detail: Backends.dbPlayerDetail(view)
+    Binding {
+        target: view.detail
+        property: "playerId"
+        value: view.playerId
+    }
 
     // A player deleted elsewhere takes the view back to the list.
     Connections {
-        target: detail
+        target: view.detail
         function onChanged() {
-            if (!detail.exists)
+            if (!view.detail.exists)
                 view.back()
         }
     }
@@ -51,7 +56,7 @@ Item {
                     spacing: 18
                     Avatar {
                         Layout.alignment: Qt.AlignTop
-                        initial: detail.initial
+                        initial: view.detail.initial
                         diameter: 72
                     }
                     ColumnLayout {
@@ -60,18 +65,18 @@ Item {
                         AppText {
                             objectName: "dbDetailName"
                             Layout.fillWidth: true
-                            text: detail.name
+                            text: view.detail.name
                             textStyle: AppText.Heading
                             wrapMode: Text.Wrap
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
                         Badge {
-                            visible: detail.nickname.length > 0
-                            text: detail.nickname
+                            visible: view.detail.nickname.length > 0
+                            text: view.detail.nickname
                         }
                         RowLayout {
-                            visible: detail.phone.length > 0
+                            visible: view.detail.phone.length > 0
                             spacing: 6
                             Icon {
                                 name: "phone"
@@ -79,14 +84,14 @@ Item {
                                 size: 16
                             }
                             AppText {
-                                text: detail.phone
+                                text: view.detail.phone
                                 color: Theme.textMuted
                             }
                         }
                         AppText {
                             Layout.fillWidth: true
-                            visible: detail.notes.length > 0
-                            text: detail.notes
+                            visible: view.detail.notes.length > 0
+                            text: view.detail.notes
                             font.italic: true
                             color: Theme.textMuted
                             wrapMode: Text.Wrap
@@ -99,8 +104,8 @@ Item {
                         size: AppButton.IconOnly
                         iconName: "pencil"
                         tooltip: Strings.t("database.editPlayer")
-                        onClicked: editDialog.openForEdit(detail.name, detail.nickname,
-                                                          detail.phone, detail.notes)
+                        onClicked: editDialog.openForEdit(view.detail.name, view.detail.nickname,
+                                                          view.detail.phone, view.detail.notes)
                     }
                     AppButton {
                         Layout.alignment: Qt.AlignTop
@@ -122,39 +127,39 @@ Item {
                 rowSpacing: 10
                 StatTile {
                     Layout.fillWidth: true
-                    value: detail.gamesText
+                    value: view.detail.gamesText
                     label: Strings.t("database.totalGames")
                 }
                 StatTile {
                     Layout.fillWidth: true
-                    value: detail.winningsText
+                    value: view.detail.winningsText
                     label: Strings.t("database.totalWinnings")
                     tone: Theme.green
                 }
                 StatTile {
                     Layout.fillWidth: true
-                    value: detail.spentText
+                    value: view.detail.spentText
                     label: Strings.t("database.totalSpent")
                     tone: Theme.textMuted
                 }
                 StatTile {
                     objectName: "dbNetTile"
                     Layout.fillWidth: true
-                    value: detail.netText
+                    value: view.detail.netText
                     label: Strings.t("database.netResult")
-                    tone: Theme.toneColor(detail.netTone)
+                    tone: Theme.toneColor(view.detail.netTone)
                 }
                 StatTile {
                     objectName: "dbBestTile"
                     Layout.fillWidth: true
-                    value: detail.bestPlaceText
+                    value: view.detail.bestPlaceText
                     label: Strings.t("database.bestPlace")
                     iconName: "trophy"
                 }
                 StatTile {
                     objectName: "dbAverageTile"
                     Layout.fillWidth: true
-                    value: detail.averagePlaceText
+                    value: view.detail.averagePlaceText
                     label: Strings.t("database.avgPlace")
                 }
             }
@@ -177,7 +182,7 @@ Item {
                             AppText {
                                 objectName: "dbRating"
                                 anchors.centerIn: parent
-                                text: detail.rating
+                                text: view.detail.rating
                                 color: Theme.gold
                                 textStyle: AppText.Title
                                 font.family: Theme.clockFont
@@ -194,13 +199,13 @@ Item {
                             }
                             Row {
                                 AppText {
-                                    text: detail.pointsText
+                                    text: view.detail.pointsText
                                     textStyle: AppText.Caption
                                 }
                                 AppText {
-                                    text: detail.adjustmentText
+                                    text: view.detail.adjustmentText
                                     textStyle: AppText.Caption
-                                    color: Theme.toneColor(detail.adjustmentTone)
+                                    color: Theme.toneColor(view.detail.adjustmentTone)
                                 }
                             }
                         }
@@ -213,7 +218,7 @@ Item {
                             onClicked: {
                                 adjustPanel.visible = !adjustPanel.visible
                                 if (adjustPanel.visible) {
-                                    adjustField.text = detail.adjustment
+                                    adjustField.text = view.detail.adjustment
                                     adjustField.forceActiveFocus()
                                 }
                             }
@@ -224,7 +229,7 @@ Item {
                         visible: false
                         spacing: 10
                         function apply() {
-                            detail.adjust(adjustField.text)
+                            view.detail.adjust(adjustField.text)
                             visible = false
                         }
                         AppText {
@@ -259,18 +264,18 @@ Item {
                         Layout.fillWidth: true
                         title: Strings.t("database.gameHistory")
                         AppText {
-                            text: detail.recordsText
+                            text: view.detail.recordsText
                             textStyle: AppText.Caption
                         }
                     }
                     AppText {
-                        visible: detail.games.length === 0
+                        visible: view.detail.games.length === 0
                         Layout.topMargin: 8
                         text: Strings.t("database.noHistory")
                         color: Theme.textMuted
                     }
                     Repeater {
-                        model: detail.games
+                        model: view.detail.games
                         delegate: GameLine {
                             required property var modelData
                             Layout.fillWidth: true
@@ -287,7 +292,7 @@ Item {
         objectName: "editDbPlayerDialog"
         title: Strings.t("database.editPlayer")
         onSubmitted: (name, nickname, phone, notes) => {
-            detail.save(name, nickname, phone, notes)
+            view.detail.save(name, nickname, phone, notes)
             editDialog.close()
         }
     }
@@ -298,6 +303,6 @@ Item {
         title: Strings.t("database.deletePlayer")
         message: Strings.t("database.deleteConfirm")
         confirmText: Strings.t("common.delete")
-        onConfirmed: detail.remove()
+        onConfirmed: view.detail.remove()
     }
 }

@@ -3,12 +3,8 @@
 #include "records/database/playerdatabasestore.h"
 #include "ui/text/recordtexts.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-DatabaseScreenModel::DatabaseScreenModel(QObject* parent)
-    : DatabaseScreenModel(*UiContext::current().database, *UiContext::current().strings, parent) {}
 
 DatabaseScreenModel::DatabaseScreenModel(PlayerDatabaseStore& database, const StringLookup& strings,
                                          QObject* parent)

@@ -16,9 +16,11 @@ class StringLookup;
 // The database tab's list: the players matching the search in database order, or the
 // leaderboard; the player count; adding and removing players. A change to one player changes
 // one row.
-class DatabaseScreenModel : public RowSyncModel {
+// (The base is named in full: the QML type registrar finds it only so.)
+class DatabaseScreenModel : public tablemark::RowSyncModel {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool leaderboard READ leaderboard WRITE setLeaderboard NOTIFY leaderboardChanged)
     Q_PROPERTY(int totalPlayers READ totalPlayers NOTIFY rowsChanged)
@@ -41,7 +43,6 @@ public:
         RankTextRole,
     };
 
-    explicit DatabaseScreenModel(QObject* parent = nullptr);
     DatabaseScreenModel(PlayerDatabaseStore& database, const StringLookup& strings,
                         QObject* parent = nullptr);
 

@@ -1,20 +1,16 @@
 #include "ui/database/dbplayerdetail.h"
 
-#include <QVariantMap>
 
 #include "engine/text/typednumber.h"
 #include "records/database/playerdatabasestore.h"
+#include "ui/database/playergameline.h"
 #include "ui/text/recordtexts.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
 
 namespace {
-const DbPlayer kNobody{};
+const DbPlayer kNoPlayer{};
 }
-
-DbPlayerDetail::DbPlayerDetail(QObject* parent)
-    : DbPlayerDetail(*UiContext::current().database, parent) {}
 
 DbPlayerDetail::DbPlayerDetail(PlayerDatabaseStore& database, QObject* parent)
     : QObject(parent), m_database(database) {
@@ -36,7 +32,7 @@ bool DbPlayerDetail::exists() const {
 namespace {
 const DbPlayer& playerOf(const PlayerDatabaseStore& db, const QString& id) {
     const DbPlayer* p = db.player(id);
-    return p ? *p : kNobody;
+    return p ? *p : kNoPlayer;
 }
 }  // namespace
 
@@ -124,23 +120,14 @@ QVariantList DbPlayerDetail::games() const {
         if (g.addons > 0) {
             info += QStringLiteral(" | ") + QString::number(g.addons) + QStringLiteral(" адд-он");
         }
-        list.append(QVariantMap{
-            {QStringLiteral("recordId"), g.id},
-            {QStringLiteral("placeText"),
-             placed ? QStringLiteral("#%1").arg(*g.placement) : QStringLiteral("—")},
-            {QStringLiteral("placeRank"),
-             placed && *g.placement <= 3 ? static_cast<int>(*g.placement) : 0},
-            {QStringLiteral("tournamentName"), g.tournamentName},
-            {QStringLiteral("infoText"), info},
-            {QStringLiteral("pointsText"),
-             g.ratingPoints > 0 ? QStringLiteral("+%1").arg(g.ratingPoints) : QString()},
-            {QStringLiteral("netText"), recordtexts::signedMoney(static_cast<double>(g.netResult))},
-            {QStringLiteral("netTone"), recordtexts::tone(static_cast<double>(g.netResult))},
-            {QStringLiteral("prizeText"),
-             g.prize > 0
-                 ? QStringLiteral("приз: ") + recordtexts::money(static_cast<double>(g.prize))
-                 : QString()},
-        });
+        list.append(QVariant::fromValue(PlayerGameLine{
+            g.id, placed ? QStringLiteral("#%1").arg(*g.placement) : QStringLiteral("—"),
+            placed && *g.placement <= 3 ? static_cast<int>(*g.placement) : 0, g.tournamentName,
+            info, g.ratingPoints > 0 ? QStringLiteral("+%1").arg(g.ratingPoints) : QString(),
+            recordtexts::signedMoney(static_cast<double>(g.netResult)),
+            recordtexts::tone(static_cast<double>(g.netResult)),
+            g.prize > 0 ? QStringLiteral("приз: ") + recordtexts::money(static_cast<double>(g.prize))
+                        : QString()}));
     }
     return list;
 }

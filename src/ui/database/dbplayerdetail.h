@@ -14,6 +14,7 @@ class PlayerDatabaseStore;
 class DbPlayerDetail : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(QString playerId READ playerId WRITE setPlayerId NOTIFY playerIdChanged)
     Q_PROPERTY(bool exists READ exists NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
@@ -41,7 +42,6 @@ class DbPlayerDetail : public QObject {
     // netTone, prizeText} per game, newest first.
     Q_PROPERTY(QVariantList games READ games NOTIFY changed)
 public:
-    explicit DbPlayerDetail(QObject* parent = nullptr);
     explicit DbPlayerDetail(PlayerDatabaseStore& database, QObject* parent = nullptr);
 
     QString playerId() const { return m_playerId; }

@@ -12,11 +12,9 @@ ModalDialog {
     objectName: "icmDialog"
     title: "ICM Калькулятор"
     width: 640
-    readonly property alias icm: calculator
+    readonly property IcmCalculator icm: Backends.icmCalculator(dialog)
 
-    IcmCalculator { id: calculator }
-
-    onAboutToShow: calculator.open()
+    onAboutToShow: dialog.icm.open()
 
     ColumnLayout {
         x: 24
@@ -42,8 +40,8 @@ ModalDialog {
                 }
                 AppText {
                     objectName: "icmPool"
-                    text: Strings.t("icm.prizePool") + ": " + calculator.prizePoolText + "    "
-                          + Strings.t("icm.prizePlaces") + ": " + calculator.prizeCount
+                    text: Strings.t("icm.prizePool") + ": " + dialog.icm.prizePoolText + "    "
+                          + Strings.t("icm.prizePlaces") + ": " + dialog.icm.prizeCount
                     textStyle: AppText.Label
                     color: Theme.text
                     font.weight: Font.DemiBold
@@ -67,11 +65,11 @@ ModalDialog {
                 width: rows.width
                 spacing: 6
                 Repeater {
-                    model: calculator
+                    model: dialog.icm
                     delegate: IcmRow {
                         width: rowColumn.width
-                        showResult: calculator.hasResult
-                        onStackEdited: (text) => calculator.setStack(index, text)
+                        showResult: dialog.icm.hasResult
+                        onStackEdited: (text) => dialog.icm.setStack(index, text)
                     }
                 }
             }
@@ -79,22 +77,22 @@ ModalDialog {
 
         Column {
             Layout.fillWidth: true
-            visible: calculator.hasResult
+            visible: dialog.icm.hasResult
             spacing: 4
             SummaryLine {
                 label: Strings.t("icm.totalChips")
-                value: calculator.totalChipsText
+                value: dialog.icm.totalChipsText
             }
             SummaryLine {
                 objectName: "icmDistributed"
                 label: Strings.t("icm.distributed")
-                value: calculator.distributedText
+                value: dialog.icm.distributedText
                 valueColor: Theme.accent
             }
             SummaryLine {
-                visible: calculator.remainderText.length > 0
+                visible: dialog.icm.remainderText.length > 0
                 label: Strings.t("icm.clubRemainder")
-                value: calculator.remainderText
+                value: dialog.icm.remainderText
             }
         }
 

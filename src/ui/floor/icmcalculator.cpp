@@ -8,13 +8,8 @@
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
 #include "engine/text/typednumber.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-IcmCalculator::IcmCalculator(QObject* parent)
-    : IcmCalculator(*UiContext::current().playersStore, *UiContext::current().tournamentStore,
-                    parent) {}
 
 IcmCalculator::IcmCalculator(PlayersStore& players, TournamentStore& tournament, QObject* parent)
     : QAbstractListModel(parent), m_players(players), m_tournament(tournament) {}

@@ -16,6 +16,7 @@ class TournamentStore;
 class IcmCalculator : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(QString prizePoolText READ prizePoolText NOTIFY resultChanged)
     Q_PROPERTY(int prizeCount READ prizeCount NOTIFY resultChanged)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
@@ -26,7 +27,6 @@ public:
     enum Role { PlayerIdRole = Qt::UserRole + 1, NameRole, StackRole, EquityRole, PercentRole };
 
     // Works on the application's stores.
-    explicit IcmCalculator(QObject* parent = nullptr);
     IcmCalculator(PlayersStore& players, TournamentStore& tournament, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

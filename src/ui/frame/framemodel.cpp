@@ -6,6 +6,7 @@
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
+#include "ui/frame/framerows.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 
@@ -67,24 +68,23 @@ QVariantList FrameModel::tabs() const {
     QVariantList list;
     for (const TabRow& row : tabTable()) {
         if (offers(row.tab)) {
-            list.append(QVariantMap{{QStringLiteral("tab"), QVariant::fromValue(row.tab)},
-                                    {QStringLiteral("name"), QString::fromLatin1(row.name)},
-                                    {QStringLiteral("titleKey"), QString::fromLatin1(row.titleKey)},
-                                    {QStringLiteral("icon"), QString::fromLatin1(row.icon)}});
+            list.append(QVariant::fromValue(TabEntry{row.tab, QString::fromLatin1(row.name),
+                                                     QString::fromLatin1(row.titleKey),
+                                                     QString::fromLatin1(row.icon)}));
         }
     }
     return list;
 }
 
 QVariantList FrameModel::modes() const {
-    return {
-        QVariantMap{
-            {QStringLiteral("mode"), QVariant::fromValue(GameMode::Tournament)},
-            {QStringLiteral("name"), QStringLiteral("tournament")},
-            {QStringLiteral("titleKey"), QString::fromLatin1(textKey("gameMode.tournament"))}},
-        QVariantMap{{QStringLiteral("mode"), QVariant::fromValue(GameMode::Cash)},
-                    {QStringLiteral("name"), QStringLiteral("cash")},
-                    {QStringLiteral("titleKey"), QString::fromLatin1(textKey("gameMode.cash"))}}};
+    QVariantList list;
+    for (const GameMode mode : {GameMode::Tournament, GameMode::Cash}) {
+        const bool cash = mode == GameMode::Cash;
+        list.append(QVariant::fromValue(ModeEntry{
+            mode, QLatin1String(fieldio::enumToText(mode)),
+            QString::fromLatin1(cash ? textKey("gameMode.cash") : textKey("gameMode.tournament"))}));
+    }
+    return list;
 }
 
 GameMode FrameModel::gameMode() const {

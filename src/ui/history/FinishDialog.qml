@@ -9,7 +9,7 @@ import Tablemark
 ModalDialog {
     id: dialog
     objectName: "finishDialog"
-    readonly property FinishForm form: FinishForm {}
+    readonly property FinishForm form: Backends.finishForm(dialog)
 
     width: 640
     title: Strings.t("history.finishDialogTitle")

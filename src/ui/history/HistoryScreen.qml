@@ -11,7 +11,7 @@ FocusScope {
     objectName: "historyScreen"
     focus: true
     property string detailId: ""
-    readonly property HistoryScreenModel list: HistoryScreenModel {}
+    readonly property HistoryScreenModel list: Backends.historyScreen(page)
 
     ColumnLayout {
         anchors.fill: parent

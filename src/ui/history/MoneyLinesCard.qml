@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tablemark
 
-// A card of money lines under a title: {label, value, tone ("", "red", "accent", "yellow",
-// "green"), bold} per line, the label on the left and the amount on the right.
+// A card of money lines (MoneyLine) under a title, the label on the left and the amount on the
+// right in its tone; a plain line's label is muted.
 Card {
     id: card
 
@@ -24,19 +24,15 @@ Card {
             model: card.lines
             delegate: RowLayout {
                 id: moneyLine
-                required property var modelData
-                readonly property color tone: modelData.tone === "red" ? Theme.red
-                                            : modelData.tone === "accent" ? Theme.accent
-                                            : modelData.tone === "yellow" ? Theme.amber
-                                            : modelData.tone === "green" ? Theme.green
-                                            : Theme.text
+                required property moneyLine modelData
+                readonly property color tone: Theme.moneyTone(modelData.tone)
                 Layout.fillWidth: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.label + " " + modelData.value
                 AppText {
                     Layout.fillWidth: true
                     text: moneyLine.modelData.label
-                    color: moneyLine.modelData.tone === "" ? Theme.textMuted : moneyLine.tone
+                    color: moneyLine.modelData.tone === MoneyTone.Plain ? Theme.textMuted : moneyLine.tone
                     font.weight: moneyLine.modelData.bold ? Font.Bold : Font.Normal
                 }
                 AppText {

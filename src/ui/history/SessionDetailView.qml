@@ -9,29 +9,34 @@ import Tablemark
 // loses focus, on Back, on delete and when the view goes away (a tab or language switch).
 Item {
     id: view
-    property alias sessionId: detail.sessionId
+    property string sessionId
     signal back()
     // The delete button was pressed and the question is shown.
     property bool askingDelete: false
-    readonly property SessionDetail detail: SessionDetail { id: detail }
+    readonly property SessionDetail detail: Backends.sessionDetail(view)
+    Binding {
+        target: view.detail
+        property: "sessionId"
+        value: view.sessionId
+    }
 
     function saveNotes() {
-        if (detail.exists)
-            detail.saveNotes(notesArea.text)
+        if (view.detail.exists)
+            view.detail.saveNotes(notesArea.text)
     }
     function goBack() {
         saveNotes()
         back()
     }
 
-    Component.onCompleted: notesArea.text = detail.notes
-    onSessionIdChanged: notesArea.text = detail.notes
+    Component.onCompleted: notesArea.text = view.detail.notes
+    onSessionIdChanged: notesArea.text = view.detail.notes
     Component.onDestruction: saveNotes()
 
     Connections {
-        target: detail
+        target: view.detail
         function onChanged() {
-            if (!detail.exists)
+            if (!view.detail.exists)
                 view.back()
         }
     }
@@ -83,7 +88,7 @@ Item {
                     objectName: "exportExcel"
                     variant: AppButton.Secondary
                     iconName: "download"
-                    enabled: !detail.exporting
+                    enabled: !view.detail.exporting
                     text: Strings.t("history.exportExcel")
                     onClicked: {
                         view.saveNotes()
@@ -102,7 +107,7 @@ Item {
                     AppText {
                         objectName: "sessionName"
                         Layout.fillWidth: true
-                        text: detail.name
+                        text: view.detail.name
                         textStyle: AppText.Heading
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.StaticText
@@ -110,10 +115,10 @@ Item {
                     }
                     RowLayout {
                         spacing: 40
-                        Figure { label: Strings.t("history.date"); value: detail.dateText }
-                        Figure { label: Strings.t("history.duration"); value: detail.durationText }
-                        Figure { label: Strings.t("history.players"); value: detail.playersText }
-                        Figure { label: Strings.t("history.level"); value: detail.levelText }
+                        Figure { label: Strings.t("history.date"); value: view.detail.dateText }
+                        Figure { label: Strings.t("history.duration"); value: view.detail.durationText }
+                        Figure { label: Strings.t("history.players"); value: view.detail.playersText }
+                        Figure { label: Strings.t("history.level"); value: view.detail.levelText }
                     }
                 }
             }
@@ -123,14 +128,14 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: 48
                 radius: Theme.radiusSmall
-                readonly property color tone: detail.unpaid ? Theme.red : Theme.green
+                readonly property color tone: view.detail.unpaid ? Theme.red : Theme.green
                 color: Qt.rgba(tone.r, tone.g, tone.b, 0.12)
                 border.color: tone
                 Accessible.role: Accessible.StaticText
-                Accessible.name: detail.settlementText
+                Accessible.name: view.detail.settlementText
                 AppText {
                     anchors.centerIn: parent
-                    text: detail.settlementText
+                    text: view.detail.settlementText
                     color: parent.tone
                     font.weight: Font.DemiBold
                 }
@@ -141,23 +146,23 @@ Item {
                 StatTile {
                     objectName: "cashTotal"
                     Layout.fillWidth: true
-                    value: detail.cashTotalText
+                    value: view.detail.cashTotalText
                     label: Strings.t("history.totalCash")
                     tone: Theme.green
                 }
                 StatTile {
                     objectName: "cardTotal"
                     Layout.fillWidth: true
-                    value: detail.cardTotalText
+                    value: view.detail.cardTotalText
                     label: Strings.t("history.totalCard")
                     tone: Theme.blue
                 }
                 StatTile {
                     objectName: "profitTotal"
                     Layout.fillWidth: true
-                    value: detail.profitText
+                    value: view.detail.profitText
                     label: Strings.t("history.profit")
-                    tone: detail.profitable ? Theme.green : Theme.red
+                    tone: view.detail.profitable ? Theme.green : Theme.red
                 }
             }
 
@@ -165,19 +170,19 @@ Item {
                 objectName: "financialSummary"
                 Layout.fillWidth: true
                 title: Strings.t("history.financialSummary")
-                lines: detail.summaryLines
+                lines: view.detail.summaryLines
             }
 
             MoneyLinesCard {
                 objectName: "profitSummary"
                 Layout.fillWidth: true
                 title: Strings.t("history.profit")
-                lines: detail.profitLines
+                lines: view.detail.profitLines
             }
 
             Card {
                 Layout.fillWidth: true
-                visible: detail.payouts.length > 0
+                visible: view.detail.payouts.length > 0
                 implicitHeight: payoutColumn.implicitHeight + 2 * padding
                 ColumnLayout {
                     id: payoutColumn
@@ -188,7 +193,7 @@ Item {
                         title: Strings.t("history.payoutTable")
                     }
                     Repeater {
-                        model: detail.payouts
+                        model: view.detail.payouts
                         delegate: RowLayout {
                             id: payoutLine
                             required property var modelData
@@ -234,7 +239,7 @@ Item {
                                 { key: "history.finishPosition", width: 64 },
                                 { key: "history.rebuys", width: 64 },
                                 { key: "history.addons", width: 64 },
-                                { key: "history.bounty", width: detail.bountyColumn ? 64 : 0 },
+                                { key: "history.bounty", width: view.detail.bountyColumn ? 64 : 0 },
                                 { key: "history.owed", width: 110 },
                                 { key: "history.won", width: 110 },
                                 { key: "history.balance", width: 110 },
@@ -252,13 +257,13 @@ Item {
                         }
                     }
                     Repeater {
-                        model: detail.results
+                        model: view.detail.results
                         delegate: ResultRow {
                             required property var modelData
                             Layout.fillWidth: true
                             result: modelData
-                            bountyColumn: detail.bountyColumn
-                            onPaymentPressed: (method) => detail.pressPayment(modelData.rowId, method)
+                            bountyColumn: view.detail.bountyColumn
+                            onPaymentPressed: (method) => view.detail.pressPayment(modelData.rowId, method)
                         }
                     }
                 }
@@ -267,7 +272,7 @@ Item {
             Card {
                 objectName: "sessionStaff"
                 Layout.fillWidth: true
-                visible: detail.staffLines.length > 0
+                visible: view.detail.staffLines.length > 0
                 implicitHeight: staffColumn.implicitHeight + 2 * padding
                 ColumnLayout {
                     id: staffColumn
@@ -278,7 +283,7 @@ Item {
                         title: Strings.t("staff.staffOnGame")
                     }
                     Repeater {
-                        model: detail.staffLines
+                        model: view.detail.staffLines
                         delegate: RowLayout {
                             id: staffLine
                             required property var modelData
@@ -309,7 +314,7 @@ Item {
                     AppText {
                         Layout.alignment: Qt.AlignRight
                         visible: text.length > 0
-                        text: detail.staffTotalText
+                        text: view.detail.staffTotalText
                         font.weight: Font.DemiBold
                     }
                 }
@@ -379,7 +384,7 @@ Item {
                     text: Strings.t("common.delete")
                     onClicked: {
                         view.saveNotes()
-                        detail.deleteSession()
+                        view.detail.deleteSession()
                     }
                 }
             }
@@ -391,7 +396,7 @@ Item {
         objectName: "exportChooser"
         title: Strings.t("history.exportExcel")
         suffix: "xlsx"
-        suggestedName: detail.exportFileName
-        onSaved: (file) => detail.exportTo(file)
+        suggestedName: view.detail.exportFileName
+        onSaved: (file) => view.detail.exportTo(file)
     }
 }

@@ -12,18 +12,15 @@
 #include "engine/timesource.h"
 #include "records/finishing/tournamentfinisher.h"
 #include "records/staff/staffstore.h"
+#include "ui/history/sessionrows.h"
 #include "ui/text/recordtexts.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
+#include "engine/notices.h"
+#include "records/history/historystore.h"
+#include "records/session/sessionrecord.h"
 
 namespace tablemark {
-
-FinishForm::FinishForm(QObject* parent)
-    : FinishForm(*UiContext::current().playersStore, *UiContext::current().tournamentStore,
-                 *UiContext::current().timerStore, *UiContext::current().staff,
-                 *UiContext::current().finisher, *UiContext::current().strings,
-                 *UiContext::current().time, parent) {}
 
 FinishForm::FinishForm(PlayersStore& players, TournamentStore& tournament, TimerStore& timer,
                        StaffStore& staff, TournamentFinisher& finisher, const StringLookup& strings,
@@ -154,8 +151,7 @@ void FinishForm::refreshRows() {
                 const auto held = holders.find(place);
                 const int others = (held != holders.end() ? held->second : 0) - (ownPlace == place);
                 const int state = ownPlace == place ? 1 : others > 0 ? 2 : 0;
-                places.append(
-                    QVariantMap{{QStringLiteral("place"), place}, {QStringLiteral("state"), state}});
+                places.append(QVariant::fromValue(PlaceButton{place, state}));
             }
         }
         rows.push_back({id, player.name, player.isEliminated, ownPlace, places});
@@ -262,12 +258,10 @@ QVariantList FinishForm::staffLines() const {
             continue;
         }
         const qint64 elapsed = now - shift.startedAt;
-        lines.append(QVariantMap{
-            {QStringLiteral("name"), member->name},
-            {QStringLiteral("roleKey"), stafftexts::roleKey(member->role)},
-            {QStringLiteral("roleLabel"), stafftexts::roleLabel(m_strings, member->role)},
-            {QStringLiteral("elapsed"), staffpay::elapsedText(elapsed)},
-            {QStringLiteral("pay"), recordtexts::money(payPreview(*member, elapsed))}});
+        lines.append(QVariant::fromValue(ShiftPayLine{
+            member->name, stafftexts::roleKey(member->role),
+            stafftexts::roleLabel(m_strings, member->role), staffpay::elapsedText(elapsed),
+            recordtexts::money(payPreview(*member, elapsed))}));
     }
     return lines;
 }
@@ -290,6 +284,32 @@ bool FinishForm::canConfirm() const {
 
 bool FinishForm::busy() const {
     return m_finisher.isBusy();
+}
+
+void FinishForm::announceOutcomes(TournamentFinisher& finisher, const HistoryStore& history,
+                                  Notices& notices, const StringLookup& strings) {
+    QObject::connect(&finisher, &TournamentFinisher::finished, &notices,
+                     [&history, &notices, &strings](const QString& sessionId) {
+                         const SessionRecord* s = history.session(sessionId);
+                         const QString name = s ? sessionName(*s) : QString();
+                         notices.post(strings.t(textKey("notice.gameFinished")).arg(name));
+                     });
+    // Shown in the finish dialog too; the notice stays when the dialog was closed meanwhile.
+    QObject::connect(&finisher, &TournamentFinisher::failed, &notices,
+                     [&notices, &strings](const QString& error) {
+                         notices.post(strings.t(textKey("history.finishFailed")).arg(error),
+                                      Notices::Kind::Lasting);
+                     });
+    QObject::connect(&finisher, &TournamentFinisher::completedInterrupted, &notices,
+                     [&notices, &strings](const QString& name) {
+                         notices.post(strings.t(textKey("notice.finishCompleted")).arg(name),
+                                      Notices::Kind::Lasting);
+                     });
+    QObject::connect(&finisher, &TournamentFinisher::interruptedNotCompleted, &notices,
+                     [&notices, &strings](const QString& error) {
+                         notices.post(strings.t(textKey("notice.finishNotCompleted")).arg(error),
+                                      Notices::Kind::Lasting);
+                     });
 }
 
 }  // namespace tablemark

@@ -10,6 +10,8 @@
 
 namespace tablemark {
 
+class Notices;
+class HistoryStore;
 class PlayersStore;
 class StaffStore;
 class StringLookup;
@@ -23,6 +25,7 @@ class TournamentStore;
 class FinishForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(QString playersText READ playersText NOTIFY formChanged)
     Q_PROPERTY(QString poolText READ poolText NOTIFY formChanged)
     Q_PROPERTY(QString durationText READ durationText NOTIFY formChanged)
@@ -44,7 +47,6 @@ class FinishForm : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY formChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY formChanged)
 public:
-    explicit FinishForm(QObject* parent = nullptr);
     FinishForm(PlayersStore& players, TournamentStore& tournament, TimerStore& timer,
                StaffStore& staff, TournamentFinisher& finisher, const StringLookup& strings,
                const TimeSource& time, QObject* parent = nullptr);
@@ -84,6 +86,11 @@ public:
     static constexpr int kRefreshMs = 30'000;
     // Up to this many places a row shows a button per place; beyond it, a number field.
     static constexpr int kMaxPlaceButtons = 20;
+
+    // Tells the operator how each finish ended: kept in the records, failed, or (at start) an
+    // interrupted one completed or not.
+    static void announceOutcomes(TournamentFinisher& finisher, const HistoryStore& history,
+                                 Notices& notices, const StringLookup& strings);
 
 signals:
     void formChanged();

@@ -10,7 +10,8 @@ namespace tablemark {
 
 // The finish dialog's rows: one per player the dialog asks a place for. A row keeps its
 // delegate while its places change, so a long list stays where the operator scrolled it.
-class FinishPlaceRows : public RowSyncModel {
+// (The base is named in full: the QML type registrar finds it only so.)
+class FinishPlaceRows : public tablemark::RowSyncModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY rowsChanged)
 public:

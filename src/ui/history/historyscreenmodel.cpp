@@ -4,12 +4,8 @@
 #include "records/history/historystore.h"
 #include "ui/history/sessiontexts.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-HistoryScreenModel::HistoryScreenModel(QObject* parent)
-    : HistoryScreenModel(*UiContext::current().history, *UiContext::current().strings, parent) {}
 
 HistoryScreenModel::HistoryScreenModel(HistoryStore& history, const StringLookup& strings,
                                        QObject* parent)

@@ -12,9 +12,11 @@ class HistoryStore;
 class StringLookup;
 
 // The history tab's list: one card per finished tournament, newest first.
-class HistoryScreenModel : public RowSyncModel {
+// (The base is named in full: the QML type registrar finds it only so.)
+class HistoryScreenModel : public tablemark::RowSyncModel {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(int count READ count NOTIFY rowsChanged)
 public:
     enum Role {
@@ -29,7 +31,6 @@ public:
         RebuysRole,
     };
 
-    explicit HistoryScreenModel(QObject* parent = nullptr);
     HistoryScreenModel(HistoryStore& history, const StringLookup& strings,
                        QObject* parent = nullptr);
 

@@ -12,16 +12,13 @@
 #include "records/session/sessionledger.h"
 #include "reports/export/sessionworkbook.h"
 #include "reports/export/xlsxfile.h"
+#include "ui/components/moneyline.h"
+#include "ui/history/sessionrows.h"
 #include "ui/history/sessiontexts.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-SessionDetail::SessionDetail(QObject* parent)
-    : SessionDetail(*UiContext::current().history, *UiContext::current().strings,
-                    *UiContext::current().userFiles, *UiContext::current().notices, parent) {}
 
 SessionDetail::SessionDetail(HistoryStore& history, const StringLookup& strings, UserFiles& files,
                              Notices& notices, QObject* parent)
@@ -121,14 +118,12 @@ QVariantList SessionDetail::profitLines() const {
     }
     const SessionLedger l = ledgerOf(*s);
     QVariantList lines;
-    const auto line = [&](const char* key, double amount, const char* tone = "",
+    const auto line = [&](const char* key, double amount, MoneyTone::Tone tone = MoneyTone::Plain,
                           bool bold = false) {
-        lines.append(QVariantMap{{QStringLiteral("label"), m_strings.t(QLatin1String(key))},
-                                 {QStringLiteral("value"), ledgerMoney(amount)},
-                                 {QStringLiteral("tone"), QLatin1String(tone)},
-                                 {QStringLiteral("bold"), bold}});
+        lines.append(QVariant::fromValue(
+            MoneyLine{m_strings.t(QLatin1String(key)), ledgerMoney(amount), tone, bold}));
     };
-    line(textKey("history.clubFee"), static_cast<double>(l.clubFee), "accent");
+    line(textKey("history.clubFee"), static_cast<double>(l.clubFee), MoneyTone::Accent);
     if (l.sideSales.total() > 0) {
         line(textKey("history.sideSales"), l.sideSales.total());
     }
@@ -139,12 +134,12 @@ QVariantList SessionDetail::profitLines() const {
         line(textKey("history.prizeRemainder"), static_cast<double>(l.prizeRemainder));
     }
     if (l.overlay > 0) {
-        line(textKey("history.overlay"), -static_cast<double>(l.overlay), "red");
+        line(textKey("history.overlay"), -static_cast<double>(l.overlay), MoneyTone::Red);
     }
     if (l.staffPay > 0) {
-        line(textKey("history.staffPay"), -l.staffPay, "red");
+        line(textKey("history.staffPay"), -l.staffPay, MoneyTone::Red);
     }
-    line(textKey("history.profit"), l.profit, l.profit >= 0 ? "green" : "red", true);
+    line(textKey("history.profit"), l.profit, l.profit >= 0 ? MoneyTone::Green : MoneyTone::Red, true);
     return lines;
 }
 
@@ -155,19 +150,17 @@ QVariantList SessionDetail::summaryLines() const {
     }
     const SessionSummary& sum = s->summary;
     QVariantList lines;
-    const auto line = [&](const char* key, const QString& value, const char* tone = "",
-                          bool bold = false) {
-        lines.append(QVariantMap{{QStringLiteral("label"), m_strings.t(QLatin1String(key))},
-                                 {QStringLiteral("value"), value},
-                                 {QStringLiteral("tone"), QLatin1String(tone)},
-                                 {QStringLiteral("bold"), bold}});
+    const auto line = [&](const char* key, const QString& value,
+                          MoneyTone::Tone tone = MoneyTone::Plain, bool bold = false) {
+        lines.append(QVariant::fromValue(
+            MoneyLine{m_strings.t(QLatin1String(key)), value, tone, bold}));
     };
     const auto money = [&](qint64 amount) {
         return sessiontexts::money(*s, static_cast<double>(amount));
     };
     line(textKey("history.grossPool"), money(sum.grossPool));
     if (sum.clubFee > 0) {
-        line(textKey("history.clubFee"), QStringLiteral("-") + money(sum.clubFee), "red");
+        line(textKey("history.clubFee"), QStringLiteral("-") + money(sum.clubFee), MoneyTone::Red);
     }
     line(textKey("history.netPool"), money(sum.netPool));
     if (sum.bountyPool > 0) {
@@ -177,10 +170,10 @@ QVariantList SessionDetail::summaryLines() const {
     if (sum.guarantee > 0) {
         line(textKey("prizes.guarantee"), money(sum.guarantee));
         if (sum.overlay > 0) {
-            line(textKey("prizes.overlay"), money(sum.overlay), "yellow");
+            line(textKey("prizes.overlay"), money(sum.overlay), MoneyTone::Yellow);
         }
     }
-    line(textKey("prizes.prizePool"), money(sum.mainPool + sum.overlay), "accent", true);
+    line(textKey("prizes.prizePool"), money(sum.mainPool + sum.overlay), MoneyTone::Accent, true);
     // How the entries were settled besides the cash and card tiles.
     const SessionLedger l = ledgerOf(*s);
     if (l.keptFromWinnings > 0) {
@@ -202,12 +195,10 @@ QVariantList SessionDetail::payouts() const {
         const auto holder = std::find_if(
             s->players.begin(), s->players.end(),
             [&](const SessionPlayer& row) { return row.player.finishPosition == p.place; });
-        list.append(
-            QVariantMap{{QStringLiteral("placeText"), QStringLiteral("#%1").arg(p.place)},
-                        {QStringLiteral("name"),
-                         holder != s->players.end() ? holder->player.name : QStringLiteral("—")},
-                        {QStringLiteral("amountText"),
-                         sessiontexts::money(*s, static_cast<double>(p.amount))}});
+        list.append(QVariant::fromValue(
+            PayoutLine{QStringLiteral("#%1").arg(p.place),
+                       holder != s->players.end() ? holder->player.name : QStringLiteral("—"),
+                       sessiontexts::money(*s, static_cast<double>(p.amount))}));
     }
     return list;
 }
@@ -227,24 +218,23 @@ QVariantList SessionDetail::results() const {
     for (const SessionPlayer* row : rows) {
         const Player& p = row->player;
         const qint64 balance = row->netBalance;
-        list.append(QVariantMap{
-            {QStringLiteral("rowId"), p.id},
-            {QStringLiteral("name"), p.name},
-            {QStringLiteral("comment"), p.comment},
-            {QStringLiteral("placeText"),
-             p.finishPosition ? QStringLiteral("#%1").arg(*p.finishPosition) : QStringLiteral("—")},
-            {QStringLiteral("rebuys"), p.rebuys},
-            {QStringLiteral("addons"), p.addons},
-            {QStringLiteral("bounty"), p.bountyWins},
-            {QStringLiteral("owedText"),
-             sessiontexts::money(*s, static_cast<double>(row->totalOwed))},
-            {QStringLiteral("wonText"),
-             sessiontexts::money(*s, static_cast<double>(row->totalWon + row->bountyEarnings))},
-            {QStringLiteral("balanceText"),
-             (balance >= 0 ? QStringLiteral("+") : QString()) +
-                 sessiontexts::money(*s, static_cast<double>(balance))},
-            {QStringLiteral("balanceTone"), balance >= 0 ? 1 : -1},
-            {QStringLiteral("method"), row->isPaid ? p.paymentMethod : QStringLiteral("none")}});
+        ResultRow result;
+        result.rowId = p.id;
+        result.name = p.name;
+        result.comment = p.comment;
+        result.placeText =
+            p.finishPosition ? QStringLiteral("#%1").arg(*p.finishPosition) : QStringLiteral("—");
+        result.rebuys = p.rebuys;
+        result.addons = p.addons;
+        result.bounty = p.bountyWins;
+        result.owedText = sessiontexts::money(*s, static_cast<double>(row->totalOwed));
+        result.wonText =
+            sessiontexts::money(*s, static_cast<double>(row->totalWon + row->bountyEarnings));
+        result.balanceText = (balance >= 0 ? QStringLiteral("+") : QString()) +
+                             sessiontexts::money(*s, static_cast<double>(balance));
+        result.balanceTone = balance >= 0 ? 1 : -1;
+        result.method = row->isPaid ? p.paymentMethod : QStringLiteral("none");
+        list.append(QVariant::fromValue(result));
     }
     return list;
 }
@@ -256,13 +246,10 @@ QVariantList SessionDetail::staffLines() const {
     }
     QVariantList list;
     for (const StaffRecord& r : s->staffRecords) {
-        list.append(QVariantMap{
-            {QStringLiteral("name"), r.name},
-            {QStringLiteral("roleKey"), stafftexts::roleKey(r.role)},
-            {QStringLiteral("roleLabel"), stafftexts::roleLabel(m_strings, r.role)},
-            {QStringLiteral("hoursText"), format::number(r.hours) + QStringLiteral("ч")},
-            {QStringLiteral("earningsText"),
-             r.earnings > 0 ? sessiontexts::money(*s, r.earnings) : QString()}});
+        list.append(QVariant::fromValue(StaffWorkLine{
+            r.name, stafftexts::roleKey(r.role), stafftexts::roleLabel(m_strings, r.role),
+            format::number(r.hours) + QStringLiteral("ч"),
+            r.earnings > 0 ? sessiontexts::money(*s, r.earnings) : QString()}));
     }
     return list;
 }

@@ -18,6 +18,7 @@ class UserFiles;
 class SessionDetail : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(QString sessionId READ sessionId WRITE setSessionId NOTIFY sessionIdChanged)
     Q_PROPERTY(bool exists READ exists NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
@@ -52,7 +53,6 @@ class SessionDetail : public QObject {
     Q_PROPERTY(QString exportFileName READ exportFileName NOTIFY changed)
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 public:
-    explicit SessionDetail(QObject* parent = nullptr);
     SessionDetail(HistoryStore& history, const StringLookup& strings, UserFiles& files,
                   Notices& notices, QObject* parent = nullptr);
 

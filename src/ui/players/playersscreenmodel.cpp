@@ -12,6 +12,7 @@
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
 #include "engine/text/typednumber.h"
+#include "ui/players/playerrows.h"
 #include "ui/players/playerslistmodel.h"
 #include "ui/players/rostermodel.h"
 #include "ui/text/stringlookup.h"
@@ -90,14 +91,11 @@ QVariantList PlayersScreenModel::purchaseTypes() const {
     QVariantList list;
     for (const RebuyType& type : config.rebuyTypes) {
         const QString key = playeractions::purchaseKey(type);
-        list.append(QVariantMap{
-            {QStringLiteral("key"), key},
-            {QStringLiteral("name"), type.name},
-            {QStringLiteral("isAddon"), type.isAddon},
-            {QStringLiteral("priceText"),
-             format::money(static_cast<double>(type.price), config.currency) +
-                 QStringLiteral(" / ") + format::number(static_cast<double>(type.chips))},
-            {QStringLiteral("enabled"), m_floor.checkOnSale(key) == nullptr}});
+        list.append(QVariant::fromValue(PurchaseType{
+            key, type.name, type.isAddon,
+            format::money(static_cast<double>(type.price), config.currency) +
+                QStringLiteral(" / ") + format::number(static_cast<double>(type.chips)),
+            m_floor.checkOnSale(key) == nullptr}));
     }
     return list;
 }
@@ -121,11 +119,9 @@ QVariantList PlayersScreenModel::suggestions(const QString& text) const {
         args.name = found.name;
         args.dbPlayerId = found.id;
         if (m_floor.check(FloorAction::RegisterFromDatabase, args) == nullptr) {
-            list.append(
-                QVariantMap{{QStringLiteral("id"), found.id},
-                            {QStringLiteral("name"), found.name},
-                            {QStringLiteral("nickname"), found.nickname.value_or(QString())},
-                            {QStringLiteral("initial"), found.name.left(1).toUpper()}});
+            list.append(QVariant::fromValue(
+                PlayerSuggestion{found.id, found.name, found.nickname.value_or(QString()),
+                                 found.name.left(1).toUpper()}));
         }
     }
     return list;

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QVariantList>
 
+#include "engine/kinds.h"
+
 class QJSEngine;
 class QQmlEngine;
 

@@ -8,6 +8,7 @@
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
 #include "engine/text/typednumber.h"
+#include "ui/prizes/prizerows.h"
 #include "ui/text/stringlookup.h"
 #include "ui/uicontext.h"
 
@@ -130,9 +131,8 @@ QVariantList PrizesScreenModel::placeChoices() const {
     const QString places = m_strings.t(textKey("prizes.places"));
     QVariantList choices;
     for (const PayoutStructure& row : payoutPercentages()) {
-        choices.append(QVariantMap{
-            {QStringLiteral("value"), row.places},
-            {QStringLiteral("text"), QString::number(row.places) + QLatin1Char(' ') + places}});
+        choices.append(QVariant::fromValue(
+            PlaceChoice{row.places, QString::number(row.places) + QLatin1Char(' ') + places}));
     }
     return choices;
 }
@@ -150,10 +150,8 @@ int PrizesScreenModel::placesIndex() const {
 QVariantList PrizesScreenModel::rows() const {
     QVariantList rows;
     for (const PayoutRow& row : m_pool.payouts) {
-        rows.append(
-            QVariantMap{{QStringLiteral("place"), row.place},
-                        {QStringLiteral("percent"), row.percent},
-                        {QStringLiteral("suggested"), money(static_cast<double>(row.amount))}});
+        rows.append(QVariant::fromValue(
+            PayoutSuggestion{row.place, row.percent, money(static_cast<double>(row.amount))}));
     }
     return rows;
 }

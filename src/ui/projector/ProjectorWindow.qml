@@ -6,7 +6,7 @@ import Tablemark
 Window {
     id: root
     color: Theme.projectorPage
-    readonly property ProjectorView view: ProjectorView {}
+    readonly property ProjectorView view: Backends.projectorView(root)
 
     EmptyStructureView {
         anchors.fill: parent

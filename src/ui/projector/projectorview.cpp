@@ -11,7 +11,6 @@
 #include "engine/persist/jsonvalues.h"
 #include "projector/projectorface.h"
 #include "ui/projector/projectorpictures.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
 
@@ -63,9 +62,6 @@ QVariantMap contentOf(const ProjectorFace& f) {
 }
 
 }  // namespace
-
-ProjectorView::ProjectorView(QObject* parent)
-    : ProjectorView(UiContext::current().bridge, parent) {}
 
 ProjectorView::ProjectorView(Bridge* bridge, QObject* parent) : QObject(parent) {
     showSnapshot(ProjectorSnapshot{});

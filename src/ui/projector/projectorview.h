@@ -16,6 +16,7 @@ namespace tablemark {
 class ProjectorView : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     // The face's texts and flags by name (see ProjectorFace).
     Q_PROPERTY(QVariant content READ content NOTIFY contentChanged)
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockChanged)
@@ -27,7 +28,6 @@ class ProjectorView : public QObject {
     Q_PROPERTY(QString picture READ picture NOTIFY pictureChanged)
 public:
     // Listens on the application's bridge.
-    explicit ProjectorView(QObject* parent = nullptr);
     explicit ProjectorView(Bridge* bridge, QObject* parent = nullptr);
     ~ProjectorView() override;
 

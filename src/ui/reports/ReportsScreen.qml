@@ -10,7 +10,7 @@ FocusScope {
     id: page
     objectName: "reportsScreen"
     focus: true
-    readonly property ReportsScreenModel report: ReportsScreenModel {}
+    readonly property ReportsScreenModel report: Backends.reportsScreen(page)
 
     // A big figure over its caption.
     component Tile: Rectangle {
@@ -236,13 +236,8 @@ FocusScope {
                             model: page.report.financeLines
                             delegate: ColumnLayout {
                                 id: moneyLine
-                                required property var modelData
-                                readonly property color tone: modelData.tone === "accent" ? Theme.accent
-                                                            : modelData.tone === "green" ? Theme.green
-                                                            : modelData.tone === "blue" ? Theme.blue
-                                                            : modelData.tone === "red" ? Theme.red
-                                                            : modelData.tone === "pink" ? Theme.pink
-                                                            : Theme.text
+                                required property moneyLine modelData
+                                readonly property color tone: Theme.moneyTone(modelData.tone)
                                 Layout.fillWidth: true
                                 spacing: 6
                                 Rectangle {

@@ -9,16 +9,12 @@
 #include "records/database/playerdatabasestore.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
+#include "ui/components/moneyline.h"
+#include "ui/reports/reportrows.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-ReportsScreenModel::ReportsScreenModel(QObject* parent)
-    : ReportsScreenModel(*UiContext::current().history, *UiContext::current().staff,
-                         *UiContext::current().database, *UiContext::current().strings,
-                         *UiContext::current().time, parent) {}
 
 ReportsScreenModel::ReportsScreenModel(HistoryStore& history, StaffStore& staff,
                                        PlayerDatabaseStore& database, const StringLookup& strings,
@@ -177,14 +173,11 @@ QVariantList ReportsScreenModel::financeLines() const {
     const periodfigures::Figures& f = m_figures;
     QVariantList lines;
     bool rule = false;
-    const auto line = [&](const QString& label, const QString& value, const char* tone = "",
-                          bool indent = false, bool bold = false) {
-        lines.append(QVariantMap{{QStringLiteral("label"), label},
-                                 {QStringLiteral("value"), value},
-                                 {QStringLiteral("tone"), QLatin1String(tone)},
-                                 {QStringLiteral("indent"), indent},
-                                 {QStringLiteral("ruleAbove"), std::exchange(rule, false)},
-                                 {QStringLiteral("bold"), bold}});
+    const auto line = [&](const QString& label, const QString& value,
+                          MoneyTone::Tone tone = MoneyTone::Plain, bool indent = false,
+                          bool bold = false) {
+        lines.append(QVariant::fromValue(
+            MoneyLine{label, value, tone, bold, indent, std::exchange(rule, false)}));
     };
     const SessionLedger& l = f.ledger;
     const auto minus = [&](double amount) { return QStringLiteral("-") + money(amount); };
@@ -198,8 +191,8 @@ QVariantList ReportsScreenModel::financeLines() const {
 
     // What came in, how, and what is still owed.
     rule = true;
-    line(QStringLiteral("Наличкой"), money(static_cast<double>(l.cashIn)), "green");
-    line(QStringLiteral("На карту"), money(static_cast<double>(l.cardIn)), "blue");
+    line(QStringLiteral("Наличкой"), money(static_cast<double>(l.cashIn)), MoneyTone::Green);
+    line(QStringLiteral("На карту"), money(static_cast<double>(l.cardIn)), MoneyTone::Blue);
     if (l.otherIn > 0) {
         line(QStringLiteral("Отмечено оплаченным"), money(static_cast<double>(l.otherIn)));
     }
@@ -208,45 +201,45 @@ QVariantList ReportsScreenModel::financeLines() const {
              money(static_cast<double>(l.keptFromWinnings)));
     }
     line(QStringLiteral("Не оплачено"), money(static_cast<double>(l.unpaid)),
-         l.unpaid > 0 ? "red" : "");
+         l.unpaid > 0 ? MoneyTone::Red : MoneyTone::Plain);
 
     if (l.sideSales.total() > 0) {
         rule = true;
-        line(QStringLiteral("Доп. продажи"), money(l.sideSales.total()), "pink");
+        line(QStringLiteral("Доп. продажи"), money(l.sideSales.total()), MoneyTone::Pink);
         const std::pair<const char*, double> categories[] = {{"Напитки", l.sideSales.drinks},
                                                              {"Еда", l.sideSales.food},
                                                              {"Кальян", l.sideSales.hookah},
                                                              {"Другое", l.sideSales.other}};
         for (const auto& [caption, amount] : categories) {
             if (amount > 0) {
-                line(QString::fromUtf8(caption), money(amount), "", true);
+                line(QString::fromUtf8(caption), money(amount), MoneyTone::Plain, true);
             }
         }
     }
 
     // What the club kept, item by item, as the history and the workbook show it.
     rule = true;
-    line(QStringLiteral("Клубный сбор"), money(static_cast<double>(l.clubFee)), "accent");
+    line(QStringLiteral("Клубный сбор"), money(static_cast<double>(l.clubFee)), MoneyTone::Accent);
     if (l.sideSales.total() > 0) {
-        line(QStringLiteral("+ доп. продажи"), money(l.sideSales.total()), "", true);
+        line(QStringLiteral("+ доп. продажи"), money(l.sideSales.total()), MoneyTone::Plain, true);
     }
     if (l.unclaimedBounties != 0) {
         line(QStringLiteral("+ баунти без победителя"),
-             money(static_cast<double>(l.unclaimedBounties)), "", true);
+             money(static_cast<double>(l.unclaimedBounties)), MoneyTone::Plain, true);
     }
     if (l.prizeRemainder > 0) {
         line(QStringLiteral("+ остаток призового фонда"),
-             money(static_cast<double>(l.prizeRemainder)), "", true);
+             money(static_cast<double>(l.prizeRemainder)), MoneyTone::Plain, true);
     }
     if (l.overlay > 0) {
-        line(QStringLiteral("− оверлей"), minus(static_cast<double>(l.overlay)), "red", true);
+        line(QStringLiteral("− оверлей"), minus(static_cast<double>(l.overlay)), MoneyTone::Red, true);
     }
     if (l.staffPay > 0) {
-        line(QStringLiteral("− персонал"), minus(l.staffPay), "red", true);
+        line(QStringLiteral("− персонал"), minus(l.staffPay), MoneyTone::Red, true);
     }
     line(QStringLiteral("Итого прибыль"),
          (l.profit >= 0 ? QStringLiteral("+") : QString()) + money(l.profit),
-         l.profit >= 0 ? "green" : "red", false, true);
+         l.profit >= 0 ? MoneyTone::Green : MoneyTone::Red, false, true);
     return lines;
 }
 
@@ -267,13 +260,10 @@ QString ReportsScreenModel::staffSummary() const {
 QVariantList ReportsScreenModel::staffLines() const {
     QVariantList lines;
     for (const auto& s : m_figures.staff) {
-        lines.append(QVariantMap{
-            {QStringLiteral("name"), s.name},
-            {QStringLiteral("roleKey"), stafftexts::roleKey(s.role)},
-            {QStringLiteral("roleLabel"), stafftexts::roleLabel(m_strings, s.role)},
-            {QStringLiteral("text"),
-             QString::number(s.shifts) + QStringLiteral(" смен · ") + hoursText(s.hours)},
-            {QStringLiteral("payText"), money(s.pay)}});
+        lines.append(QVariant::fromValue(StaffPayLine{
+            s.name, stafftexts::roleKey(s.role), stafftexts::roleLabel(m_strings, s.role),
+            QString::number(s.shifts) + QStringLiteral(" смен · ") + hoursText(s.hours),
+            money(s.pay)}));
     }
     return lines;
 }
@@ -293,13 +283,10 @@ QVariantList ratingRows(const std::vector<periodfigures::RatingLine>& lines) {
     int rank = 0;
     for (const auto& line : lines) {
         ++rank;
-        rows.append(QVariantMap{
-            {QStringLiteral("rank"), rank},
-            {QStringLiteral("rankText"),
-             rank <= 3 ? QString::fromUtf8(medals[rank - 1]) : QStringLiteral("#%1").arg(rank)},
-            {QStringLiteral("name"), line.name},
-            {QStringLiteral("gamesText"), QString::number(line.games) + QStringLiteral(" игр")},
-            {QStringLiteral("points"), line.points}});
+        rows.append(QVariant::fromValue(RatingRow{
+            rank,
+            rank <= 3 ? QString::fromUtf8(medals[rank - 1]) : QStringLiteral("#%1").arg(rank),
+            line.name, QString::number(line.games) + QStringLiteral(" игр"), line.points}));
     }
     return rows;
 }
@@ -322,16 +309,14 @@ QVariantList ReportsScreenModel::games() const {
         const SessionLedger ledger = ledgerOf(*r);
         const double staffPay = ledger.staffPay;
         const double sales = ledger.sideSales.total();
-        rows.append(QVariantMap{
-            {QStringLiteral("name"), sessionName(*r)},
-            {QStringLiteral("subText"), r->date + QStringLiteral(" · ") +
-                                            QString::number(r->summary.totalPlayers) +
-                                            QStringLiteral(" игроков")},
-            {QStringLiteral("poolText"), money(static_cast<double>(r->summary.grossPool))},
-            {QStringLiteral("feeText"), money(static_cast<double>(r->summary.clubFee))},
-            {QStringLiteral("staffText"),
-             staffPay > 0 ? QStringLiteral("-") + money(staffPay) : QString()},
-            {QStringLiteral("salesText"), sales > 0 ? money(sales) : QString()}});
+        rows.append(QVariant::fromValue(PeriodGameRow{
+            sessionName(*r),
+            r->date + QStringLiteral(" · ") + QString::number(r->summary.totalPlayers) +
+                QStringLiteral(" игроков"),
+            money(static_cast<double>(r->summary.grossPool)),
+            money(static_cast<double>(r->summary.clubFee)),
+            staffPay > 0 ? QStringLiteral("-") + money(staffPay) : QString(),
+            sales > 0 ? money(sales) : QString()}));
     }
     return rows;
 }
@@ -353,13 +338,11 @@ QVariantList ReportsScreenModel::profitBars() const {
     const QStringList months = m_strings.list(QStringLiteral("reports.months"));
     QVariantList bars;
     for (const auto& [bucket, value] : profit) {
-        bars.append(QVariantMap{
-            {QStringLiteral("label"), byWeek ? dayMonth(bucket)
-                                             : months.value(bucket.month() - 1).left(3) +
-                                                   QLatin1Char(' ') +
-                                                   QString::number(bucket.year() % 100)},
-            {QStringLiteral("value"), value},
-            {QStringLiteral("text"), money(value)}});
+        bars.append(QVariant::fromValue(
+            BarValue{byWeek ? dayMonth(bucket)
+                            : months.value(bucket.month() - 1).left(3) + QLatin1Char(' ') +
+                                  QString::number(bucket.year() % 100),
+                     value, money(value)}));
     }
     return bars;
 }
@@ -368,10 +351,9 @@ QVariantList ReportsScreenModel::playerBars() const {
     QVariantList bars;
     for (auto it = m_figures.records.rbegin(); it != m_figures.records.rend(); ++it) {
         const SessionRecord* r = *it;
-        bars.append(
-            QVariantMap{{QStringLiteral("label"), dayMonthOf(r->finishedAt)},
-                        {QStringLiteral("value"), static_cast<double>(r->summary.totalPlayers)},
-                        {QStringLiteral("text"), QString::number(r->summary.totalPlayers)}});
+        bars.append(QVariant::fromValue(BarValue{dayMonthOf(r->finishedAt),
+                                                 static_cast<double>(r->summary.totalPlayers),
+                                                 QString::number(r->summary.totalPlayers)}));
     }
     return bars;
 }

@@ -21,6 +21,7 @@ class TimeSource;
 class ReportsScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(Period kind READ kind WRITE setKind NOTIFY changed)
     Q_PROPERTY(QString label READ label NOTIFY changed)
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY changed)
@@ -56,7 +57,6 @@ public:
     enum class Period { Week, Month, Custom, AllTime };
     Q_ENUM(Period)
 
-    explicit ReportsScreenModel(QObject* parent = nullptr);
     ReportsScreenModel(HistoryStore& history, StaffStore& staff, PlayerDatabaseStore& database,
                        const StringLookup& strings, const TimeSource& time,
                        QObject* parent = nullptr);

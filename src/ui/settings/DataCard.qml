@@ -7,7 +7,7 @@ import Tablemark
 Card {
     id: card
     objectName: "dataCard"
-    readonly property DataPanel panel: DataPanel {}
+    readonly property DataPanel panel: Backends.dataPanel(card)
     implicitHeight: content.implicitHeight + 2 * padding
 
     ColumnLayout {

@@ -10,7 +10,7 @@ FocusScope {
     id: page
     objectName: "settingsScreen"
     focus: true
-    readonly property PreferencesForm form: PreferencesForm {}
+    readonly property PreferencesForm form: Backends.preferencesForm(page)
 
     Flickable {
         id: scroller

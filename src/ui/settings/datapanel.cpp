@@ -16,8 +16,8 @@
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
+#include "ui/settings/settingsrows.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
 
@@ -46,12 +46,6 @@ void addMissingTemplate(TournamentStore& library, const std::string& text) {
 
 }  // namespace
 
-DataPanel::DataPanel(QObject* parent)
-    : DataPanel({*UiContext::current().history, *UiContext::current().database,
-                 *UiContext::current().staff, *UiContext::current().tournamentStore},
-                UiContext::current().finisher, *UiContext::current().bridge,
-                *UiContext::current().notices, *UiContext::current().strings, parent) {}
-
 DataPanel::DataPanel(Records records, TournamentFinisher* finisher, Bridge& bridge,
                      Notices& notices, const StringLookup& strings, QObject* parent)
     : QObject(parent),
@@ -68,7 +62,7 @@ QString DataPanel::latestText() const {
         return m_strings.t(textKey("settings.noBackups"));
     }
     return m_strings.t(textKey("settings.latestBackup"))
-        .arg(m_backups.front().toMap().value(QStringLiteral("when")).toString());
+        .arg(m_backups.front().value<BackupEntry>().when);
 }
 
 void DataPanel::refresh() {
@@ -90,16 +84,15 @@ void DataPanel::refresh() {
             const Json empty = Json::array();
             for (const Json& copy : value.contains("backups") ? value.at("backups") : empty) {
                 const qint64 at = copy.value("createdAt", qint64{0});
-                self->m_backups.push_back(QVariantMap{
-                    {QStringLiteral("name"),
-                     QString::fromStdString(copy.value("name", std::string()))},
-                    {QStringLiteral("when"), QDateTime::fromMSecsSinceEpoch(at).toString(
-                                                 QStringLiteral("dd.MM.yyyy HH:mm:ss"))},
-                    {QStringLiteral("figures"), self->m_strings.t(textKey("settings.backupFigures"))
-                                                    .arg(intOf(copy, "sessions"))
-                                                    .arg(intOf(copy, "players"))
-                                                    .arg(intOf(copy, "staff"))
-                                                    .arg(intOf(copy, "templates"))}});
+                self->m_backups.push_back(QVariant::fromValue(BackupEntry{
+                    QString::fromStdString(copy.value("name", std::string())),
+                    QDateTime::fromMSecsSinceEpoch(at).toString(
+                        QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                    self->m_strings.t(textKey("settings.backupFigures"))
+                        .arg(intOf(copy, "sessions"))
+                        .arg(intOf(copy, "players"))
+                        .arg(intOf(copy, "staff"))
+                        .arg(intOf(copy, "templates"))}));
             }
             emit self->changed();
         });
@@ -119,9 +112,9 @@ void DataPanel::openFolder() {
 
 QString DataPanel::whenOf(const QString& name) const {
     for (const QVariant& copy : m_backups) {
-        const QVariantMap fields = copy.toMap();
-        if (fields.value(QStringLiteral("name")).toString() == name) {
-            return fields.value(QStringLiteral("when")).toString();
+        const auto entry = copy.value<BackupEntry>();
+        if (entry.name == name) {
+            return entry.when;
         }
     }
     return name;
@@ -202,6 +195,45 @@ void DataPanel::bringBackTemplates(Bridge& bridge, TournamentStore& tournament) 
                                                                loaded.value.get<std::string>());
                                         }
                                     });
+                    }
+                });
+}
+
+void DataPanel::completeInterruptedRestore(Bridge& bridge, TournamentStore& tournament,
+                                           Notices& notices, const StringLookup& strings) {
+    bridge.call(
+        commands::name(Command::CompleteRestore), Json::object(),
+        [&notices, &strings, &bridge, &tournament](const CallResult& result) {
+            if (!result.ok) {
+                qWarning().noquote() << "[backups] restore not completed:" << result.error;
+                notices.post(strings.t(textKey("notice.restoreNotCompleted")).arg(result.error),
+                             Notices::Kind::Lasting);
+                return;
+            }
+            const std::string outcome = result.value.value("outcome", "");
+            const QString backup = QString::fromStdString(result.value.value("backup", ""));
+            const QString keptAs = QString::fromStdString(result.value.value("keptAs", ""));
+            if (outcome == "finished" || outcome == "undone") {
+                // The templates the files now hold join the library, as after a restore.
+                bringBackTemplates(bridge, tournament);
+            }
+            if (outcome == "finished") {
+                notices.post(strings.t(textKey("notice.restoreFinished")).arg(backup),
+                             Notices::Kind::Lasting);
+            } else if (outcome == "undone") {
+                notices.post(strings.t(textKey("notice.restoreUndone")).arg(backup, keptAs),
+                             Notices::Kind::Lasting);
+            }
+        });
+}
+
+void DataPanel::makeBackup(Bridge& bridge, Notices& notices, const StringLookup& strings) {
+    bridge.call(commands::name(Command::MakeBackup), Json::object(),
+                [&notices, &strings](const CallResult& result) {
+                    if (!result.ok) {
+                        qWarning().noquote() << "[backups] not made:" << result.error;
+                        notices.post(strings.t(textKey("notice.backupFailed")).arg(result.error),
+                                     Notices::Kind::Lasting);
                     }
                 });
 }

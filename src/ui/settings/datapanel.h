@@ -21,6 +21,7 @@ class TournamentStore;
 class DataPanel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(QString folder READ folder NOTIFY changed)
     Q_PROPERTY(QString latestText READ latestText NOTIFY changed)
     // {name, when, figures} per backup, newest first.
@@ -37,7 +38,6 @@ public:
     };
 
     // Works on the application's records.
-    explicit DataPanel(QObject* parent = nullptr);
     DataPanel(Records records, TournamentFinisher* finisher, Bridge& bridge, Notices& notices,
               const StringLookup& strings, QObject* parent = nullptr);
 
@@ -56,6 +56,13 @@ public:
     // Adds the templates of the templates folder the library does not hold yet (after the files
     // were brought back from a backup).
     static void bringBackTemplates(Bridge& bridge, TournamentStore& tournament);
+    // At start: finishes or undoes a restore the program did not live to complete, and says
+    // which it did.
+    static void completeInterruptedRestore(Bridge& bridge, TournamentStore& tournament,
+                                           Notices& notices, const StringLookup& strings);
+    // Has the host copy the records and templates into the backups folder (when they changed);
+    // a failure is told.
+    static void makeBackup(Bridge& bridge, Notices& notices, const StringLookup& strings);
 
 signals:
     void changed();

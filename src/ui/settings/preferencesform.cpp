@@ -14,8 +14,9 @@
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
+#include "ui/settings/settingsrows.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
+#include "alerts/speaker.h"
 
 namespace tablemark {
 
@@ -61,12 +62,6 @@ QString percent(double volume) {
 
 }  // namespace
 
-PreferencesForm::PreferencesForm(QObject* parent)
-    : PreferencesForm(*UiContext::current().settingsStore, *UiContext::current().languageStore,
-                      *UiContext::current().tournamentStore, *UiContext::current().bridge,
-                      *UiContext::current().userFiles, UiContext::current().soundPlayer,
-                      *UiContext::current().notices, *UiContext::current().strings, parent) {}
-
 PreferencesForm::PreferencesForm(SettingsStore& settings, LanguageStore& language,
                                  TournamentStore& tournament, Bridge& bridge, UserFiles& files,
                                  SoundPlayer* player, Notices& notices, const StringLookup& strings,
@@ -93,11 +88,10 @@ QVariantList PreferencesForm::currencies() const {
     QVariantList list;
     for (const Currency& c : kCurrencies) {
         const QString symbol = QString::fromUtf8(c.symbol);
-        list.append(QVariantMap{
-            {QStringLiteral("value"), symbol},
-            {QStringLiteral("text"),
-             symbol + QStringLiteral(" — ") + QString::fromUtf8(english ? c.english : c.russian) +
-                 QStringLiteral(" (") + QLatin1String(c.code) + QLatin1Char(')')}});
+        list.append(QVariant::fromValue(CurrencyChoice{
+            symbol, symbol + QStringLiteral(" — ") +
+                        QString::fromUtf8(english ? c.english : c.russian) + QStringLiteral(" (") +
+                        QLatin1String(c.code) + QLatin1Char(')')}));
     }
     return list;
 }
@@ -116,11 +110,9 @@ int PreferencesForm::currencyIndex() const {
 QVariantList PreferencesForm::accents() const {
     QVariantList list;
     for (const AccentChoice& a : kAccents) {
-        list.append(
-            QVariantMap{{QStringLiteral("value"), static_cast<int>(a.value)},
-                        {QStringLiteral("name"), QLatin1String(fieldio::enumToText(a.value))},
-                        {QStringLiteral("tooltip"), QLatin1String(a.tooltip)},
-                        {QStringLiteral("color"), QLatin1String(a.color)}});
+        list.append(QVariant::fromValue(AccentOption{
+            static_cast<int>(a.value), QLatin1String(fieldio::enumToText(a.value)),
+            QLatin1String(a.tooltip), QLatin1String(a.color)}));
     }
     return list;
 }
@@ -151,9 +143,9 @@ bool PreferencesForm::warning30() const {
 QVariantList PreferencesForm::presets() const {
     QVariantList list;
     for (const auto& [value, key] : kPresets) {
-        list.append(QVariantMap{{QStringLiteral("value"), static_cast<int>(value)},
-                                {QStringLiteral("name"), QLatin1String(fieldio::enumToText(value))},
-                                {QStringLiteral("text"), m_strings.t(QLatin1String(key))}});
+        list.append(QVariant::fromValue(PresetOption{static_cast<int>(value),
+                                                     QLatin1String(fieldio::enumToText(value)),
+                                                     m_strings.t(QLatin1String(key))}));
     }
     return list;
 }
@@ -352,6 +344,45 @@ void PreferencesForm::chooseProjectorMode(ProjectorMode::Mode mode) {
                 }
             }
         });
+}
+
+void PreferencesForm::loadCustomSound(Bridge& bridge, SettingsStore& settings, Notices& notices,
+                                      const StringLookup& strings) {
+    bridge.call(
+        commands::name(Command::LoadCustomSound), Json::object(),
+        [&settings, &notices, &strings](const CallResult& result) {
+            if (result.ok && result.value.is_string() && !result.value.get<std::string>().empty()) {
+                settings.restoreCustomSound(QString::fromStdString(result.value.get<std::string>()));
+                return;
+            }
+            const bool chosen = settings.state().sound.levelChangeSoundPreset == SoundPreset::Custom;
+            if (!result.ok) {
+                qWarning().noquote() << "[sound] the kept sound could not be read:" << result.error;
+                notices.post(strings.t(textKey("notice.customSoundNotLoaded")).arg(result.error),
+                             Notices::Kind::Lasting);
+            } else if (chosen) {
+                qWarning().noquote() << "[sound] the chosen sound's file is missing";
+                notices.post(strings.t(textKey("notice.customSoundMissing")),
+                             Notices::Kind::Lasting);
+            }
+        });
+}
+
+void PreferencesForm::announceAlertFailures(Speaker& speaker, SoundPlayer& player,
+                                            Notices& notices, const StringLookup& strings) {
+    QObject::connect(&player, &SoundPlayer::customSoundUndecodable, &notices,
+                     [&notices, &strings] {
+                         notices.post(strings.t(textKey("notice.soundUndecodable")));
+                     });
+    // One notice a run: an evening without speech is said once.
+    auto told = std::make_shared<bool>(false);
+    QObject::connect(&speaker, &Speaker::failed, &notices,
+                     [&notices, &strings, told](const QString& reason) {
+                         qWarning().noquote() << "[voice]" << reason;
+                         if (!std::exchange(*told, true)) {
+                             notices.post(strings.t(textKey("notice.speechFailed")).arg(reason));
+                         }
+                     });
 }
 
 }  // namespace tablemark

@@ -9,6 +9,7 @@
 
 namespace tablemark {
 
+class Speaker;
 class Bridge;
 class LanguageStore;
 class Notices;
@@ -24,6 +25,7 @@ class UserFiles;
 class PreferencesForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(QString lang READ lang NOTIFY changed)
     // {value, text} per currency, in the list's order; the texts follow the language.
     Q_PROPERTY(QVariantList currencies READ currencies NOTIFY changed)
@@ -56,7 +58,6 @@ public:
     static constexpr qint64 kMaxSoundBytes = 16 * 1024 * 1024;
 
     // Works on the application's stores.
-    explicit PreferencesForm(QObject* parent = nullptr);
     PreferencesForm(SettingsStore& settings, LanguageStore& language, TournamentStore& tournament,
                     Bridge& bridge, UserFiles& files, SoundPlayer* player, Notices& notices,
                     const StringLookup& strings, QObject* parent = nullptr);
@@ -106,6 +107,15 @@ public:
     // Opens the projector window in the chosen mode, or closes it.
     Q_INVOKABLE void toggleProjector();
     Q_INVOKABLE void chooseProjectorMode(tablemark::ProjectorMode::Mode mode);
+
+    // At start: reads the operator's own level-change sound; tells when it cannot be read, or
+    // when it is the chosen sound and its file is gone (the room would hear the chime).
+    static void loadCustomSound(Bridge& bridge, SettingsStore& settings, Notices& notices,
+                                const StringLookup& strings);
+    // Tells the operator when the chosen sound cannot be decoded, and (once a run) when the
+    // voice cannot speak.
+    static void announceAlertFailures(Speaker& speaker, SoundPlayer& player, Notices& notices,
+                                      const StringLookup& strings);
 
 signals:
     void changed();

@@ -9,7 +9,7 @@ Card {
     objectName: "backgroundCard"
     implicitHeight: content.implicitHeight + 2 * padding
 
-    readonly property BackgroundPicker picker: BackgroundPicker {}
+    readonly property BackgroundPicker picker: Backends.backgroundPicker(card)
 
     FileDialog {
         id: chooser

@@ -9,7 +9,7 @@ Card {
     objectName: "rebuyTypesCard"
     implicitHeight: content.implicitHeight + 2 * padding
 
-    readonly property RebuyTypesModel types: RebuyTypesModel {}
+    readonly property RebuyTypesModel types: Backends.rebuyTypes(card)
 
     ColumnLayout {
         id: content

@@ -7,16 +7,21 @@ import Tablemark
 // the whole width.
 GridLayout {
     id: grid
-    property alias form: fields.form
+    property int form: SettingsFormModel.Tournament
 
     columns: 2
     columnSpacing: 16
     rowSpacing: 14
 
-    SettingsFormModel { id: fields }
+    readonly property SettingsFormModel fields: Backends.settingsForm(grid)
+    Binding {
+        target: grid.fields
+        property: "form"
+        value: grid.form
+    }
 
     Repeater {
-        model: fields
+        model: grid.fields
         delegate: Item {
             id: cell
             required property int index
@@ -47,7 +52,7 @@ GridLayout {
                     width: parent.width
                     text: cell.text
                     Accessible.name: cell.label
-                    onTextEdited: fields.setText(cell.index, text)
+                    onTextEdited: grid.fields.setText(cell.index, text)
                 }
                 WholeNumberField {
                     objectName: cell.kind === SettingsFormModel.Whole ? cell.fieldKey + "Field" : ""
@@ -55,7 +60,7 @@ GridLayout {
                     width: parent.width
                     shownText: cell.text
                     Accessible.name: cell.label
-                    onTyped: (typedText) => fields.setText(cell.index, typedText)
+                    onTyped: (typedText) => grid.fields.setText(cell.index, typedText)
                 }
             }
             AppSwitch {
@@ -64,7 +69,7 @@ GridLayout {
                 anchors.fill: parent
                 text: cell.label
                 checked: cell.checked
-                onToggled: fields.setChecked(cell.index, checked)
+                onToggled: grid.fields.setChecked(cell.index, checked)
             }
         }
     }

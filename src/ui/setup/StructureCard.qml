@@ -9,7 +9,7 @@ Card {
     id: card
     objectName: "structureCard"
     // The structure editor's backend.
-    readonly property StructureEditor structure: StructureEditor {}
+    readonly property StructureEditor structure: Backends.structureEditor(card)
     // The page's scroller the card stands in: only the rows in its sight are made. Without one
     // every row is made.
     property Flickable viewport: null

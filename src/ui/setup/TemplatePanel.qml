@@ -9,10 +9,9 @@ import Tablemark
 ColumnLayout {
     id: panel
     objectName: "templatePanel"
-    property alias library: templates
     spacing: 10
 
-    TemplateLibrary { id: templates }
+    readonly property TemplateLibrary library: Backends.templateLibrary(panel)
 
     AppText {
         text: Strings.t("blindStructure.template")
@@ -29,15 +28,15 @@ ColumnLayout {
         spacing: 10
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: templates.cards
+        model: panel.library.cards
         ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
         delegate: TemplateCard {
             required property var modelData
             info: modelData
             height: 116
             onLoadRequested: loadDialog.ask(modelData.templateId)
-            onUpdateRequested: templates.update(modelData.templateId)
-            onDeleteRequested: templates.remove(modelData.templateId)
+            onUpdateRequested: panel.library.update(modelData.templateId)
+            onDeleteRequested: panel.library.remove(modelData.templateId)
         }
     }
 
@@ -57,7 +56,7 @@ ColumnLayout {
             variant: AppButton.Ghost
             size: AppButton.Small
             iconName: "download"
-            enabled: !templates.busy
+            enabled: !panel.library.busy
             text: Strings.t("blindStructure.exportJson")
             onClicked: exportChooser.open()
         }
@@ -66,7 +65,7 @@ ColumnLayout {
             variant: AppButton.Ghost
             size: AppButton.Small
             iconName: "upload"
-            enabled: !templates.busy
+            enabled: !panel.library.busy
             text: Strings.t("blindStructure.importJson")
             onClicked: importChooser.open()
         }
@@ -74,11 +73,11 @@ ColumnLayout {
 
     SaveTemplateDialog {
         id: saveDialog
-        library: templates
+        library: panel.library
     }
     LoadTemplateDialog {
         id: loadDialog
-        library: templates
+        library: panel.library
     }
 
     SaveFileDialog {
@@ -86,16 +85,16 @@ ColumnLayout {
         objectName: "exportChooser"
         title: Strings.t("blindStructure.exportJson")
         suffix: "json"
-        suggestedName: templates.exportFileName
-        onSaved: (file) => templates.exportTo(file)
+        suggestedName: panel.library.exportFileName
+        onSaved: (file) => panel.library.exportTo(file)
     }
     FileDialog {
         id: importChooser
         objectName: "importChooser"
         title: Strings.t("blindStructure.importJson")
         fileMode: FileDialog.OpenFile
-        currentFolder: templates.documentsFolder
+        currentFolder: panel.library.documentsFolder
         nameFilters: [Strings.t("setup.jsonFiles") + " (*.json)"]
-        onAccepted: templates.importFrom(selectedFile)
+        onAccepted: panel.library.importFrom(selectedFile)
     }
 }

@@ -12,13 +12,8 @@
 #include "bridge/userfiles.h"
 #include "engine/structure/tournamentstore.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-BackgroundPicker::BackgroundPicker(QObject* parent)
-    : BackgroundPicker(*UiContext::current().tournamentStore, *UiContext::current().bridge,
-                       *UiContext::current().userFiles, *UiContext::current().strings, parent) {}
 
 BackgroundPicker::BackgroundPicker(TournamentStore& tournament, Bridge& bridge, UserFiles& files,
                                    const StringLookup& strings, QObject* parent)
@@ -138,6 +133,24 @@ void BackgroundPicker::remove() {
                 self->setBusy(false);
             }
         });
+}
+
+void BackgroundPicker::loadKeptPicture(Bridge& bridge, TournamentStore& tournament) {
+    QPointer<TournamentStore> target(&tournament);
+    bridge.call(commands::name(Command::LoadProjectorBackground), Json::object(),
+                [target](const CallResult& result) {
+                    if (!result.ok) {
+                        qWarning().noquote() << "[projector-bg] load failed" << result.error;
+                        return;
+                    }
+                    if (target && result.value.is_string() &&
+                        !result.value.get<std::string>().empty()) {
+                        const QString picture =
+                            QString::fromStdString(result.value.get<std::string>());
+                        target->updateConfig(
+                            [&](TournamentConfig& c) { c.backgroundImage = picture; });
+                    }
+                });
 }
 
 }  // namespace tablemark

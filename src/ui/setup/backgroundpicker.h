@@ -17,6 +17,7 @@ class UserFiles;
 class BackgroundPicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
     // The picture as a data URL, for the preview.
     Q_PROPERTY(QString image READ image NOTIFY imageChanged)
@@ -31,7 +32,6 @@ public:
     static bool isPicture(const QByteArray& dataUrl);
 
     // Works on the application's stores.
-    explicit BackgroundPicker(QObject* parent = nullptr);
     BackgroundPicker(TournamentStore& tournament, Bridge& bridge, UserFiles& files,
                      const StringLookup& strings, QObject* parent = nullptr);
 
@@ -45,6 +45,9 @@ public:
     Q_INVOKABLE void remove();
     // The chooser opens: an old error goes.
     Q_INVOKABLE void clearError() { setError(QString()); }
+
+    // At start: shows the kept projector picture again, once the host has read it.
+    static void loadKeptPicture(Bridge& bridge, TournamentStore& tournament);
 
 signals:
     void imageChanged();

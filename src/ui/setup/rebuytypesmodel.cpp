@@ -9,13 +9,8 @@
 #include "engine/text/format.h"
 #include "engine/text/typednumber.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-RebuyTypesModel::RebuyTypesModel(QObject* parent)
-    : RebuyTypesModel(*UiContext::current().tournamentStore, *UiContext::current().strings,
-                      *UiContext::current().ids, *UiContext::current().notices, parent) {}
 
 RebuyTypesModel::RebuyTypesModel(TournamentStore& tournament, const StringLookup& strings,
                                  IdGenerator& ids, Notices& notices, QObject* parent)

@@ -15,9 +15,11 @@ class TournamentStore;
 
 // The rebuy types card's backend: the tournament's typed rebuys and add-ons as rows the operator
 // edits in place. Every change writes the whole new list.
-class RebuyTypesModel : public RowSyncModel {
+// (The base is named in full: the QML type registrar finds it only so.)
+class RebuyTypesModel : public tablemark::RowSyncModel {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // What is sold while no type is set up.
     Q_PROPERTY(QString hint READ hint NOTIFY hintChanged)
@@ -25,7 +27,6 @@ public:
     enum Role { TypeIdRole = Qt::UserRole + 1, NameRole, PriceRole, ChipsRole, IsAddonRole };
 
     // Works on the application's stores.
-    explicit RebuyTypesModel(QObject* parent = nullptr);
     RebuyTypesModel(TournamentStore& tournament, const StringLookup& strings, IdGenerator& ids,
                     Notices& notices, QObject* parent = nullptr);
 

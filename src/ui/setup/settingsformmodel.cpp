@@ -6,7 +6,6 @@
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/typednumber.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
 
@@ -132,10 +131,6 @@ const std::vector<Field>& cashFields() {
 #undef CASH_WHOLE
 
 }  // namespace
-
-SettingsFormModel::SettingsFormModel(QObject* parent)
-    : SettingsFormModel(*UiContext::current().tournamentStore, *UiContext::current().strings,
-                        parent) {}
 
 SettingsFormModel::SettingsFormModel(TournamentStore& tournament, const StringLookup& strings,
                                      QObject* parent)

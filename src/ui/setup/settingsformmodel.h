@@ -16,6 +16,7 @@ struct TournamentState;
 class SettingsFormModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(tablemark::SettingsFormModel::Form form READ form WRITE setForm NOTIFY formChanged)
 public:
     enum class Form { Tournament, Cash };
@@ -35,7 +36,6 @@ public:
     };
 
     // Works on the application's stores.
-    explicit SettingsFormModel(QObject* parent = nullptr);
     SettingsFormModel(TournamentStore& tournament, const StringLookup& strings,
                       QObject* parent = nullptr);
 

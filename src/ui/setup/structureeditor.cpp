@@ -9,14 +9,9 @@
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/typednumber.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
+#include "engine/structure/level.h"
 
 namespace tablemark {
-
-StructureEditor::StructureEditor(QObject* parent)
-    : StructureEditor(*UiContext::current().tournamentStore, *UiContext::current().timerStore,
-                      *UiContext::current().strings, *UiContext::current().ids,
-                      *UiContext::current().notices, parent) {}
 
 StructureEditor::StructureEditor(TournamentStore& tournament, const TimerStore& timer,
                                  const StringLookup& strings, IdGenerator& ids, Notices& notices,
@@ -266,6 +261,14 @@ void StructureEditor::cancelDrag() {
 
 int StructureEditor::slideOf(int index, int picked, int target) const {
     return structureedits::slideOf(index, picked, target);
+}
+
+void StructureEditor::tellCutOnRestore(const TournamentStore& tournament, Notices& notices,
+                                       const StringLookup& strings) {
+    if (tournament.levelsCutOnRestore()) {
+        notices.post(strings.t(textKey("notice.structureCut")).arg(static_cast<int>(kMaxLevels)),
+                     Notices::Kind::Lasting);
+    }
 }
 
 }  // namespace tablemark

@@ -17,9 +17,11 @@ class TournamentStore;
 // The blind structure editor's backend: the structure's rows as a list model, the three add
 // actions with their proposed rows, in-place editing of one number, and the reordering of rows
 // by pointer or keyboard. It changes only the structure, never the clock.
-class StructureEditor : public RowSyncModel {
+// (The base is named in full: the QML type registrar finds it only so.)
+class StructureEditor : public tablemark::RowSyncModel {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The row picked up for reordering and where it would land; -1 while none is picked up.
@@ -47,7 +49,6 @@ public:
     Q_ENUM(Field)
 
     // Works on the application's stores.
-    explicit StructureEditor(QObject* parent = nullptr);
     StructureEditor(TournamentStore& tournament, const TimerStore& timer,
                     const StringLookup& strings, IdGenerator& ids, Notices& notices,
                     QObject* parent = nullptr);
@@ -85,6 +86,11 @@ public:
     Q_INVOKABLE void cancelDrag();
     // How many row heights the row at `index` slides while the picked row hovers.
     Q_INVOKABLE int slideOf(int index, int picked, int target) const;
+
+    // At start: tells the operator when the restored structure was longer than the program
+    // keeps, and was cut.
+    static void tellCutOnRestore(const TournamentStore& tournament, Notices& notices,
+                                 const StringLookup& strings);
 
 signals:
     void currentIndexChanged();

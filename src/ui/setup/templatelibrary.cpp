@@ -15,14 +15,8 @@
 #include "engine/structure/tournamentstore.h"
 #include "ui/components/savedialogs.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-TemplateLibrary::TemplateLibrary(QObject* parent)
-    : TemplateLibrary(*UiContext::current().tournamentStore, *UiContext::current().strings,
-                      *UiContext::current().ids, *UiContext::current().userFiles,
-                      *UiContext::current().notices, *UiContext::current().floor, parent) {}
 
 TemplateLibrary::TemplateLibrary(TournamentStore& tournament, const StringLookup& strings,
                                  IdGenerator& ids, UserFiles& files, Notices& notices,
@@ -73,11 +67,8 @@ QString TemplateLibrary::buyInText(const CustomTemplate& tpl) const {
 QVariantList TemplateLibrary::cards() const {
     QVariantList list;
     for (const CustomTemplate& tpl : m_tournament.state().customTemplates) {
-        list.append(QVariantMap{{QStringLiteral("templateId"), tpl.id},
-                                {QStringLiteral("name"), tpl.name},
-                                {QStringLiteral("summary"), summaryLine(tpl)},
-                                {QStringLiteral("blindRange"), summarize(tpl).blindRange},
-                                {QStringLiteral("buyIn"), buyInText(tpl)}});
+        list.append(QVariant::fromValue(TemplateCard{tpl.id, tpl.name, summaryLine(tpl),
+                                                     summarize(tpl).blindRange, buyInText(tpl)}));
     }
     return list;
 }
@@ -127,7 +118,7 @@ void TemplateLibrary::remove(const QString& templateId) {
         [tournament, index, removed] { tournament->restoreCustomTemplate(index, removed); });
 }
 
-QVariantMap TemplateLibrary::preview(const QString& templateId) const {
+TemplatePreview TemplateLibrary::preview(const QString& templateId) const {
     const CustomTemplate* tpl = find(templateId);
     if (!tpl) {
         return {};
@@ -145,10 +136,8 @@ QVariantMap TemplateLibrary::preview(const QString& templateId) const {
                             QLocale().toString(chips);
         }
     }
-    return {{QStringLiteral("name"), tpl->name},
-            {QStringLiteral("summary"),
-             summaryLine(*tpl) + QStringLiteral(" | ") + summarize(*tpl).blindRange},
-            {QStringLiteral("settings"), settings.join(QStringLiteral("   "))}};
+    return {tpl->name, summaryLine(*tpl) + QStringLiteral(" | ") + summarize(*tpl).blindRange,
+            settings.join(QStringLiteral("   "))};
 }
 
 void TemplateLibrary::load(const QString& templateId) {
@@ -240,6 +229,14 @@ void TemplateLibrary::importFrom(const QUrl& file) {
                     break;
             }
         });
+}
+
+void TemplateLibrary::announceSaveFailures(TournamentStore& tournament, Notices& notices,
+                                           const StringLookup& strings) {
+    QObject::connect(&tournament, &TournamentStore::templateSaveFailed, &notices,
+                     [&notices, &strings](const QString& name, const QString& error) {
+                         notices.post(strings.t(textKey("notice.templateNotSaved")).arg(name, error));
+                     });
 }
 
 }  // namespace tablemark

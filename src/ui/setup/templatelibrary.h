@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include "ui/setup/templaterows.h"
+
 namespace tablemark {
 
 class IdGenerator;
@@ -20,6 +22,7 @@ struct CustomTemplate;
 class TemplateLibrary : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     // {templateId, name, summary, blindRange, buyIn} per template, in saving order.
     Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
     // What was typed in the save dialog when it was last left without saving.
@@ -35,7 +38,6 @@ public:
     static constexpr qint64 kImportMaxBytes = 10 * 1024 * 1024;
 
     // Works on the application's stores.
-    explicit TemplateLibrary(QObject* parent = nullptr);
     TemplateLibrary(TournamentStore& tournament, const StringLookup& strings, IdGenerator& ids,
                     UserFiles& files, Notices& notices, Floor& floor, QObject* parent = nullptr);
 
@@ -54,13 +56,17 @@ public:
     // Deletes the template at once; the notice that says so can put it back.
     Q_INVOKABLE void remove(const QString& templateId);
     // What the load confirmation shows: {name, summary, settings} ("" where there is nothing).
-    Q_INVOKABLE QVariantMap preview(const QString& templateId) const;
+    Q_INVOKABLE tablemark::TemplatePreview preview(const QString& templateId) const;
     Q_INVOKABLE void load(const QString& templateId);
 
     // The current level list as a file at the picked place.
     Q_INVOKABLE void exportTo(const QUrl& file);
     // Replaces the level list by a file's, when it holds a valid one.
     Q_INVOKABLE void importFrom(const QUrl& file);
+
+    // Tells the operator when a template could not be written to its file.
+    static void announceSaveFailures(TournamentStore& tournament, Notices& notices,
+                                     const StringLookup& strings);
 
 signals:
     void cardsChanged();

@@ -5,7 +5,7 @@ import Tablemark
 // Closing a shift: who and how long, automatic or typed hours, and the pay it records.
 ModalDialog {
     id: dialog
-    readonly property EndShiftForm form: EndShiftForm {}
+    readonly property EndShiftForm form: Backends.endShiftForm(dialog)
 
     width: 520
     title: Strings.t("staff.endShiftDialog")

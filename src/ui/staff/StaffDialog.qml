@@ -6,7 +6,7 @@ import Tablemark
 // The add and edit dialog of a staff member: name, role, phone, payment type, rate and notes.
 ModalDialog {
     id: dialog
-    readonly property StaffForm form: StaffForm {}
+    readonly property StaffForm form: Backends.staffForm(dialog)
 
     width: 560
     title: form.memberId.length > 0 ? Strings.t("staff.editStaff") : Strings.t("staff.addStaff")

@@ -7,15 +7,20 @@ import Tablemark
 // One staff member: their fields, four figures and the shift log, latest start first.
 Item {
     id: view
-    property alias memberId: detail.memberId
+    property string memberId
     signal back()
     signal endRequested(string shiftId)
-    readonly property StaffMemberDetail detail: StaffMemberDetail { id: detail }
+    readonly property StaffMemberDetail detail: Backends.staffMemberDetail(view)
+    Binding {
+        target: view.detail
+        property: "memberId"
+        value: view.memberId
+    }
 
     Connections {
-        target: detail
+        target: view.detail
         function onChanged() {
-            if (!detail.exists)
+            if (!view.detail.exists)
                 view.back()
         }
     }
@@ -50,8 +55,8 @@ Item {
                     spacing: 18
                     Avatar {
                         Layout.alignment: Qt.AlignTop
-                        initial: detail.initial
-                        tone: Theme.roleColor(detail.roleKey)
+                        initial: view.detail.initial
+                        tone: Theme.roleColor(view.detail.roleKey)
                         diameter: 72
                     }
                     ColumnLayout {
@@ -60,18 +65,18 @@ Item {
                         AppText {
                             objectName: "staffDetailName"
                             Layout.fillWidth: true
-                            text: detail.name
+                            text: view.detail.name
                             textStyle: AppText.Heading
                             wrapMode: Text.Wrap
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
                         Badge {
-                            text: detail.roleLabel
-                            tone: Theme.roleColor(detail.roleKey)
+                            text: view.detail.roleLabel
+                            tone: Theme.roleColor(view.detail.roleKey)
                         }
                         RowLayout {
-                            visible: detail.phone.length > 0
+                            visible: view.detail.phone.length > 0
                             spacing: 6
                             Icon {
                                 name: "phone"
@@ -79,18 +84,18 @@ Item {
                                 size: 16
                             }
                             AppText {
-                                text: detail.phone
+                                text: view.detail.phone
                                 color: Theme.textMuted
                             }
                         }
                         AppText {
-                            text: detail.rateText
+                            text: view.detail.rateText
                             font.family: Theme.clockFont
                         }
                         AppText {
                             Layout.fillWidth: true
-                            visible: detail.notes.length > 0
-                            text: detail.notes
+                            visible: view.detail.notes.length > 0
+                            text: view.detail.notes
                             font.italic: true
                             color: Theme.textMuted
                             wrapMode: Text.Wrap
@@ -103,7 +108,7 @@ Item {
                         size: AppButton.IconOnly
                         iconName: "pencil"
                         tooltip: Strings.t("staff.editStaff")
-                        onClicked: editDialog.openForEdit(detail.memberId)
+                        onClicked: editDialog.openForEdit(view.detail.memberId)
                     }
                     AppButton {
                         Layout.alignment: Qt.AlignTop
@@ -124,24 +129,24 @@ Item {
                 columnSpacing: 10
                 StatTile {
                     Layout.fillWidth: true
-                    value: detail.shiftsText
+                    value: view.detail.shiftsText
                     label: Strings.t("staff.totalShifts")
                 }
                 StatTile {
                     Layout.fillWidth: true
-                    value: detail.hoursText
+                    value: view.detail.hoursText
                     label: Strings.t("staff.totalHours")
                 }
                 StatTile {
                     objectName: "staffEarnedTile"
                     Layout.fillWidth: true
-                    value: detail.earnedText
+                    value: view.detail.earnedText
                     label: Strings.t("staff.totalEarned")
                     tone: Theme.green
                 }
                 StatTile {
                     Layout.fillWidth: true
-                    value: detail.lastShiftText
+                    value: view.detail.lastShiftText
                     label: Strings.t("staff.lastShift")
                 }
             }
@@ -157,18 +162,18 @@ Item {
                         Layout.fillWidth: true
                         title: Strings.t("staff.shiftHistory")
                         AppText {
-                            text: detail.recordsText
+                            text: view.detail.recordsText
                             textStyle: AppText.Caption
                         }
                     }
                     AppText {
-                        visible: detail.shifts.length === 0
+                        visible: view.detail.shifts.length === 0
                         Layout.topMargin: 8
                         text: Strings.t("staff.noShifts")
                         color: Theme.textMuted
                     }
                     Repeater {
-                        model: detail.shifts
+                        model: view.detail.shifts
                         delegate: ShiftLine {
                             required property var modelData
                             Layout.fillWidth: true
@@ -191,6 +196,6 @@ Item {
         title: Strings.t("staff.deleteStaff")
         message: Strings.t("staff.deleteConfirm")
         confirmText: Strings.t("common.delete")
-        onConfirmed: detail.remove()
+        onConfirmed: view.detail.remove()
     }
 }

@@ -11,7 +11,7 @@ FocusScope {
     objectName: "staffScreen"
     focus: true
     property string detailId: ""
-    readonly property StaffScreenModel list: StaffScreenModel {}
+    readonly property StaffScreenModel list: Backends.staffScreen(page)
 
     function endShift(shiftId) {
         endDialog.form.begin(shiftId)

@@ -8,13 +8,8 @@
 #include "ui/staff/staffscreenmodel.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-EndShiftForm::EndShiftForm(QObject* parent)
-    : EndShiftForm(*UiContext::current().staff, *UiContext::current().strings,
-                   *UiContext::current().time, parent) {}
 
 EndShiftForm::EndShiftForm(StaffStore& staff, const StringLookup& strings, const TimeSource& time,
                            QObject* parent)

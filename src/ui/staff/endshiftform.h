@@ -15,6 +15,7 @@ class TimeSource;
 class EndShiftForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(QString shiftId READ shiftId NOTIFY formChanged)
     Q_PROPERTY(bool exists READ exists NOTIFY formChanged)
     Q_PROPERTY(QString name READ name NOTIFY formChanged)
@@ -33,7 +34,6 @@ class EndShiftForm : public QObject {
     Q_PROPERTY(QString payText READ payText NOTIFY formChanged)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY formChanged)
 public:
-    explicit EndShiftForm(QObject* parent = nullptr);
     EndShiftForm(StaffStore& staff, const StringLookup& strings, const TimeSource& time,
                  QObject* parent = nullptr);
 

@@ -3,12 +3,8 @@
 #include "records/staff/staffstore.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-StaffForm::StaffForm(QObject* parent)
-    : StaffForm(*UiContext::current().staff, *UiContext::current().strings, parent) {}
 
 StaffForm::StaffForm(StaffStore& staff, const StringLookup& strings, QObject* parent)
     : QObject(parent), m_staff(staff), m_strings(strings) {

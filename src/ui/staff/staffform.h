@@ -13,6 +13,7 @@ class StringLookup;
 class StaffForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     // The member being edited; "" while adding.
     Q_PROPERTY(QString memberId READ memberId NOTIFY formChanged)
     Q_PROPERTY(QString name MEMBER m_name NOTIFY formChanged)
@@ -25,7 +26,6 @@ class StaffForm : public QObject {
     Q_PROPERTY(QString rateError READ rateError NOTIFY formChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY formChanged)
 public:
-    explicit StaffForm(QObject* parent = nullptr);
     StaffForm(StaffStore& staff, const StringLookup& strings, QObject* parent = nullptr);
 
     QString memberId() const { return m_memberId; }

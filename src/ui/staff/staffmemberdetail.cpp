@@ -1,28 +1,23 @@
 #include "ui/staff/staffmemberdetail.h"
 
-#include <QVariantMap>
 
 #include "engine/timesource.h"
 #include "records/staff/staffstore.h"
+#include "ui/staff/staffrows.h"
 #include "ui/text/recordtexts.h"
 #include "ui/staff/staffscreenmodel.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
 
 namespace {
-const StaffMember kNobody{};
+const StaffMember kNoMember{};
 const StaffMember& memberOf(const StaffStore& staff, const QString& id) {
     const StaffMember* m = staff.member(id);
-    return m ? *m : kNobody;
+    return m ? *m : kNoMember;
 }
 }  // namespace
-
-StaffMemberDetail::StaffMemberDetail(QObject* parent)
-    : StaffMemberDetail(*UiContext::current().staff, *UiContext::current().strings,
-                        *UiContext::current().time, parent) {}
 
 StaffMemberDetail::StaffMemberDetail(StaffStore& staff, const StringLookup& strings,
                                      const TimeSource& time, QObject* parent)
@@ -111,18 +106,11 @@ QVariantList StaffMemberDetail::shifts() const {
         } else if (s.manualHours) {
             status = staffpay::plainNumber(*s.manualHours) + QStringLiteral("ч (ручной ввод)");
         }
-        list.append(QVariantMap{
-            {QStringLiteral("shiftId"), s.id},
-            {QStringLiteral("dateText"), recordtexts::date(s.startedAt)},
-            {QStringLiteral("timeText"), recordtexts::timeOfDay(s.startedAt)},
-            {QStringLiteral("tournamentName"), s.tournamentName},
-            {QStringLiteral("open"), s.isOpen()},
-            {QStringLiteral("statusText"), status},
-            {QStringLiteral("durationText"),
-             staffpay::elapsedText(s.endedAt.value_or(now) - s.startedAt)},
-            {QStringLiteral("earningsText"),
-             !s.isOpen() && s.earnings > 0 ? recordtexts::money(s.earnings) : QString()},
-        });
+        list.append(QVariant::fromValue(MemberShiftLine{
+            s.id, recordtexts::date(s.startedAt), recordtexts::timeOfDay(s.startedAt),
+            s.tournamentName, s.isOpen(), status,
+            staffpay::elapsedText(s.endedAt.value_or(now) - s.startedAt),
+            !s.isOpen() && s.earnings > 0 ? recordtexts::money(s.earnings) : QString()}));
     }
     return list;
 }

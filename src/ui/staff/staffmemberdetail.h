@@ -16,6 +16,7 @@ class TimeSource;
 class StaffMemberDetail : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(QString memberId READ memberId WRITE setMemberId NOTIFY memberIdChanged)
     Q_PROPERTY(bool exists READ exists NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
@@ -34,7 +35,6 @@ class StaffMemberDetail : public QObject {
     // earningsText} per shift, latest start first.
     Q_PROPERTY(QVariantList shifts READ shifts NOTIFY changed)
 public:
-    explicit StaffMemberDetail(QObject* parent = nullptr);
     StaffMemberDetail(StaffStore& staff, const StringLookup& strings, const TimeSource& time,
                       QObject* parent = nullptr);
 

@@ -1,20 +1,15 @@
 #include "ui/staff/staffscreenmodel.h"
 
-#include <QVariantMap>
 
 #include "engine/structure/tournamentstore.h"
 #include "engine/timesource.h"
 #include "records/staff/staffstore.h"
+#include "ui/staff/staffrows.h"
 #include "ui/text/recordtexts.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
-#include "ui/uicontext.h"
 
 namespace tablemark {
-
-StaffScreenModel::StaffScreenModel(QObject* parent)
-    : StaffScreenModel(*UiContext::current().staff, *UiContext::current().tournamentStore,
-                       *UiContext::current().strings, *UiContext::current().time, parent) {}
 
 StaffScreenModel::StaffScreenModel(StaffStore& staff, TournamentStore& tournament,
                                    const StringLookup& strings, const TimeSource& time,
@@ -150,15 +145,10 @@ QVariantList StaffScreenModel::openShifts() const {
         if (!m) {
             continue;
         }
-        list.append(QVariantMap{
-            {QStringLiteral("shiftId"), s.id},
-            {QStringLiteral("memberId"), m->id},
-            {QStringLiteral("name"), m->name},
-            {QStringLiteral("initial"), recordtexts::initial(m->name)},
-            {QStringLiteral("roleKey"), stafftexts::roleKey(m->role)},
-            {QStringLiteral("roleLabel"), stafftexts::roleLabel(m_strings, m->role)},
-            {QStringLiteral("elapsedText"), staffpay::elapsedText(m_time.now() - s.startedAt)},
-        });
+        list.append(QVariant::fromValue(OpenShiftLine{
+            s.id, m->id, m->name, recordtexts::initial(m->name), stafftexts::roleKey(m->role),
+            stafftexts::roleLabel(m_strings, m->role),
+            staffpay::elapsedText(m_time.now() - s.startedAt)}));
     }
     return list;
 }

@@ -18,9 +18,11 @@ class TournamentStore;
 // The staff tab's list: the members matching the search grouped by role (managers,
 // administrators, dealers), the open shifts, and starting a shift. While a shift is open the
 // elapsed times move on every 30 seconds.
-class StaffScreenModel : public RowSyncModel {
+// (The base is named in full: the QML type registrar finds it only so.)
+class StaffScreenModel : public tablemark::RowSyncModel {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by Backends")
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool hasMembers READ hasMembers NOTIFY rowsChanged)
     Q_PROPERTY(int count READ count NOTIFY rowsChanged)
@@ -44,7 +46,6 @@ public:
         GroupStartRole,
     };
 
-    explicit StaffScreenModel(QObject* parent = nullptr);
     StaffScreenModel(StaffStore& staff, TournamentStore& tournament, const StringLookup& strings,
                      const TimeSource& time, QObject* parent = nullptr);
 

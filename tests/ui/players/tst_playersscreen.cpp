@@ -6,6 +6,7 @@
 #include "ui/players/playerslistmodel.h"
 #include "ui/players/playersscreenmodel.h"
 #include "ui/text/stringlookup.h"
+#include "ui/players/playerrows.h"
 
 namespace tablemark::test {
 namespace {
@@ -43,7 +44,7 @@ protected:
     QStringList suggested(const QString& text) {
         QStringList ids;
         for (const QVariant& line : screen().suggestions(text)) {
-            ids.append(line.toMap().value("id").toString());
+            ids.append(line.value<PlayerSuggestion>().id);
         }
         return ids;
     }
@@ -63,9 +64,9 @@ protected:
 TEST_F(PlayersScreenTest, SuggestionsLeaveOutRegisteredDatabasePlayers) {
     EXPECT_EQ(suggested("  ан "), QStringList({"db1", "db2"}));
     EXPECT_TRUE(suggested("   ").isEmpty());
-    const QVariantMap first = screen().suggestions("анна").at(0).toMap();
-    EXPECT_EQ(first.value("initial").toString(), "А");
-    EXPECT_EQ(first.value("nickname").toString(), "Ас");
+    const auto first = screen().suggestions("анна").at(0).value<PlayerSuggestion>();
+    EXPECT_EQ(first.initial, "А");
+    EXPECT_EQ(first.nickname, "Ас");
 
     screen().addFromDatabase("Анна Коваленко", "db1");
     EXPECT_EQ(s().players.players().back().dbPlayerId, QString("db1"));

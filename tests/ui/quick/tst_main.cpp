@@ -25,6 +25,7 @@ public slots:
             m_context = std::make_unique<tablemark::AppContext>(m_data.path());
             m_hooks = std::make_unique<tablemark::UiTestHooks>(*m_context);
         }
+        m_context->furnish(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("hooks"), m_hooks.get());
     }
     void cleanupTestCase() {

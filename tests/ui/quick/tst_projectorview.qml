@@ -10,21 +10,21 @@ TestCase {
     visible: true
     when: windowShown
 
-    ProjectorView { id: view }
+    readonly property ProjectorView projector: Backends.projectorView(testCase)
     TournamentFace {
         id: tournament
         anchors.fill: parent
-        visible: !view.content.empty && !view.content.cash
-        view: view
+        visible: !testCase.projector.content.empty && !testCase.projector.content.cash
+        view: testCase.projector
     }
     CashFace {
         id: cash
         anchors.fill: parent
-        visible: view.content.cash
-        view: view
+        visible: testCase.projector.content.cash
+        view: testCase.projector
     }
-    SignalSpy { id: contentSpy; target: view; signalName: "contentChanged" }
-    SignalSpy { id: clockSpy; target: view; signalName: "clockChanged" }
+    SignalSpy { id: contentSpy; target: testCase.projector; signalName: "contentChanged" }
+    SignalSpy { id: clockSpy; target: testCase.projector; signalName: "clockChanged" }
 
     function level(sb, ante, type) {
         return { "id": "l" + sb, "type": type || "blind", "smallBlind": sb, "bigBlind": sb * 2,
@@ -42,34 +42,34 @@ TestCase {
     function child(name) { return findChild(testCase, name) }
 
     function test_aSnapshotIsDrawnAndRepeatsChangeNothing() {
-        verify(view.content.empty, "the initial snapshot has no levels")
-        view.show(snapshot({}))
+        verify(testCase.projector.content.empty, "the initial snapshot has no levels")
+        testCase.projector.show(snapshot({}))
         compare(child("projectorClock").text, "07:30")
         compare(child("projectorBlinds").text, "200 / 400")
         compare(child("projectorTitle").text, "Пятниця")
         verify(Qt.colorEqual(child("projectorTitle").color, "#3b82f6"))
         contentSpy.clear()
         clockSpy.clear()
-        view.show(snapshot({}))
+        testCase.projector.show(snapshot({}))
         compare(contentSpy.count, 0)
         compare(clockSpy.count, 0)
         // Another tenth of a second: the ring moves, the text does not.
-        view.show(snapshot({ "timeRemainingMs": 449900 }))
+        testCase.projector.show(snapshot({ "timeRemainingMs": 449900 }))
         compare(contentSpy.count, 0)
         compare(clockSpy.count, 0)
     }
 
     function test_warningAndAlarmColours() {
-        view.show(snapshot({ "timeRemainingMs": 60000 }))
+        testCase.projector.show(snapshot({ "timeRemainingMs": 60000 }))
         verify(Qt.colorEqual(child("projectorClock").color, Theme.projectorYellow))
-        view.show(snapshot({ "timeRemainingMs": 30000 }))
+        testCase.projector.show(snapshot({ "timeRemainingMs": 30000 }))
         verify(Qt.colorEqual(child("projectorClock").color, Theme.projectorRed))
-        view.show(snapshot({ "timeRemainingMs": 0 }))
+        testCase.projector.show(snapshot({ "timeRemainingMs": 0 }))
         verify(Qt.colorEqual(child("projectorClock").color, Theme.white))
     }
 
     function test_cashLayout() {
-        view.show({ "gameMode": "cash", "sessionElapsedMs": 3723000, "cashSmallBlind": 1,
+        testCase.projector.show({ "gameMode": "cash", "sessionElapsedMs": 3723000, "cashSmallBlind": 1,
                     "cashBigBlind": 2, "playersIn": 7, "isOnBreak": true, "timeToNextBreakMs": 60000 })
         verify(cash.visible)
         verify(!tournament.visible)
@@ -78,22 +78,22 @@ TestCase {
     }
 
     function test_theBackgroundIsPaledAndAnEmptyOneClearsIt() {
-        view.show(snapshot({}))
-        view.showBackground("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==")
-        tryVerify(() => view.picture.startsWith("image://projectorpicture/"))
+        testCase.projector.show(snapshot({}))
+        testCase.projector.showBackground("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==")
+        tryVerify(() => testCase.projector.picture.startsWith("image://projectorpicture/"))
         const picture = findChild(tournament, "projectorPicture")
         tryCompare(picture, "status", Image.Ready)
         verify(picture.visible)
-        view.showBackground("")
-        compare(view.picture, "")
+        testCase.projector.showBackground("")
+        compare(testCase.projector.picture, "")
         verify(!picture.visible)
-        view.showBackground("data:text/plain;base64,aGVsbG8=")
+        testCase.projector.showBackground("data:text/plain;base64,aGVsbG8=")
         wait(100)
-        compare(view.picture, "", "no picture for what is no picture")
+        compare(testCase.projector.picture, "", "no picture for what is no picture")
     }
 
     function test_pastTheEndIsTheEmptyScreen() {
-        view.show(snapshot({ "currentLevelIndex": 3 }))
-        verify(view.content.empty)
+        testCase.projector.show(snapshot({ "currentLevelIndex": 3 }))
+        verify(testCase.projector.content.empty)
     }
 }

@@ -12,6 +12,8 @@
 #include "ui/history/historyscreenmodel.h"
 #include "ui/history/sessiondetail.h"
 #include "ui/text/stringlookup.h"
+#include "ui/components/moneyline.h"
+#include "ui/history/sessionrows.h"
 
 namespace tablemark::test {
 namespace {
@@ -115,26 +117,25 @@ TEST_F(HistoryModelsTest, TheDetailShowsOnlyTheMoneyLinesThatApply) {
     detail.setSessionId("s1");
     QStringList labels;
     for (const QVariant& line : detail.summaryLines()) {
-        labels << line.toMap().value("label").toString();
+        labels << line.value<MoneyLine>().label;
     }
     EXPECT_EQ(labels, (QStringList{"Общий фонд", "Чистый фонд", "Основной фонд", "Призовой фонд"}));
     // The profit, item by item: nothing but the 0 fee and the 900 prize the pool paid in full.
     QStringList profit;
     for (const QVariant& line : detail.profitLines()) {
-        profit << line.toMap().value("label").toString() + " " +
-                      line.toMap().value("value").toString();
+        profit << line.value<MoneyLine>().label + " " + line.value<MoneyLine>().value;
     }
     EXPECT_EQ(profit, (QStringList{"Клубный сбор 0₴", "Прибыль клуба 0₴"}));
     EXPECT_EQ(detail.profitText(), "0₴");
     EXPECT_FALSE(detail.bountyColumn());
     EXPECT_TRUE(detail.staffLines().isEmpty()) << "a session without staff has no staff card";
-    const QVariantMap first = detail.payouts().front().toMap();
-    EXPECT_EQ(first.value("name").toString(), "Winner");
-    EXPECT_EQ(first.value("amountText").toString(), "900₴");
-    const QVariantMap loser = detail.results()[1].toMap();
-    EXPECT_EQ(loser.value("placeText").toString(), "#2");
-    EXPECT_EQ(loser.value("balanceText").toString(), "-300₴");
-    EXPECT_EQ(detail.results()[0].toMap().value("balanceText").toString(), "+600₴");
+    const auto first = detail.payouts().front().value<PayoutLine>();
+    EXPECT_EQ(first.name, "Winner");
+    EXPECT_EQ(first.amountText, "900₴");
+    const auto loser = detail.results()[1].value<ResultRow>();
+    EXPECT_EQ(loser.placeText, "#2");
+    EXPECT_EQ(loser.balanceText, "-300₴");
+    EXPECT_EQ(detail.results()[0].value<ResultRow>().balanceText, "+600₴");
 }
 
 TEST_F(HistoryModelsTest, NotesAreSavedOnlyWhenChangedAndDeletingEmptiesTheDetail) {
@@ -221,7 +222,7 @@ TEST_F(HistoryModelsTest, TheFinishFormGivesPlacesAndPreviewsThePay) {
     form.toggle(id(0), 2);
     ASSERT_EQ(form.rows().size(), 3u);
     const auto stateOf = [&](std::size_t row, int place) {
-        return form.rows()[row].places[place - 1].toMap().value("state");
+        return form.rows()[row].places[place - 1].value<PlaceButton>().state;
     };
     EXPECT_EQ(stateOf(0, 2), 1);
     EXPECT_EQ(stateOf(1, 2), 2) << "another player's place is greyed";
@@ -229,9 +230,9 @@ TEST_F(HistoryModelsTest, TheFinishFormGivesPlacesAndPreviewsThePay) {
     form.toggle(id(2), 3);
     EXPECT_TRUE(form.canConfirm());
 
-    const QVariantMap line = form.staffLines().front().toMap();
-    EXPECT_EQ(line.value("elapsed").toString(), "2ч 5м");
-    EXPECT_EQ(line.value("pay").toString(), "208₴");
+    const auto line = form.staffLines().front().value<ShiftPayLine>();
+    EXPECT_EQ(line.elapsed, "2ч 5м");
+    EXPECT_EQ(line.pay, "208₴");
     EXPECT_EQ(form.totalPayText(), "208₴");
 
     // Eliminating a player while the dialog is open starts the places afresh.

@@ -10,6 +10,8 @@
 #include "ui/staff/staffform.h"
 #include "ui/staff/staffscreenmodel.h"
 #include "ui/text/stringlookup.h"
+#include "ui/database/playergameline.h"
+#include "ui/staff/staffrows.h"
 
 namespace tablemark::test {
 namespace {
@@ -104,8 +106,8 @@ TEST_F(RecordModelsTest, APlayersDetailFiguresAndEdits) {
     EXPECT_EQ(detail.pointsText(), "12 за игры");
     const QVariantList games = detail.games();
     ASSERT_EQ(games.size(), 4);
-    EXPECT_EQ(games[0].toMap()["placeText"], "—") << "place 0 is no place; newest first";
-    EXPECT_TRUE(games[1].toMap()["infoText"].toString().endsWith("| 9 игроков | 2 ребай"));
+    EXPECT_EQ(games[0].value<PlayerGameLine>().placeText, "—") << "place 0 is no place; newest first";
+    EXPECT_TRUE(games[1].value<PlayerGameLine>().infoText.endsWith("| 9 игроков | 2 ребай"));
 
     detail.adjust("-3");
     EXPECT_EQ(detail.rating(), 9);
@@ -143,7 +145,7 @@ TEST_F(RecordModelsTest, StaffAreGroupedByRoleAndSearchedByNameOrPhone) {
     EXPECT_EQ(staff.shifts()[0].tournamentName, "Friday");
     EXPECT_EQ(list.onShiftText(), "На смене: 1");
     time.advance(125 * 60'000);
-    EXPECT_EQ(list.openShifts()[0].toMap()["elapsedText"], QString::fromUtf8("2ч 5м"));
+    EXPECT_EQ(list.openShifts()[0].value<OpenShiftLine>().elapsedText, QString::fromUtf8("2ч 5м"));
 }
 
 TEST_F(RecordModelsTest, TheStaffFormReadsRatesWithACommaAndRefusesNegatives) {

@@ -12,6 +12,7 @@
 #include "ui/setup/structureeditor.h"
 #include "ui/setup/templatelibrary.h"
 #include "ui/text/stringlookup.h"
+#include "ui/setup/templaterows.h"
 
 namespace tablemark::test {
 namespace {
@@ -248,15 +249,15 @@ TEST_F(SetupTest, TemplatesAreSavedTrimmedAndLoadedWithTheirSettings) {
 
     const QVariantList cards = library().cards();
     ASSERT_EQ(cards.size(), 2);
-    const QVariantMap euro = cards[1].toMap();
-    EXPECT_EQ(euro["summary"].toString(), "1 уровней | ~30мин");
-    EXPECT_EQ(euro["blindRange"].toString(), "50/100 → 50/100");
-    EXPECT_EQ(euro["buyIn"].toString(), "Бай-ин: 300€");
-    EXPECT_EQ(cards[0].toMap()["buyIn"].toString(), "Бай-ин: 200$");
-    EXPECT_EQ(cards[0].toMap()["summary"].toString(), "17 уровней | ~4ч 45мин");
-    const QVariantMap preview = library().preview(euroId);
-    EXPECT_EQ(preview["summary"].toString(), "1 уровней | ~30мин | 50/100 → 50/100");
-    EXPECT_TRUE(preview["settings"].toString().startsWith("Бай-ин: 300€"));
+    const auto euro = cards[1].value<TemplateCard>();
+    EXPECT_EQ(euro.summary, "1 уровней | ~30мин");
+    EXPECT_EQ(euro.blindRange, "50/100 → 50/100");
+    EXPECT_EQ(euro.buyIn, "Бай-ин: 300€");
+    EXPECT_EQ(cards[0].value<TemplateCard>().buyIn, "Бай-ин: 200$");
+    EXPECT_EQ(cards[0].value<TemplateCard>().summary, "17 уровней | ~4ч 45мин");
+    const TemplatePreview preview = library().preview(euroId);
+    EXPECT_EQ(preview.summary, "1 уровней | ~30мин | 50/100 → 50/100");
+    EXPECT_TRUE(preview.settings.startsWith("Бай-ин: 300€"));
 
     s().tournament.finalizePrizes();
     s().timer.skipToLevel(4, level(4).durationMs());

@@ -1,0 +1,162 @@
+#include "ui/backends.h"
+
+#include <QDebug>
+#include <QQmlEngine>
+
+#include "ui/components/savefileform.h"
+#include "ui/database/databasescreenmodel.h"
+#include "ui/database/dbplayerdetail.h"
+#include "ui/floor/icmcalculator.h"
+#include "ui/history/finishform.h"
+#include "ui/history/historyscreenmodel.h"
+#include "ui/history/sessiondetail.h"
+#include "ui/projector/projectorview.h"
+#include "ui/reports/reportsscreenmodel.h"
+#include "ui/settings/datapanel.h"
+#include "ui/settings/preferencesform.h"
+#include "ui/setup/backgroundpicker.h"
+#include "ui/setup/rebuytypesmodel.h"
+#include "ui/setup/settingsformmodel.h"
+#include "ui/setup/structureeditor.h"
+#include "ui/setup/templatelibrary.h"
+#include "ui/staff/endshiftform.h"
+#include "ui/staff/staffform.h"
+#include "ui/staff/staffmemberdetail.h"
+#include "ui/staff/staffscreenmodel.h"
+
+namespace tablemark {
+
+Backends* Backends::create(QQmlEngine* engine, QJSEngine*) {
+    // Owned by the engine, which asked for it.
+    return new Backends(UiContext::of(engine));
+}
+
+bool Backends::furnished(const char* what) const {
+    if (m_ui.bridge == nullptr) {
+        qWarning().noquote() << "[ui] no" << what << "in a view the application did not furnish";
+        return false;
+    }
+    return true;
+}
+
+SaveFileForm* Backends::saveFileForm(QObject* owner) const {
+    return furnished("save dialog") ? new SaveFileForm(*m_ui.settingsStore, owner) : nullptr;
+}
+
+IcmCalculator* Backends::icmCalculator(QObject* owner) const {
+    return furnished("ICM calculator")
+               ? new IcmCalculator(*m_ui.playersStore, *m_ui.tournamentStore, owner)
+               : nullptr;
+}
+
+ProjectorView* Backends::projectorView(QObject* owner) const {
+    // Without the application the view is drawn from the snapshots it is given.
+    return new ProjectorView(m_ui.bridge, owner);
+}
+
+StructureEditor* Backends::structureEditor(QObject* owner) const {
+    return furnished("structure editor")
+               ? new StructureEditor(*m_ui.tournamentStore, *m_ui.timerStore, *m_ui.strings,
+                                     *m_ui.ids, *m_ui.notices, owner)
+               : nullptr;
+}
+
+TemplateLibrary* Backends::templateLibrary(QObject* owner) const {
+    return furnished("template library")
+               ? new TemplateLibrary(*m_ui.tournamentStore, *m_ui.strings, *m_ui.ids,
+                                     *m_ui.userFiles, *m_ui.notices, *m_ui.floor, owner)
+               : nullptr;
+}
+
+SettingsFormModel* Backends::settingsForm(QObject* owner) const {
+    return furnished("settings form")
+               ? new SettingsFormModel(*m_ui.tournamentStore, *m_ui.strings, owner)
+               : nullptr;
+}
+
+RebuyTypesModel* Backends::rebuyTypes(QObject* owner) const {
+    return furnished("rebuy types")
+               ? new RebuyTypesModel(*m_ui.tournamentStore, *m_ui.strings, *m_ui.ids,
+                                     *m_ui.notices, owner)
+               : nullptr;
+}
+
+BackgroundPicker* Backends::backgroundPicker(QObject* owner) const {
+    return furnished("background picker")
+               ? new BackgroundPicker(*m_ui.tournamentStore, *m_ui.bridge, *m_ui.userFiles,
+                                      *m_ui.strings, owner)
+               : nullptr;
+}
+
+PreferencesForm* Backends::preferencesForm(QObject* owner) const {
+    return furnished("preferences form")
+               ? new PreferencesForm(*m_ui.settingsStore, *m_ui.languageStore,
+                                     *m_ui.tournamentStore, *m_ui.bridge, *m_ui.userFiles,
+                                     m_ui.soundPlayer, *m_ui.notices, *m_ui.strings, owner)
+               : nullptr;
+}
+
+DataPanel* Backends::dataPanel(QObject* owner) const {
+    return furnished("data panel")
+               ? new DataPanel({*m_ui.history, *m_ui.database, *m_ui.staff, *m_ui.tournamentStore},
+                               m_ui.finisher, *m_ui.bridge, *m_ui.notices, *m_ui.strings, owner)
+               : nullptr;
+}
+
+DatabaseScreenModel* Backends::databaseScreen(QObject* owner) const {
+    return furnished("player database")
+               ? new DatabaseScreenModel(*m_ui.database, *m_ui.strings, owner)
+               : nullptr;
+}
+
+DbPlayerDetail* Backends::dbPlayerDetail(QObject* owner) const {
+    return furnished("player detail") ? new DbPlayerDetail(*m_ui.database, owner) : nullptr;
+}
+
+StaffScreenModel* Backends::staffScreen(QObject* owner) const {
+    return furnished("staff list") ? new StaffScreenModel(*m_ui.staff, *m_ui.tournamentStore,
+                                                          *m_ui.strings, *m_ui.time, owner)
+                                   : nullptr;
+}
+
+StaffMemberDetail* Backends::staffMemberDetail(QObject* owner) const {
+    return furnished("staff member detail")
+               ? new StaffMemberDetail(*m_ui.staff, *m_ui.strings, *m_ui.time, owner)
+               : nullptr;
+}
+
+StaffForm* Backends::staffForm(QObject* owner) const {
+    return furnished("staff form") ? new StaffForm(*m_ui.staff, *m_ui.strings, owner) : nullptr;
+}
+
+EndShiftForm* Backends::endShiftForm(QObject* owner) const {
+    return furnished("end of shift form")
+               ? new EndShiftForm(*m_ui.staff, *m_ui.strings, *m_ui.time, owner)
+               : nullptr;
+}
+
+HistoryScreenModel* Backends::historyScreen(QObject* owner) const {
+    return furnished("history list") ? new HistoryScreenModel(*m_ui.history, *m_ui.strings, owner)
+                                     : nullptr;
+}
+
+SessionDetail* Backends::sessionDetail(QObject* owner) const {
+    return furnished("game detail") ? new SessionDetail(*m_ui.history, *m_ui.strings,
+                                                        *m_ui.userFiles, *m_ui.notices, owner)
+                                    : nullptr;
+}
+
+FinishForm* Backends::finishForm(QObject* owner) const {
+    return furnished("finish form")
+               ? new FinishForm(*m_ui.playersStore, *m_ui.tournamentStore, *m_ui.timerStore,
+                                *m_ui.staff, *m_ui.finisher, *m_ui.strings, *m_ui.time, owner)
+               : nullptr;
+}
+
+ReportsScreenModel* Backends::reportsScreen(QObject* owner) const {
+    return furnished("reports") ? new ReportsScreenModel(*m_ui.history, *m_ui.staff, *m_ui.database,
+                                                         *m_ui.strings, *m_ui.time, owner)
+                                : nullptr;
+}
+
+}  // namespace tablemark

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqml.h>
+
+#include "ui/uicontext.h"
+
+Q_MOC_INCLUDE("ui/components/savefileform.h")
+Q_MOC_INCLUDE("ui/database/databasescreenmodel.h")
+Q_MOC_INCLUDE("ui/database/dbplayerdetail.h")
+Q_MOC_INCLUDE("ui/floor/icmcalculator.h")
+Q_MOC_INCLUDE("ui/history/finishform.h")
+Q_MOC_INCLUDE("ui/history/historyscreenmodel.h")
+Q_MOC_INCLUDE("ui/history/sessiondetail.h")
+Q_MOC_INCLUDE("ui/projector/projectorview.h")
+Q_MOC_INCLUDE("ui/reports/reportsscreenmodel.h")
+Q_MOC_INCLUDE("ui/settings/datapanel.h")
+Q_MOC_INCLUDE("ui/settings/preferencesform.h")
+Q_MOC_INCLUDE("ui/setup/backgroundpicker.h")
+Q_MOC_INCLUDE("ui/setup/rebuytypesmodel.h")
+Q_MOC_INCLUDE("ui/setup/settingsformmodel.h")
+Q_MOC_INCLUDE("ui/setup/structureeditor.h")
+Q_MOC_INCLUDE("ui/setup/templatelibrary.h")
+Q_MOC_INCLUDE("ui/staff/endshiftform.h")
+Q_MOC_INCLUDE("ui/staff/staffform.h")
+Q_MOC_INCLUDE("ui/staff/staffmemberdetail.h")
+Q_MOC_INCLUDE("ui/staff/staffscreenmodel.h")
+
+namespace tablemark {
+
+class BackgroundPicker;
+class DataPanel;
+class DatabaseScreenModel;
+class DbPlayerDetail;
+class EndShiftForm;
+class FinishForm;
+class HistoryScreenModel;
+class IcmCalculator;
+class PreferencesForm;
+class ProjectorView;
+class RebuyTypesModel;
+class ReportsScreenModel;
+class SaveFileForm;
+class SessionDetail;
+class SettingsFormModel;
+class StaffForm;
+class StaffMemberDetail;
+class StaffScreenModel;
+class StructureEditor;
+class TemplateLibrary;
+
+// Makes the forms and screen models a view creates for itself, from the stores of the engine
+// the view runs in: `readonly property FinishForm form: Backends.finishForm(dialog)`. Each is
+// a child of `owner` and goes with it. An engine the application has not furnished (a tool
+// drawing the projector alone) gets a projector view drawn from what it is given, and nothing
+// else.
+class Backends : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit Backends(const UiContext& context) : m_ui(context) {}
+    static Backends* create(QQmlEngine* engine, QJSEngine*);
+
+    Q_INVOKABLE tablemark::SaveFileForm* saveFileForm(QObject* owner) const;
+    Q_INVOKABLE tablemark::IcmCalculator* icmCalculator(QObject* owner) const;
+    Q_INVOKABLE tablemark::ProjectorView* projectorView(QObject* owner) const;
+    // Setup.
+    Q_INVOKABLE tablemark::StructureEditor* structureEditor(QObject* owner) const;
+    Q_INVOKABLE tablemark::TemplateLibrary* templateLibrary(QObject* owner) const;
+    Q_INVOKABLE tablemark::SettingsFormModel* settingsForm(QObject* owner) const;
+    Q_INVOKABLE tablemark::RebuyTypesModel* rebuyTypes(QObject* owner) const;
+    Q_INVOKABLE tablemark::BackgroundPicker* backgroundPicker(QObject* owner) const;
+    // Settings.
+    Q_INVOKABLE tablemark::PreferencesForm* preferencesForm(QObject* owner) const;
+    Q_INVOKABLE tablemark::DataPanel* dataPanel(QObject* owner) const;
+    // The club's records.
+    Q_INVOKABLE tablemark::DatabaseScreenModel* databaseScreen(QObject* owner) const;
+    Q_INVOKABLE tablemark::DbPlayerDetail* dbPlayerDetail(QObject* owner) const;
+    Q_INVOKABLE tablemark::StaffScreenModel* staffScreen(QObject* owner) const;
+    Q_INVOKABLE tablemark::StaffMemberDetail* staffMemberDetail(QObject* owner) const;
+    Q_INVOKABLE tablemark::StaffForm* staffForm(QObject* owner) const;
+    Q_INVOKABLE tablemark::EndShiftForm* endShiftForm(QObject* owner) const;
+    Q_INVOKABLE tablemark::HistoryScreenModel* historyScreen(QObject* owner) const;
+    Q_INVOKABLE tablemark::SessionDetail* sessionDetail(QObject* owner) const;
+    Q_INVOKABLE tablemark::FinishForm* finishForm(QObject* owner) const;
+    Q_INVOKABLE tablemark::ReportsScreenModel* reportsScreen(QObject* owner) const;
+
+private:
+    // Whether the engine was furnished; says so in the log when it was not.
+    bool furnished(const char* what) const;
+
+    const UiContext m_ui;
+};
+
+}  // namespace tablemark
