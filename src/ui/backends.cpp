@@ -75,10 +75,9 @@ SettingsFormModel* Backends::settingsForm(QObject* owner) const {
 }
 
 RebuyTypesModel* Backends::rebuyTypes(QObject* owner) const {
-    return furnished("rebuy types")
-               ? new RebuyTypesModel(*m_ui.tournamentStore, *m_ui.strings, *m_ui.ids,
-                                     *m_ui.notices, owner)
-               : nullptr;
+    return furnished("rebuy types") ? new RebuyTypesModel(*m_ui.tournamentStore, *m_ui.strings,
+                                                          *m_ui.ids, *m_ui.notices, owner)
+                                    : nullptr;
 }
 
 BackgroundPicker* Backends::backgroundPicker(QObject* owner) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqml.h>
+#include <QObject>
 
 #include "ui/uicontext.h"
 

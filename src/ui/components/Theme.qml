@@ -66,6 +66,10 @@ QtObject {
         default: return text
         }
     }
+    // A money line's label: muted on a plain line, else in its amount's colour.
+    function moneyLabelTone(tone) {
+        return tone === MoneyTone.Plain ? textMuted : moneyTone(tone)
+    }
     readonly property color white: "#ffffff"
     // Text on an accent fill: dark, so it reads at 4.5 : 1 or better on every accent.
     readonly property color textOnAccent: "#04140d"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
 
 namespace tablemark {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QtQml/qqml.h>
+#include <QString>
 #include "engine/kinds.h"
 #include "ui/frame/tabs.h"
 

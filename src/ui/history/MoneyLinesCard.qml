@@ -32,7 +32,7 @@ Card {
                 AppText {
                     Layout.fillWidth: true
                     text: moneyLine.modelData.label
-                    color: moneyLine.modelData.tone === MoneyTone.Plain ? Theme.textMuted : moneyLine.tone
+                    color: Theme.moneyLabelTone(moneyLine.modelData.tone)
                     font.weight: moneyLine.modelData.bold ? Font.Bold : Font.Normal
                 }
                 AppText {

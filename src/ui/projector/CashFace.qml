@@ -5,7 +5,7 @@ import Tablemark
 Item {
     id: face
     property ProjectorView view
-    readonly property var c: view.content
+    readonly property projectorContent c: view.content
     readonly property real unit: Math.min(width / 1920, height / 1080)
     readonly property color accent: c.accent
 

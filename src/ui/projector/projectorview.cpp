@@ -16,49 +16,42 @@ namespace tablemark {
 
 namespace {
 
-QVariantMap contentOf(const ProjectorFace& f) {
-    QVariantList types;
+ProjectorContent contentOf(const ProjectorFace& f) {
+    ProjectorContent c;
     for (const ProjectorFace::TypeRow& t : f.types) {
-        types.append(QVariantMap{{QStringLiteral("isAddon"), t.isAddon},
-                                 {QStringLiteral("name"), t.name},
-                                 {QStringLiteral("price"), t.price},
-                                 {QStringLiteral("chips"), t.chips}});
+        c.types.append(QVariant::fromValue(ProjectorTypeLine{t.isAddon, t.name, t.price, t.chips}));
     }
-    QVariantList prizes;
     for (const ProjectorFace::PrizeRow& p : f.prizes) {
-        prizes.append(QVariantMap{{QStringLiteral("place"), p.place},
-                                  {QStringLiteral("amount"), p.amount},
-                                  {QStringLiteral("rank"), p.rank}});
+        c.prizes.append(QVariant::fromValue(ProjectorPrizeLine{p.place, p.amount, p.rank}));
     }
-    return {{QStringLiteral("empty"), f.empty},
-            {QStringLiteral("cash"), f.cash},
-            {QStringLiteral("accent"), f.accent},
-            {QStringLiteral("title"), f.title},
-            {QStringLiteral("round"), f.round},
-            {QStringLiteral("totalEntries"), f.totalEntries},
-            {QStringLiteral("playersIn"), f.playersIn},
-            {QStringLiteral("rebuys"), f.rebuys},
-            {QStringLiteral("addons"), f.addons},
-            {QStringLiteral("lateReg"), f.lateReg},
-            {QStringLiteral("registrationClosed"), f.registrationClosed},
-            {QStringLiteral("types"), types},
-            {QStringLiteral("centre"), static_cast<int>(f.centre)},
-            {QStringLiteral("blinds"), f.blinds},
-            {QStringLiteral("ante"), f.ante},
-            {QStringLiteral("next"), f.next},
-            {QStringLiteral("nextAnte"), f.nextAnte},
-            {QStringLiteral("prizesShown"), f.prizesShown},
-            {QStringLiteral("prizes"), prizes},
-            {QStringLiteral("nextBreak"), f.nextBreak},
-            {QStringLiteral("avgStack"), f.avgStack},
-            {QStringLiteral("chips"), f.chips},
-            {QStringLiteral("potCaption"), f.potCaption},
-            {QStringLiteral("pot"), f.pot},
-            {QStringLiteral("sessionTime"), f.sessionTime},
-            {QStringLiteral("cashBlinds"), f.cashBlinds},
-            {QStringLiteral("onBreak"), f.onBreak},
-            {QStringLiteral("toBreak"), f.toBreak},
-            {QStringLiteral("breakLeft"), f.breakLeft}};
+    c.empty = f.empty;
+    c.cash = f.cash;
+    c.accent = f.accent;
+    c.title = f.title;
+    c.round = f.round;
+    c.totalEntries = f.totalEntries;
+    c.playersIn = f.playersIn;
+    c.rebuys = f.rebuys;
+    c.addons = f.addons;
+    c.lateReg = f.lateReg;
+    c.registrationClosed = f.registrationClosed;
+    c.centre = static_cast<int>(f.centre);
+    c.blinds = f.blinds;
+    c.ante = f.ante;
+    c.next = f.next;
+    c.nextAnte = f.nextAnte;
+    c.prizesShown = f.prizesShown;
+    c.nextBreak = f.nextBreak;
+    c.avgStack = f.avgStack;
+    c.chips = f.chips;
+    c.potCaption = f.potCaption;
+    c.pot = f.pot;
+    c.sessionTime = f.sessionTime;
+    c.cashBlinds = f.cashBlinds;
+    c.onBreak = f.onBreak;
+    c.toBreak = f.toBreak;
+    c.breakLeft = f.breakLeft;
+    return c;
 }
 
 }  // namespace
@@ -109,9 +102,9 @@ void ProjectorView::show(const QVariantMap& snapshot) {
 
 void ProjectorView::showSnapshot(const ProjectorSnapshot& snapshot) {
     const ProjectorFace face = faceOf(snapshot);
-    const QVariantMap content = contentOf(face);
+    ProjectorContent content = contentOf(face);
     if (content != m_content) {
-        m_content = content;
+        m_content = std::move(content);
         emit contentChanged();
     }
     const int tone = static_cast<int>(face.tone);

@@ -6,6 +6,7 @@
 
 #include "bridge/bridge.h"
 #include "projector/projectorsnapshot.h"
+#include "ui/projector/projectorrows.h"
 
 namespace tablemark {
 
@@ -18,7 +19,7 @@ class ProjectorView : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by Backends")
     // The face's texts and flags by name (see ProjectorFace).
-    Q_PROPERTY(QVariant content READ content NOTIFY contentChanged)
+    Q_PROPERTY(tablemark::ProjectorContent content READ content NOTIFY contentChanged)
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockChanged)
     Q_PROPERTY(int tone READ tone NOTIFY clockChanged)
     Q_PROPERTY(QString ringColor READ ringColor NOTIFY clockChanged)
@@ -31,7 +32,7 @@ public:
     explicit ProjectorView(Bridge* bridge, QObject* parent = nullptr);
     ~ProjectorView() override;
 
-    QVariant content() const { return m_content; }
+    const ProjectorContent& content() const { return m_content; }
     QString clockText() const { return m_clockText; }
     int tone() const { return m_tone; }
     QString ringColor() const { return m_ringColor; }
@@ -54,7 +55,7 @@ signals:
 private:
     RemoveListener m_stopSync;
     RemoveListener m_stopBackground;
-    QVariantMap m_content;
+    ProjectorContent m_content;
     QString m_clockText;
     int m_tone = -1;
     QString m_ringColor;

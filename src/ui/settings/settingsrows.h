@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QtQml/qqml.h>
+#include <QString>
 
 namespace tablemark {
 
