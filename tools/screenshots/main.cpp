@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QKeyEvent>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -415,6 +416,17 @@ int main(int argc, char* argv[]) {
         seatTwelvePlayers(context.players());
         context.frame().setActiveTab(Tab::Players);
         ok &= shoot(window, file("players"));
+        // The keyboard's ring: Tab through the sidebar and the page's buttons to the first
+        // player's row.
+        window->contentItem()->forceActiveFocus();
+        for (int i = 0; i < 21; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &press);
+            QCoreApplication::sendEvent(window, &release);
+        }
+        ok &= shoot(window, file("players-keyboard-focus"));
+        window->contentItem()->forceActiveFocus();
         const QString anna = QStringLiteral("playerRow_Анна Коваленко");
         shootRowPopup(anna, "purchaseButton", "purchaseMenu", "players-purchase-menu");
         shootRowPopup(anna, "bonusButton", "bonusEditor", "players-bonus-editor");

@@ -22,7 +22,10 @@ Button {
                                       : variant === AppButton.Danger ? Theme.red
                                       : variant === AppButton.Ghost ? Theme.textMuted : Theme.text
 
-    focusPolicy: Qt.NoFocus
+    // Tab reaches it; a click leaves the keyboard where it was (a text field keeps typing).
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
     implicitHeight: heightForSize
     implicitWidth: size === AppButton.IconOnly ? heightForSize
                  : Math.max(heightForSize, implicitContentWidth + leftPadding + rightPadding)
@@ -56,5 +59,9 @@ Button {
              : control.hovered ? Theme.surface : Theme.transparent
         border.width: control.variant === AppButton.Secondary || control.variant === AppButton.Danger ? 1 : 0
         border.color: control.variant === AppButton.Danger ? Theme.red : Theme.border
+        FocusRing {
+            shown: control.visualFocus
+            cornerRadius: parent.radius
+        }
     }
 }

@@ -5,7 +5,10 @@ import Tablemark
 // A check box with its label on the right.
 CheckBox {
     id: control
-    focusPolicy: Qt.NoFocus
+    // Tab reaches it (Space toggles it); a click leaves the keyboard where it was.
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
     spacing: 10
     Accessible.name: text
     // Screen readers and automation offer both a press and a toggle; each changes the
@@ -21,6 +24,10 @@ CheckBox {
     }
 
     indicator: Rectangle {
+        FocusRing {
+            shown: control.visualFocus
+            cornerRadius: parent.radius
+        }
         x: control.leftPadding
         y: (control.height - height) / 2
         implicitWidth: 20

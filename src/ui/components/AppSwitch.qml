@@ -5,7 +5,10 @@ import Tablemark
 // An on/off switch with its label on the left, across the width it is given.
 Switch {
     id: control
-    focusPolicy: Qt.NoFocus
+    // Tab reaches it (Space toggles it); a click leaves the keyboard where it was.
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
     spacing: 12
     Accessible.name: text
     // Screen readers and automation offer both a press and a toggle; each changes the
@@ -21,6 +24,10 @@ Switch {
     }
 
     indicator: Rectangle {
+        FocusRing {
+            shown: control.visualFocus
+            cornerRadius: parent.radius
+        }
         x: control.width - width - control.rightPadding
         y: (control.height - height) / 2
         implicitWidth: 44

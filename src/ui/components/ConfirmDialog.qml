@@ -5,6 +5,7 @@ import Tablemark
 // Asks before a destructive action: what will be lost, a way back and the action itself.
 ModalDialog {
     id: dialog
+    defaultButton: confirmAcceptButton
     property string message: ""
     property string confirmText: ""
     signal confirmed()
@@ -34,6 +35,7 @@ ModalDialog {
                 onClicked: dialog.close()
             }
             AppButton {
+                id: confirmAcceptButton
                 objectName: "confirmAccept"
                 variant: AppButton.Danger
                 text: dialog.confirmText

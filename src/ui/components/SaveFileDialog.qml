@@ -10,6 +10,7 @@ import Tablemark
 // carries the file's URL.
 ModalDialog {
     id: dialog
+    defaultButton: saveFileAcceptButton
     property string suffix: ""
     // The name offered each time the dialog opens.
     property string suggestedName: ""
@@ -189,6 +190,7 @@ ModalDialog {
                 onClicked: dialog.form.askingToReplace ? dialog.form.cancelReplace() : dialog.close()
             }
             AppButton {
+                id: saveFileAcceptButton
                 objectName: "saveFileAccept"
                 variant: dialog.form.askingToReplace ? AppButton.Danger : AppButton.Primary
                 text: Strings.t(dialog.form.askingToReplace ? "common.replace" : "common.save")

@@ -6,6 +6,7 @@ import Tablemark
 // and notes. Closing by any way clears what was typed.
 ModalDialog {
     id: dialog
+    defaultButton: dbDialogSaveButton
     // Editing keeps the previous name when the name is left blank.
     property bool editing: false
     signal submitted(string name, string nickname, string phone, string notes)
@@ -83,6 +84,7 @@ ModalDialog {
                 onClicked: dialog.close()
             }
             AppButton {
+                id: dbDialogSaveButton
                 objectName: "dbDialogSave"
                 enabled: dialog.canSave
                 text: Strings.t("common.save")

@@ -24,6 +24,14 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: row.name
     Accessible.onPressAction: row.opened()
+    activeFocusOnTab: true
+    Keys.onReturnPressed: row.opened()
+    Keys.onEnterPressed: row.opened()
+    Keys.onSpacePressed: row.opened()
+    FocusRing {
+        shown: row.activeFocus
+        cornerRadius: row.radius
+    }
 
     HoverHandler { id: hover }
     TapHandler { onTapped: row.opened() }

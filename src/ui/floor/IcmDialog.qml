@@ -9,6 +9,7 @@ import Tablemark
 // stacks typed here stay while the timer screen (and with it the dialog) lives.
 ModalDialog {
     id: dialog
+    defaultButton: icmCloseButton
     objectName: "icmDialog"
     title: "ICM Калькулятор"
     width: 640
@@ -97,6 +98,7 @@ ModalDialog {
         }
 
         AppButton {
+            id: icmCloseButton
             objectName: "icmClose"
             Layout.alignment: Qt.AlignRight
             variant: AppButton.Secondary

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml
 import Tablemark
 
 // The main window's frame: the sidebar and the active tab's screen over a dark, faintly gridded
@@ -30,6 +31,27 @@ FocusScope {
         objectName: "redoShortcut"
         sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
         onActivated: Journal.redo()
+    }
+    // Whatever takes the keyboard is brought into sight in its list or page.
+    Connections {
+        target: frame.Window.window
+        function onActiveFocusItemChanged() {
+            const item = frame.Window.activeFocusItem
+            if (item !== null)
+                Keyboard.reveal(item)
+        }
+    }
+
+    // Ctrl+1 … Ctrl+9 open the sidebar's tabs in their order.
+    Instantiator {
+        model: AppFrame.tabs
+        delegate: Shortcut {
+            required property int index
+            required property var modelData
+            enabled: index < 9
+            sequence: index < 9 ? "Ctrl+" + (index + 1) : ""
+            onActivated: AppFrame.activeTab = modelData.tab
+        }
     }
 
     // A click on anything that takes no input of its own takes the keyboard away from a text

@@ -56,9 +56,18 @@ Rectangle {
                 Repeater {
                     model: AppFrame.modes
                     delegate: Rectangle {
+                        id: modeButton
                         required property var modelData
                         readonly property bool active: AppFrame.gameMode === modelData.mode
                         objectName: "mode_" + modelData.name
+                        activeFocusOnTab: true
+                        Keys.onReturnPressed: sidebar.chooseMode(modelData.mode, modelData.titleKey)
+                        Keys.onEnterPressed: sidebar.chooseMode(modelData.mode, modelData.titleKey)
+                        Keys.onSpacePressed: sidebar.chooseMode(modelData.mode, modelData.titleKey)
+                        FocusRing {
+                            shown: modeButton.activeFocus
+                            cornerRadius: modeButton.radius
+                        }
                         width: parent.width / 2
                         height: parent.height
                         radius: Theme.radiusSmall - 2

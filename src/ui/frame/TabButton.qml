@@ -2,7 +2,7 @@ import QtQuick
 import Tablemark
 
 // One tab of the sidebar, from a row of the tab table: its icon and label; highlighted while
-// active.
+// active. Tab reaches it; Enter or Space opens it.
 Rectangle {
     id: button
     property var entry: ({})
@@ -16,6 +16,15 @@ Rectangle {
     Accessible.role: Accessible.PageTab
     Accessible.name: Strings.t(entry.titleKey)
     Accessible.onPressAction: AppFrame.activeTab = entry.tab
+    activeFocusOnTab: true
+    Keys.onReturnPressed: AppFrame.activeTab = entry.tab
+    Keys.onEnterPressed: AppFrame.activeTab = entry.tab
+    Keys.onSpacePressed: AppFrame.activeTab = entry.tab
+
+    FocusRing {
+        shown: button.activeFocus
+        cornerRadius: button.radius
+    }
 
     Row {
         anchors.left: parent.left

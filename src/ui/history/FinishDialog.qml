@@ -8,6 +8,7 @@ import Tablemark
 // confirmation that records the game in the history, the player database and the staff log.
 ModalDialog {
     id: dialog
+    defaultButton: finishConfirmButton
     objectName: "finishDialog"
     readonly property FinishForm form: Backends.finishForm(dialog)
 
@@ -302,6 +303,7 @@ ModalDialog {
                 onClicked: dialog.close()
             }
             AppButton {
+                id: finishConfirmButton
                 objectName: "finishConfirm"
                 enabled: dialog.form.canConfirm
                 text: dialog.form.busy ? Strings.t("history.saving")

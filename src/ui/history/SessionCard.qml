@@ -23,6 +23,14 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: card.name + " " + card.date
     Accessible.onPressAction: card.opened()
+    activeFocusOnTab: true
+    Keys.onReturnPressed: card.opened()
+    Keys.onEnterPressed: card.opened()
+    Keys.onSpacePressed: card.opened()
+    FocusRing {
+        shown: card.activeFocus
+        cornerRadius: card.radius
+    }
 
     HoverHandler { id: hover }
     TapHandler { onTapped: card.opened() }

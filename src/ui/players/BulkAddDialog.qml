@@ -5,6 +5,7 @@ import Tablemark
 // Adds a group of players named by number. The count (1 to 100) is kept by the screen.
 ModalDialog {
     id: dialog
+    defaultButton: bulkAcceptButton
     property int count: 5
 
     title: Strings.t("players.bulkDialogTitle")
@@ -58,6 +59,7 @@ ModalDialog {
                 onClicked: dialog.close()
             }
             AppButton {
+                id: bulkAcceptButton
                 objectName: "bulkAccept"
                 text: Strings.t("players.addN") + " " + dialog.typedCount()
                 onClicked: dialog.add()

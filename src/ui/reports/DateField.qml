@@ -99,6 +99,14 @@ AppButton {
                     Accessible.role: Accessible.Button
                     Accessible.name: Qt.formatDate(model.date, "dd.MM.yyyy")
                     Accessible.onPressAction: field.choose(model.date)
+                    activeFocusOnTab: true
+                    Keys.onReturnPressed: field.choose(model.date)
+                    Keys.onEnterPressed: field.choose(model.date)
+                    Keys.onSpacePressed: field.choose(model.date)
+                    FocusRing {
+                        shown: day.activeFocus
+                        cornerRadius: day.radius
+                    }
                     HoverHandler { id: dayHover }
                     AppText {
                         anchors.centerIn: parent

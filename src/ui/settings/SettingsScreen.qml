@@ -114,6 +114,14 @@ FocusScope {
                                 Accessible.role: Accessible.Button
                                 Accessible.name: modelData.tooltip
                                 Accessible.onPressAction: page.form.setAccent(swatch.modelData.value)
+                                activeFocusOnTab: true
+                                Keys.onReturnPressed: page.form.setAccent(swatch.modelData.value)
+                                Keys.onEnterPressed: page.form.setAccent(swatch.modelData.value)
+                                Keys.onSpacePressed: page.form.setAccent(swatch.modelData.value)
+                                FocusRing {
+                                    shown: swatch.activeFocus
+                                    cornerRadius: swatch.width / 2
+                                }
                                 Rectangle {
                                     anchors.centerIn: parent
                                     width: swatch.chosen ? 48 : 40

@@ -34,7 +34,8 @@ ColumnLayout {
         stepSize: 0.1
         snapMode: Slider.SnapAlways
         value: row.value
-        focusPolicy: Qt.NoFocus
+        // Tab reaches it and the arrows move it; a click leaves the keyboard where it was.
+        focusPolicy: Qt.TabFocus
         Accessible.name: Strings.t("settings.volume")
         onMoved: row.moved(value)
         background: Rectangle {
@@ -58,6 +59,10 @@ ColumnLayout {
             height: 18
             radius: 9
             color: Theme.text
+            FocusRing {
+                shown: slider.visualFocus
+                cornerRadius: parent.radius
+            }
         }
     }
 }

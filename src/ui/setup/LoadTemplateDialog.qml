@@ -5,6 +5,7 @@ import Tablemark
 // Asks before a template replaces the structure and the settings.
 ModalDialog {
     id: dialog
+    defaultButton: loadConfirmButton
     objectName: "loadTemplateDialog"
     property TemplateLibrary library
     property string templateId: ""
@@ -82,6 +83,7 @@ ModalDialog {
                 onClicked: dialog.close()
             }
             AppButton {
+                id: loadConfirmButton
                 objectName: "loadConfirm"
                 text: Strings.t("blindStructure.load")
                 onClicked: {

@@ -1,8 +1,9 @@
 import QtQuick
 import Tablemark
 
-// One number of a structure row: shown as text, and edited in place after a click. Enter or
-// leaving the field stores it, Escape closes it unchanged; a number the editor refuses keeps the
+// One number of a structure row: shown as text, and edited in place after a click, or after
+// Enter or Space when Tab has reached it. Enter or leaving the field stores it, Escape closes it
+// unchanged (the keyboard stays on the cell); a number the editor refuses keeps the
 // field open. A field closed by anything else (another cell opened, a click on blank space, the
 // tab left) stores what was typed when it is a number.
 Item {
@@ -32,9 +33,12 @@ Item {
         return true
     }
     function close() {
+        const hadKeyboard = input.activeFocus
         cell.closingItself = true
         cell.editFinished()
         cell.closingItself = false
+        if (hadKeyboard)
+            cell.forceActiveFocus()
     }
     // The field goes without Enter or Escape: what was typed is kept if the editor takes it.
     function keepTyped() {
@@ -59,6 +63,13 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: cell.accessibleLabel + " " + cell.shownText
     Accessible.onPressAction: cell.editRequested()
+    activeFocusOnTab: !cell.editing
+    Keys.onReturnPressed: cell.editRequested()
+    Keys.onEnterPressed: cell.editRequested()
+    Keys.onSpacePressed: cell.editRequested()
+    FocusRing {
+        shown: cell.activeFocus && !cell.editing
+    }
 
     AppTextField {
         id: input

@@ -6,6 +6,7 @@ import Tablemark
 // typed for the next time.
 ModalDialog {
     id: dialog
+    defaultButton: saveTemplateConfirmButton
     objectName: "saveTemplateDialog"
     property TemplateLibrary library
 
@@ -56,6 +57,7 @@ ModalDialog {
                 onClicked: dialog.close()
             }
             AppButton {
+                id: saveTemplateConfirmButton
                 objectName: "saveTemplateConfirm"
                 enabled: dialog.library.canSave(nameField.text)
                 text: Strings.t("common.save")

@@ -20,6 +20,14 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: Strings.t("setup.templateCard").arg(card.info.name)
     Accessible.onPressAction: card.loadRequested()
+    activeFocusOnTab: true
+    Keys.onReturnPressed: card.loadRequested()
+    Keys.onEnterPressed: card.loadRequested()
+    Keys.onSpacePressed: card.loadRequested()
+    FocusRing {
+        shown: card.activeFocus
+        cornerRadius: card.radius
+    }
 
     MouseArea {
         id: area

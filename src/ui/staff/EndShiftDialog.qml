@@ -5,6 +5,7 @@ import Tablemark
 // Closing a shift: who and how long, automatic or typed hours, and the pay it records.
 ModalDialog {
     id: dialog
+    defaultButton: endShiftConfirmButton
     readonly property EndShiftForm form: Backends.endShiftForm(dialog)
 
     width: 520
@@ -117,6 +118,7 @@ ModalDialog {
                 onClicked: dialog.close()
             }
             AppButton {
+                id: endShiftConfirmButton
                 objectName: "endShiftConfirm"
                 variant: AppButton.Danger
                 enabled: dialog.form.canConfirm

@@ -6,6 +6,7 @@ import Tablemark
 // The add and edit dialog of a staff member: name, role, phone, payment type, rate and notes.
 ModalDialog {
     id: dialog
+    defaultButton: staffDialogSaveButton
     readonly property StaffForm form: Backends.staffForm(dialog)
 
     width: 560
@@ -149,6 +150,7 @@ ModalDialog {
                 onClicked: dialog.close()
             }
             AppButton {
+                id: staffDialogSaveButton
                 objectName: "staffDialogSave"
                 enabled: dialog.form.canSave
                 text: Strings.t("common.save")

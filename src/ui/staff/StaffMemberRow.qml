@@ -85,6 +85,13 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: row.name
                     Accessible.onPressAction: row.opened(row.memberId)
+                    activeFocusOnTab: true
+                    Keys.onReturnPressed: row.opened(row.memberId)
+                    Keys.onEnterPressed: row.opened(row.memberId)
+                    Keys.onSpacePressed: row.opened(row.memberId)
+                    FocusRing {
+                        shown: parent.activeFocus
+                    }
                     TapHandler { onTapped: row.opened(row.memberId) }
                 }
                 Rectangle {

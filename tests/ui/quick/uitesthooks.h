@@ -305,6 +305,13 @@ public:
         }
         return true;
     }
+    // A dealer paid by the hour.
+    Q_INVOKABLE void addStaffMember(const QString& name) {
+        StaffInput input;
+        input.name = name;
+        input.rate = 100;
+        m_app.staff().addStaff(input);
+    }
     // A finished game of two in the history; answers its id.
     Q_INVOKABLE QString addSession(const QString& name) {
         SessionInputs in;

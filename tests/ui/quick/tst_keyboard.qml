@@ -1,0 +1,156 @@
+import QtQuick
+import QtTest
+import Tablemark
+
+// Every screen can be worked from the keyboard: Tab reaches every control a person can press,
+// in turn, and brings each into sight.
+TestCase {
+    id: testCase
+    name: "Keyboard"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    MainFrame {
+        id: frame
+        anchors.fill: parent
+    }
+
+    function cleanup() {
+        AppFrame.setGameMode(Kinds.Tournament)
+    }
+
+    // A floor and records with a row of each kind, so every list shows its row controls.
+    function init() {
+        hooks.reset()
+        tryVerify(() => hooks.clearRecords(), 5000, "the record documents load")
+        hooks.setBlindLevels(3)
+        for (let i = 0; i < 4; ++i)
+            hooks.addPlayer("Игрок " + (i + 1), i % 2)
+        hooks.addSession("Пятница")
+        hooks.addDbPlayer("Анна")
+        hooks.addStaffMember("Ольга")
+        waitForRendering(frame)
+    }
+
+    // What a person presses: Qt's buttons, boxes, fields and sliders whatever their focus policy,
+    // the items marked for Tab, and the items that call themselves a button, tab or box to the
+    // accessibility interface.
+    readonly property var pressableRoles: [Accessible.Button, Accessible.PageTab, Accessible.CheckBox,
+        Accessible.RadioButton, Accessible.ComboBox, Accessible.EditableText, Accessible.Slider]
+    function isControl(item) {
+        if (item.activeFocusOnTab === true)
+            return true
+        if (item.focusPolicy === undefined)
+            return pressableRoles.indexOf(item.Accessible.role) >= 0
+        if (item.policy !== undefined)
+            return false  // a scroll bar: the wheel and the page keys move it
+        return item.pressed !== undefined || item.currentIndex !== undefined
+                || item.placeholderText !== undefined || item.stepSize !== undefined
+    }
+    // Drawn in the window: visible all the way up, with some part inside the window and inside
+    // every clipping ancestor.
+    function inSight(item) {
+        if (!item.visible || item.width <= 0 || item.height <= 0)
+            return false
+        const box = item.mapToItem(frame, 0, 0, item.width, item.height)
+        if (box.x + box.width <= 0 || box.y + box.height <= 0 || box.x >= frame.width
+                || box.y >= frame.height)
+            return false
+        for (let p = item.parent; p && p !== frame; p = p.parent) {
+            if (!p.clip)
+                continue
+            const clipBox = p.mapToItem(frame, 0, 0, p.width, p.height)
+            if (box.x + box.width <= clipBox.x || box.y + box.height <= clipBox.y
+                    || box.x >= clipBox.x + clipBox.width || box.y >= clipBox.y + clipBox.height)
+                return false
+        }
+        return true
+    }
+    function controlsIn(item, found) {
+        if (!item.visible || !item.enabled)
+            return found
+        if (isControl(item) && item.width > 0 && item.height > 0)
+            found.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            controlsIn(item.children[i], found)
+        return found
+    }
+    function describe(item) {
+        return (item.objectName || item.Accessible.name || String(item)) + ""
+    }
+
+    function test_tabReachesEveryControl_data() {
+        const rows = []
+        for (let i = 0; i < AppFrame.tabs.length; ++i)
+            rows.push({ tag: AppFrame.tabs[i].name, tab: AppFrame.tabs[i].tab })
+        return rows
+    }
+    function test_tabReachesEveryControl(data) {
+        hooks.openTab(data.tab)
+        waitForRendering(frame)
+        // Every control shown, in sight or further down the page, must be reached.
+        const expected = controlsIn(frame, [])
+        verify(expected.length > 0)
+        frame.forceActiveFocus()
+        const reached = []
+        let first = null
+        for (let step = 0; step < expected.length * 3 + 40; ++step) {
+            keyClick(Qt.Key_Tab)
+            const item = testCase.Window.activeFocusItem
+            verify(item !== null, "Tab left the window without focus")
+            if (item === first)
+                break
+            if (first === null)
+                first = item
+            waitForRendering(frame)
+            verify(inSight(item), "focus landed out of sight on " + describe(item))
+            reached.push(item)
+        }
+        const missed = []
+        for (const control of expected) {
+            // A control counts as reached when it or something inside it (a field's editor) was.
+            const hit = reached.some(r => r === control || (r.parent && r.parent === control))
+            if (!hit)
+                missed.push(describe(control))
+        }
+        compare(missed, [], "Tab skips " + missed.length + " of " + expected.length + " controls")
+    }
+
+    // A dialog's accepting button answers Enter, and Escape closes the dialog without it.
+    function test_dialogsTakeEnterAndEscape() {
+        // The mode-change question of a game under way.
+        hooks.startClock()
+        tryVerify(() => AppFrame.switchNeedsConfirmation(), 3000)
+        const cash = findChild(frame, "mode_cash")
+        const question = findChild(frame, "modeConfirm")
+        mouseClick(cash)
+        tryVerify(() => question.opened)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !question.visible)
+        compare(AppFrame.gameMode, Kinds.Tournament)
+        mouseClick(cash)
+        tryVerify(() => question.opened)
+        keyClick(Qt.Key_Return)
+        tryCompare(AppFrame, "gameMode", Kinds.Cash)
+        tryVerify(() => !question.visible)
+        AppFrame.setGameMode(Kinds.Tournament)
+
+        // The staff dialog: Enter saves the member whose name was typed.
+        hooks.openTab(Tabs.Staff)
+        tryVerify(() => findChild(frame, "addStaff") !== null)
+        waitForRendering(frame)
+        const before = hooks.staffMembers().length
+        mouseClick(findChild(frame, "addStaff"))
+        const dialog = findChild(frame, "staffDialog")
+        tryVerify(() => dialog.opened)
+        const name = findChild(frame, "staffNameField")
+        name.forceActiveFocus()
+        for (const c of "Olga")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !dialog.visible)
+        compare(hooks.staffMembers().length, before + 1)
+    }
+}
