@@ -14,6 +14,8 @@
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/timesource.h"
+#include "ui/palette/commandpalette.h"
+#include "ui/text/stringlookup.h"
 
 using namespace tablemark;
 
@@ -108,3 +110,27 @@ static void BM_JournalOf5000LoadsAtStart(benchmark::State& state) {
     state.SetLabel("limit: median < 20 ms");
 }
 BENCHMARK(BM_JournalOf5000LoadsAtStart)->Unit(benchmark::kMillisecond);
+
+// The command palette narrowing its offers as "ребай игрок 15" is typed, one keystroke a step,
+// over 300 players (six actions each besides the game's): matching, the floor's check of each
+// listed offer and the list handed to the view. Must stay under a median of 2 ms a keystroke.
+static void BM_PaletteKeystrokeAmong300Players(benchmark::State& state) {
+    QTemporaryDir dir;
+    Evening evening(dir.path(), 300);
+    StringLookup strings(evening.language);
+    CommandPalette palette(evening.floor, evening.players, strings);
+    const QString typed = QStringLiteral("ребай игрок 15");
+    palette.refresh();
+    int length = 0;
+    for (auto _ : state) {
+        length = length % typed.size() + 1;
+        palette.setQuery(typed.left(length));
+        benchmark::DoNotOptimize(palette.rowCount());
+    }
+    palette.setQuery(typed);
+    if (palette.rowCount() != 11) {  // Игрок 15 and Игрок 150 … 159
+        state.SkipWithError("the palette did not narrow to the players typed");
+    }
+    state.SetLabel("limit: median < 2 ms");
+}
+BENCHMARK(BM_PaletteKeystrokeAmong300Players)->Unit(benchmark::kMicrosecond);

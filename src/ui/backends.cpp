@@ -10,6 +10,7 @@
 #include "ui/history/finishform.h"
 #include "ui/history/historyscreenmodel.h"
 #include "ui/history/sessiondetail.h"
+#include "ui/palette/commandpalette.h"
 #include "ui/projector/projectorview.h"
 #include "ui/reports/reportsscreenmodel.h"
 #include "ui/settings/datapanel.h"
@@ -52,6 +53,12 @@ IcmCalculator* Backends::icmCalculator(QObject* owner) const {
 ProjectorView* Backends::projectorView(QObject* owner) const {
     // Without the application the view is drawn from the snapshots it is given.
     return new ProjectorView(m_ui.bridge, owner);
+}
+
+CommandPalette* Backends::commandPalette(QObject* owner) const {
+    return furnished("command palette")
+               ? new CommandPalette(*m_ui.floor, *m_ui.playersStore, *m_ui.strings, owner)
+               : nullptr;
 }
 
 StructureEditor* Backends::structureEditor(QObject* owner) const {

@@ -12,6 +12,7 @@ Q_MOC_INCLUDE("ui/floor/icmcalculator.h")
 Q_MOC_INCLUDE("ui/history/finishform.h")
 Q_MOC_INCLUDE("ui/history/historyscreenmodel.h")
 Q_MOC_INCLUDE("ui/history/sessiondetail.h")
+Q_MOC_INCLUDE("ui/palette/commandpalette.h")
 Q_MOC_INCLUDE("ui/projector/projectorview.h")
 Q_MOC_INCLUDE("ui/reports/reportsscreenmodel.h")
 Q_MOC_INCLUDE("ui/settings/datapanel.h")
@@ -29,6 +30,7 @@ Q_MOC_INCLUDE("ui/staff/staffscreenmodel.h")
 namespace tablemark {
 
 class BackgroundPicker;
+class CommandPalette;
 class DataPanel;
 class DatabaseScreenModel;
 class DbPlayerDetail;
@@ -65,6 +67,7 @@ public:
     Q_INVOKABLE tablemark::SaveFileForm* saveFileForm(QObject* owner) const;
     Q_INVOKABLE tablemark::IcmCalculator* icmCalculator(QObject* owner) const;
     Q_INVOKABLE tablemark::ProjectorView* projectorView(QObject* owner) const;
+    Q_INVOKABLE tablemark::CommandPalette* commandPalette(QObject* owner) const;
     // Setup.
     Q_INVOKABLE tablemark::StructureEditor* structureEditor(QObject* owner) const;
     Q_INVOKABLE tablemark::TemplateLibrary* templateLibrary(QObject* owner) const;

@@ -434,6 +434,25 @@ int main(int argc, char* argv[]) {
         shootRowPopup(QStringLiteral("playerRow_Дмитрий"), "commentButton", "commentEditor",
                       "players-comment-editor");
         shootDialog("bulkDialog", "players-bulk-dialog");
+        // The command palette with a few letters typed: the players it would put out, and the
+        // one already out greyed with the reason.
+        if (QObject* loader = window->findChild<QObject*>(QStringLiteral("paletteLoader"))) {
+            loader->setProperty("active", true);  // as Ctrl+K does: made, then opened
+        }
+        if (QObject* palette = window->findChild<QObject*>(QStringLiteral("paletteDialog"))) {
+            QMetaObject::invokeMethod(palette, "open");
+            const QString typed = lang == QLatin1String("en") ? QStringLiteral("out")
+                                                              : QStringLiteral("выбыл");
+            if (QObject* field = palette->findChild<QObject*>(QStringLiteral("paletteQuery"))) {
+                field->setProperty("text", typed);
+            }
+            palette->property("palette").value<QObject*>()->setProperty("query", typed);
+            ok &= shoot(window, file("players-palette"));
+            QMetaObject::invokeMethod(palette, "close");
+        } else {
+            std::fprintf(stderr, "no command palette\n");
+            ok = false;
+        }
         shootDialog("clearAllConfirm", "players-clear-all");
         context.timer().skipToLevel(7, 20 * kMinute);
         ok &= shoot(window, file("players-registration-closed"));

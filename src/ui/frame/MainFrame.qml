@@ -42,6 +42,25 @@ FocusScope {
         }
     }
 
+    // The command palette: any action of the floor by a few letters. Made when first asked for.
+    Shortcut {
+        objectName: "paletteShortcut"
+        sequence: "Ctrl+K"
+        onActivated: {
+            if (palette.item !== null)
+                (palette.item as PaletteDialog).open()
+            else
+                palette.active = true
+        }
+    }
+    Loader {
+        id: palette
+        objectName: "paletteLoader"
+        active: false
+        sourceComponent: PaletteDialog {}
+        onLoaded: (palette.item as PaletteDialog).open()
+    }
+
     // Ctrl+1 … Ctrl+9 open the sidebar's tabs in their order.
     Instantiator {
         model: AppFrame.tabs

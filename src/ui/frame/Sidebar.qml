@@ -151,6 +151,12 @@ Rectangle {
                 color: Theme.textFaint
                 font.pixelSize: 10
             }
+            AppText {
+                text: Strings.t("keyboard.paletteHint")
+                textStyle: AppText.SmallCaps
+                color: Theme.textFaint
+                font.pixelSize: 10
+            }
         }
     }
 

@@ -19,6 +19,7 @@ TestCase {
 
     function cleanup() {
         AppFrame.setGameMode(Kinds.Tournament)
+        AppFrame.setLang("ru")
     }
 
     // A floor and records with a row of each kind, so every list shows its row controls.
@@ -152,5 +153,42 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryVerify(() => !dialog.visible)
         compare(hooks.staffMembers().length, before + 1)
+    }
+
+    // Ctrl+K, a few letters, the arrows and Enter run an action of the floor; a refused offer is
+    // greyed with its reason and Enter leaves it be.
+    function test_thePaletteRunsAnActionFromTheKeyboard() {
+        AppFrame.setLang("en")
+        waitForRendering(frame)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => findChild(frame, "paletteDialog") !== null)
+        const palette = findChild(frame, "paletteDialog")
+        tryVerify(() => palette.opened)
+        for (const c of "rebuy")
+            keyClick(c)
+        const offers = findChild(frame, "paletteOffers")
+        tryCompare(offers, "count", 4)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !palette.visible)
+        compare(hooks.player(1).rebuys, 2, "the second offer: the second player's rebuy")
+        compare(hooks.player(0).rebuys, 0)
+
+        hooks.eliminate(0)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => palette.opened)
+        for (const c of "out")
+            keyClick(c)
+        tryCompare(offers, "count", 4)
+        // The player already out is listed last, with the reason.
+        const last = offers.itemAtIndex(3)
+        verify(!last.allowed)
+        verify(last.refusal.length > 0)
+        for (let i = 0; i < 3; ++i)
+            keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        verify(palette.opened, "a refused offer is not run")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !palette.visible)
     }
 }

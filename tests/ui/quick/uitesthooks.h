@@ -341,8 +341,8 @@ public:
             p.finishPosition = static_cast<int>(in.players.size()) + 1;
             in.players.push_back(p);
         }
-        m_app.history().addSession(buildSessionRecord(
-            in, QDateTime::currentMSecsSinceEpoch(), QStringLiteral("session-") + name));
+        m_app.history().addSession(buildSessionRecord(in, QDateTime::currentMSecsSinceEpoch(),
+                                                      QStringLiteral("session-") + name));
     }
     Q_INVOKABLE QString sessionNotes(const QString& id) const {
         const SessionRecord* s = m_app.history().session(id);

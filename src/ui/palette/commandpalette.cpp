@@ -1,0 +1,167 @@
+#include "ui/palette/commandpalette.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "engine/floor/floor.h"
+#include "engine/players/playersstore.h"
+#include "ui/text/stringlookup.h"
+
+namespace tablemark {
+
+namespace {
+
+// The actions the palette offers: the game's, and the ones done to one player.
+constexpr FloorAction kGameActions[] = {FloorAction::StartPause,       FloorAction::NextLevel,
+                                        FloorAction::PreviousLevel,    FloorAction::QuickRegister,
+                                        FloorAction::UnfinalizePrizes, FloorAction::ResetClock,
+                                        FloorAction::ClearPlayers};
+constexpr FloorAction kPlayerActions[] = {FloorAction::Rebuy,     FloorAction::Addon,
+                                          FloorAction::Bounty,    FloorAction::Eliminate,
+                                          FloorAction::Reinstate, FloorAction::RemovePlayer};
+
+// The keys that do the same anywhere in the window, shown beside the offer.
+QString shortcutOf(FloorAction action) {
+    switch (action) {
+        case FloorAction::StartPause:
+            return QStringLiteral("Space");
+        case FloorAction::NextLevel:
+            return QStringLiteral("→");
+        case FloorAction::PreviousLevel:
+            return QStringLiteral("←");
+        default:
+            return {};
+    }
+}
+
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[\\s/,.:;()«»\"-]+"));
+    return text.toLower().split(separators, Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+CommandPalette::CommandPalette(Floor& floor, const PlayersStore& players,
+                               const StringLookup& strings, QObject* parent)
+    : QAbstractListModel(parent), m_floor(floor), m_players(players), m_strings(strings) {
+    connect(&m_players, &PlayersStore::changed, this, [this] { m_offersStale = true; });
+    connect(&m_strings, &StringLookup::langChanged, this, [this] { m_offersStale = true; });
+}
+
+void CommandPalette::setQuery(const QString& query) {
+    if (query == m_query) {
+        return;
+    }
+    m_query = query;
+    emit queryChanged();
+    filter();
+}
+
+void CommandPalette::refresh() {
+    m_offersStale = true;
+    filter();
+}
+
+void CommandPalette::buildOffers() {
+    m_offers.clear();
+    const auto add = [this](FloorAction action, const QString& playerId, const QString& player) {
+        Offer offer{action,
+                    playerId,
+                    m_strings.t(QString::fromLatin1(floorActionRow(action).titleKey)),
+                    player,
+                    {}};
+        offer.words = wordsOf(offer.title) + wordsOf(player);
+        m_offers.push_back(std::move(offer));
+    };
+    for (const FloorAction action : kGameActions) {
+        add(action, {}, {});
+    }
+    const std::vector<Player>& players = m_players.players();
+    m_offers.reserve(m_offers.size() + players.size() * std::size(kPlayerActions));
+    for (const FloorAction action : kPlayerActions) {
+        for (const Player& p : players) {
+            add(action, p.id, p.name);
+        }
+    }
+    m_offersStale = false;
+}
+
+void CommandPalette::filter() {
+    if (m_offersStale) {
+        buildOffers();
+    }
+    const QStringList typed = wordsOf(m_query);
+    std::vector<Listed> listed;
+    for (std::size_t i = 0; i < m_offers.size() && listed.size() < kMaxShown; ++i) {
+        const Offer& offer = m_offers[i];
+        const bool matches = std::all_of(typed.begin(), typed.end(), [&](const QString& word) {
+            return std::any_of(offer.words.begin(), offer.words.end(),
+                               [&](const QString& own) { return own.startsWith(word); });
+        });
+        if (!matches) {
+            continue;
+        }
+        ActionArgs args;
+        if (!offer.playerId.isEmpty()) {
+            args.playerId = offer.playerId;
+        }
+        const Refusal refusal = m_floor.check(offer.action, args);
+        listed.push_back({i, refusal ? m_strings.t(QString::fromLatin1(refusal)) : QString()});
+    }
+    // What may be done now comes first; the rest keeps its order.
+    std::stable_partition(listed.begin(), listed.end(),
+                          [](const Listed& l) { return l.refusal.isEmpty(); });
+    beginResetModel();
+    m_listed = std::move(listed);
+    endResetModel();
+}
+
+int CommandPalette::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_listed.size());
+}
+
+QVariant CommandPalette::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(m_listed.size())) {
+        return {};
+    }
+    const Listed& listed = m_listed[static_cast<std::size_t>(index.row())];
+    const Offer& offer = m_offers[listed.offer];
+    switch (role) {
+        case TitleRole:
+            return offer.title;
+        case PlayerRole:
+            return offer.player;
+        case ShortcutRole:
+            return shortcutOf(offer.action);
+        case RefusalRole:
+            return listed.refusal;
+        case AllowedRole:
+            return listed.refusal.isEmpty();
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> CommandPalette::roleNames() const {
+    return {{TitleRole, "title"},
+            {PlayerRole, "player"},
+            {ShortcutRole, "shortcut"},
+            {RefusalRole, "refusal"},
+            {AllowedRole, "allowed"}};
+}
+
+bool CommandPalette::run(int row) {
+    if (row < 0 || row >= static_cast<int>(m_listed.size())) {
+        return false;
+    }
+    const Offer offer = m_offers[m_listed[static_cast<std::size_t>(row)].offer];
+    ActionArgs args;
+    if (!offer.playerId.isEmpty()) {
+        args.playerId = offer.playerId;
+    }
+    const bool done = m_floor.perform(offer.action, args, {ActionSource::Kind::Keyboard, {}}).done;
+    refresh();
+    return done;
+}
+
+}  // namespace tablemark
