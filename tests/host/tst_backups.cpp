@@ -307,12 +307,24 @@ TEST_F(BackupFolderTest, ARestoreKilledAnywhereIsFinishedOrUndoneAtTheNextStart)
 
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> wait(30, 400);
+    std::uniform_int_distribution<int> inside(0, 2000);
     int cutShort = 0;
     for (int round = 0; round < 12; ++round) {
         QProcess child;
         child.start(QStringLiteral(BACKUP_CRASH_CHILD), {temp.path(), "restore"});
         ASSERT_TRUE(child.waitForStarted());
-        QThread::msleep(static_cast<unsigned long>(wait(random)));
+        if (round % 2 == 0) {
+            QThread::msleep(static_cast<unsigned long>(wait(random)));
+        } else {
+            // Every other kill lands once a restore has begun, however slowly the child started.
+            QElapsedTimer waited;
+            waited.start();
+            while (!QFileInfo::exists(dir.filePath(BackupFolder::kJournal)) &&
+                   waited.elapsed() < 5000) {
+                QThread::usleep(100);
+            }
+            QThread::usleep(static_cast<unsigned long>(inside(random)));
+        }
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         child.waitForFinished();
 

@@ -13,6 +13,8 @@ Button {
     property int size: AppButton.Medium
     property string iconName: ""
     property string tooltip: ""
+    // The keys that do the same anywhere, added to the tooltip ("Space", "Ctrl+Z").
+    property string shortcutText: ""
 
     readonly property int heightForSize: size === AppButton.Small ? 30
                                        : size === AppButton.Large ? 56
@@ -38,8 +40,10 @@ Button {
     Accessible.onPressAction: if (enabled) clicked()
 
     AppToolTip {
-        visible: control.tooltip.length > 0 && control.hovered
-        text: control.tooltip
+        visible: (control.tooltip.length > 0 || control.shortcutText.length > 0) && control.hovered
+        text: control.shortcutText.length === 0 ? control.tooltip
+            : control.tooltip.length === 0 ? control.shortcutText
+            : control.tooltip + " · " + control.shortcutText
     }
 
     contentItem: ButtonContent {

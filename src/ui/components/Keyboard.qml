@@ -3,6 +3,10 @@ import QtQuick
 
 // What the keyboard needs from every screen.
 QtObject {
+    // Set by Ctrl+N until the players screen has put the keyboard in its name field.
+    property bool nameFieldWanted: false
+    signal nameFieldRequested()
+
     // Scrolls each list or page around `item`, innermost first, just far enough that the item is
     // in sight, with a small margin: a control reached with Tab is never left off-screen.
     function reveal(item) {

@@ -113,6 +113,7 @@ FocusScope {
             spacing: 14
             AppButton {
                 objectName: "cashStartButton"
+                shortcutText: "Space"
                 size: AppButton.Large
                 variant: screen.cash.running ? AppButton.Secondary : AppButton.Primary
                 iconName: screen.cash.running ? "player-pause" : "player-play"

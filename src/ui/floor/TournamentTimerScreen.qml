@@ -111,6 +111,7 @@ FocusScope {
             spacing: 14
             AppButton {
                 objectName: "prevButton"
+                shortcutText: "←"
                 variant: AppButton.Secondary
                 size: AppButton.IconOnly
                 iconName: "player-track-prev"
@@ -120,6 +121,7 @@ FocusScope {
             }
             AppButton {
                 objectName: "startButton"
+                shortcutText: "Space"
                 size: AppButton.Large
                 variant: Clock.running ? AppButton.Secondary : AppButton.Primary
                 iconName: Clock.running ? "player-pause" : "player-play"
@@ -129,6 +131,7 @@ FocusScope {
             }
             AppButton {
                 objectName: "nextButton"
+                shortcutText: "→"
                 variant: AppButton.Secondary
                 size: AppButton.IconOnly
                 iconName: "player-track-next"

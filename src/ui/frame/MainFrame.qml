@@ -42,6 +42,17 @@ FocusScope {
         }
     }
 
+    // Registering a player: the players tab with the keyboard in its name field.
+    Shortcut {
+        objectName: "registerShortcut"
+        sequence: "Ctrl+N"
+        onActivated: {
+            Keyboard.nameFieldWanted = true
+            AppFrame.activeTab = Tabs.Players
+            Keyboard.nameFieldRequested()
+        }
+    }
+
     // The command palette: any action of the floor by a few letters. Made when first asked for.
     Shortcut {
         objectName: "paletteShortcut"

@@ -112,6 +112,7 @@ Rectangle {
             spacing: 8
             AppButton {
                 objectName: "undoButton"
+                shortcutText: "Ctrl+Z"
                 size: AppButton.IconOnly
                 variant: AppButton.Secondary
                 iconName: "arrow-back-up"
@@ -121,6 +122,7 @@ Rectangle {
             }
             AppButton {
                 objectName: "redoButton"
+                shortcutText: "Ctrl+Shift+Z"
                 size: AppButton.IconOnly
                 variant: AppButton.Secondary
                 iconName: "arrow-forward-up"

@@ -11,6 +11,25 @@ FocusScope {
     // The bulk dialog's count, kept while the screen is shown.
     property int bulkCount: 5
 
+    // Ctrl+N puts the keyboard in the name field, on this screen or when it opens.
+    function takeNameFieldRequest() {
+        if (!Keyboard.nameFieldWanted)
+            return
+        Keyboard.nameFieldWanted = false
+        nameField.forceActiveFocus()
+    }
+    // Once the screen has settled, so nothing loaded after it takes the keyboard back.
+    Timer {
+        id: nameFieldLater
+        interval: 0
+        onTriggered: page.takeNameFieldRequest()
+    }
+    Component.onCompleted: nameFieldLater.start()
+    Connections {
+        target: Keyboard
+        function onNameFieldRequested() { nameFieldLater.start() }
+    }
+
     function addTyped() {
         PlayersScreen.addPlayer(nameField.text)
         nameField.text = ""
@@ -134,6 +153,7 @@ FocusScope {
             }
             AppButton {
                 objectName: "addPlayerButton"
+                shortcutText: "Ctrl+N"
                 enabled: !PlayersScreen.registrationClosed && nameField.text.trim().length > 0
                 iconName: "plus"
                 text: Strings.t("players.addPlayer")

@@ -191,4 +191,19 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => !palette.visible)
     }
+
+    // Ctrl+N from any tab: the players screen with the keyboard in the name field, where Enter
+    // registers the name typed.
+    function test_ctrlNRegistersFromAnyTab() {
+        hooks.openTab(Tabs.Timer)
+        waitForRendering(frame)
+        keyClick(Qt.Key_N, Qt.ControlModifier)
+        tryVerify(() => findChild(frame, "nameField") !== null)
+        const field = findChild(frame, "nameField")
+        tryVerify(() => field.activeFocus)
+        for (const c of "Olga")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => hooks.playerNames().indexOf("Olga") >= 0)
+    }
 }
