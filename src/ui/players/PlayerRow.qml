@@ -32,10 +32,13 @@ Item {
     implicitHeight: card.y + card.height
 
     // Opens a row editor or the menu under the button that asked for it, kept inside the row.
+    // Opens `popup` under `button`, or above it when the window ends first.
     function openUnder(popup, button) {
         const at = button.mapToItem(row, 0, button.height + 4)
+        const bottomInWindow = button.mapToItem(null, 0, button.height + 4).y + popup.implicitHeight
+        const fitsBelow = row.Window.window === null || bottomInWindow <= row.Window.height - 8
         popup.x = Math.max(0, Math.min(at.x, row.width - popup.width))
-        popup.y = at.y
+        popup.y = fitsBelow ? at.y : at.y - button.height - 8 - popup.implicitHeight
         popup.open()
     }
     Accessible.role: Accessible.Row

@@ -206,4 +206,29 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryVerify(() => hooks.playerNames().indexOf("Olga") >= 0)
     }
+
+    // A row's editor opened from the last row of a long list at 1280 × 800 stays inside the
+    // window, above its button when there is no room below.
+    function test_theLastRowsEditorStaysInsideTheWindow() {
+        for (let i = 0; i < 12; ++i)
+            hooks.addPlayer("P" + (i + 1))
+        hooks.openTab(Tabs.Players)
+        tryVerify(() => findChild(frame, "playerRow_P12") !== null)
+        const row = findChild(frame, "playerRow_P12")
+        const button = findChild(row, "bonusButton")
+        button.forceActiveFocus()
+        waitForRendering(frame)
+        keyClick(Qt.Key_Return)
+        const editor = findChild(row, "bonusEditor")
+        tryVerify(() => editor.opened)
+        waitForRendering(frame)
+        const panel = editor.background
+        const box = panel.mapToItem(frame, 0, 0, panel.width, panel.height)
+        verify(box.y >= 0 && box.y + box.height <= frame.height,
+               "the editor spans " + box.y + "…" + (box.y + box.height))
+        verify(editor.height >= editor.implicitHeight - 1,
+               "the editor is squeezed to " + editor.height + " of " + editor.implicitHeight)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !editor.visible)
+    }
 }
