@@ -13,7 +13,7 @@ Button {
     property int size: AppButton.Medium
     property string iconName: ""
     property string tooltip: ""
-    // The keys that do the same anywhere, added to the tooltip ("Space", "Ctrl+Z").
+    // The keys that do the same, added to the tooltip ("Space", "Ctrl+Z").
     property string shortcutText: ""
 
     readonly property int heightForSize: size === AppButton.Small ? 30

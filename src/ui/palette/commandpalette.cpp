@@ -11,16 +11,16 @@ namespace tablemark {
 
 namespace {
 
-// The actions the palette offers: the game's, and the ones done to one player.
-constexpr FloorAction kGameActions[] = {FloorAction::StartPause,       FloorAction::NextLevel,
-                                        FloorAction::PreviousLevel,    FloorAction::QuickRegister,
-                                        FloorAction::UnfinalizePrizes, FloorAction::ResetClock,
-                                        FloorAction::ClearPlayers};
+// The actions the palette offers: the game's, and the ones done to one player. Resetting the
+// clock and clearing the list are left to their screens, which ask first.
+constexpr FloorAction kGameActions[] = {FloorAction::StartPause, FloorAction::NextLevel,
+                                        FloorAction::PreviousLevel, FloorAction::QuickRegister,
+                                        FloorAction::UnfinalizePrizes};
 constexpr FloorAction kPlayerActions[] = {FloorAction::Rebuy,     FloorAction::Addon,
                                           FloorAction::Bounty,    FloorAction::Eliminate,
                                           FloorAction::Reinstate, FloorAction::RemovePlayer};
 
-// The keys that do the same anywhere in the window, shown beside the offer.
+// The keys that do the same on the timer screen, shown beside the offer.
 QString shortcutOf(FloorAction action) {
     switch (action) {
         case FloorAction::StartPause:

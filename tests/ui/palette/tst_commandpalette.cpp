@@ -45,6 +45,9 @@ TEST_F(CommandPaletteTest, WordsNarrowTheOffersByActionAndPlayer) {
     EXPECT_EQ(listed("петр ребай"), (QStringList{"Ребай · Иван Петров"}));
     EXPECT_EQ(listed("след уров"), (QStringList{"Следующий уровень"}));
     EXPECT_TRUE(listed("нет такого").isEmpty());
+    // What cannot be undone or empties the list is left to the screens that ask first.
+    EXPECT_TRUE(listed("сбросить").isEmpty());
+    EXPECT_TRUE(listed("очистить").isEmpty());
     EXPECT_EQ(palette.index(0).data(CommandPalette::ShortcutRole), QVariant());
     listed("старт");
     EXPECT_EQ(palette.index(0).data(CommandPalette::ShortcutRole).toString(), "Space");
