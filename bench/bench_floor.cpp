@@ -128,7 +128,7 @@ static void BM_PaletteKeystrokeAmong300Players(benchmark::State& state) {
         benchmark::DoNotOptimize(palette.rowCount());
     }
     palette.setQuery(typed);
-    if (palette.rowCount() != 11) {  // Игрок 15 and Игрок 150 … 159
+    if (palette.rowCount() != 1) {  // Игрок 15 alone: a number is matched whole
         state.SkipWithError("the palette did not narrow to the players typed");
     }
     state.SetLabel("limit: median < 2 ms");

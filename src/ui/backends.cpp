@@ -7,6 +7,7 @@
 #include "ui/database/databasescreenmodel.h"
 #include "ui/database/dbplayerdetail.h"
 #include "ui/floor/icmcalculator.h"
+#include "ui/frame/framemodel.h"
 #include "ui/history/finishform.h"
 #include "ui/history/historyscreenmodel.h"
 #include "ui/history/sessiondetail.h"
@@ -24,6 +25,7 @@
 #include "ui/staff/staffform.h"
 #include "ui/staff/staffmemberdetail.h"
 #include "ui/staff/staffscreenmodel.h"
+#include "ui/text/stringlookup.h"
 
 namespace tablemark {
 
@@ -56,9 +58,35 @@ ProjectorView* Backends::projectorView(QObject* owner) const {
 }
 
 CommandPalette* Backends::commandPalette(QObject* owner) const {
-    return furnished("command palette")
-               ? new CommandPalette(*m_ui.floor, *m_ui.playersStore, *m_ui.strings, owner)
-               : nullptr;
+    if (!furnished("command palette")) {
+        return nullptr;
+    }
+    auto* palette = new CommandPalette(*m_ui.floor, *m_ui.playersStore, *m_ui.strings, owner);
+    // The window's own commands: the projector (switched by a settings form of the palette's
+    // own) and the tabs of the current mode, with their sidebar shortcuts.
+    PreferencesForm* projector = preferencesForm(palette);
+    FrameModel* frame = m_ui.frame;
+    const StringLookup* strings = m_ui.strings;
+    palette->setWindowCommands([projector, frame, strings] {
+        std::vector<WindowCommand> commands;
+        commands.push_back({strings->t(QStringLiteral("palette.projector")),
+                            QStringLiteral("Ctrl+P"),
+                            [projector] { projector->toggleProjector(); }});
+        const QString openTab = strings->t(QStringLiteral("palette.openTab"));
+        int shown = 0;
+        for (const TabRow& row : tabTable()) {
+            if (!frame->offers(row.tab)) {
+                continue;
+            }
+            ++shown;
+            const Tab tab = row.tab;
+            commands.push_back({openTab.arg(strings->t(QString::fromLatin1(row.titleKey))),
+                                shown <= 9 ? QStringLiteral("Ctrl+%1").arg(shown) : QString(),
+                                [frame, tab] { frame->setActiveTab(tab); }});
+        }
+        return commands;
+    });
+    return palette;
 }
 
 StructureEditor* Backends::structureEditor(QObject* owner) const {

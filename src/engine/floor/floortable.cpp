@@ -37,6 +37,7 @@ const std::vector<FloorActionRow>& floorActionTable() {
         {A::Pay, actions::kPay, "floorActions.pay", NeedsPlayer | NeedsMethod, TouchesPlayers, kUndoable, checkPay, doPay},
         {A::SetBonusChips, actions::kSetBonusChips, "floorActions.setBonusChips", NeedsPlayer | NeedsChips, TouchesPlayers, kUndoable, checkSetBonusChips, doSetBonusChips},
         {A::SetComment, actions::kSetComment, "floorActions.setComment", NeedsPlayer | NeedsText, TouchesPlayers, kUndoable, checkSetComment, doSetComment},
+        {A::RenamePlayer, actions::kRenamePlayer, "floorActions.renamePlayer", NeedsPlayer | NeedsName, TouchesPlayers, kUndoable, checkRename, doRename},
         {A::StartPause, actions::kStartPause, "floorActions.startPause", NeedsNothing, TouchesClock, kUndoable, checkStartPause, doStartPause},
         {A::NextLevel, actions::kNextLevel, "floorActions.nextLevel", NeedsNothing, TouchesClock, kUndoable, checkNextLevel, doNextLevel},
         {A::PreviousLevel, actions::kPreviousLevel, "floorActions.previousLevel", NeedsNothing, TouchesClock, kUndoable, checkPreviousLevel, doPreviousLevel},

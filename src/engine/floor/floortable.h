@@ -27,6 +27,7 @@ enum class FloorAction {
     Pay,
     SetBonusChips,
     SetComment,
+    RenamePlayer,
     StartPause,
     NextLevel,
     PreviousLevel,

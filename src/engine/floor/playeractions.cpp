@@ -281,4 +281,15 @@ void doSetComment(FloorStores& s, const ActionArgs& a) {
     s.players.setComment(*a.playerId, a.text->trimmed());
 }
 
+Refusal checkRename(const FloorStores& s, const ActionArgs& a) {
+    if (Refusal r = checkPlayer(s, a)) {
+        return r;
+    }
+    return a.name->trimmed().isEmpty() ? "refused.nameEmpty" : nullptr;
+}
+
+void doRename(FloorStores& s, const ActionArgs& a) {
+    s.players.renamePlayer(*a.playerId, a.name->trimmed());
+}
+
 }  // namespace tablemark::playeractions

@@ -43,6 +43,8 @@ Refusal checkSetBonusChips(const FloorStores& s, const ActionArgs& a);
 void doSetBonusChips(FloorStores& s, const ActionArgs& a);
 Refusal checkSetComment(const FloorStores& s, const ActionArgs& a);
 void doSetComment(FloorStores& s, const ActionArgs& a);
+Refusal checkRename(const FloorStores& s, const ActionArgs& a);
+void doRename(FloorStores& s, const ActionArgs& a);
 
 // The most players one bulk registration adds, and the most rebuys bought at once.
 inline constexpr int kMaxBulk = 100;

@@ -138,6 +138,10 @@ void PlayersStore::setComment(const QString& playerId, const QString& comment) {
     changePlayer(playerId, [&](Player& p) { p.comment = comment; });
 }
 
+void PlayersStore::renamePlayer(const QString& playerId, const QString& name) {
+    changePlayer(playerId, [&](Player& p) { p.name = name; });
+}
+
 void PlayersStore::resetPlayers() {
     emit playersAboutToBeReset();
     m_state.players.clear();

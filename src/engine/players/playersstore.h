@@ -53,6 +53,8 @@ public:
     void setBonusChips(const QString& playerId, qint64 chips);
     void addExtra(const QString& playerId, const Extra& extra);
     void setComment(const QString& playerId, const QString& comment);
+    // The entry's own name; a player linked to the database keeps the link.
+    void renamePlayer(const QString& playerId, const QString& name);
     void resetPlayers();
 
 signals:

@@ -99,6 +99,10 @@ void SettingsStore::setProjectorOpen(bool open) {
     update([&](SettingsState& s) { s.projectorOpen = open; });
 }
 
+void SettingsStore::setProjectorMode(ProjectorMode::Mode mode) {
+    update([&](SettingsState& s) { s.projectorMode = mode; });
+}
+
 void SettingsStore::setProjectorBackground(const QString& background) {
     update([&](SettingsState& s) { s.projectorBackground = background; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/projectormode.h"
 #include "engine/kinds.h"
 #include "engine/persist/persistedstore.h"
 
@@ -49,8 +50,10 @@ struct SettingsState {
     QString currency = QStringLiteral("$");
     SoundSettings sound;
     SpeechSettings speech;
-    QString saveFolder;           // where the last file was saved (exports); "" for none yet
-    bool projectorOpen = false;   // never stored: the projector is closed after a restart
+    QString saveFolder;          // where the last file was saved (exports); "" for none yet
+    bool projectorOpen = false;  // never stored: the projector is closed after a restart
+    // How the projector opens, as last chosen; never stored.
+    ProjectorMode::Mode projectorMode = ProjectorMode::Mode::Fullscreen;
     QString projectorBackground;  // never stored
 };
 
@@ -93,6 +96,7 @@ public:
     void toggleAnnounceBreaks();
     void setSaveFolder(const QString& folder);
     void setProjectorOpen(bool open);
+    void setProjectorMode(ProjectorMode::Mode mode);
     void setProjectorBackground(const QString& background);
 
 protected:

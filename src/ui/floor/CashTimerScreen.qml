@@ -113,7 +113,7 @@ FocusScope {
             spacing: 14
             AppButton {
                 objectName: "cashStartButton"
-                shortcutText: "Space"
+                shortcutText: "Space · Ctrl+Space"
                 size: AppButton.Large
                 variant: screen.cash.running ? AppButton.Secondary : AppButton.Primary
                 iconName: screen.cash.running ? "player-pause" : "player-play"

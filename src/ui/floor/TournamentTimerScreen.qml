@@ -111,7 +111,7 @@ FocusScope {
             spacing: 14
             AppButton {
                 objectName: "prevButton"
-                shortcutText: "←"
+                shortcutText: "← · Ctrl+←"
                 variant: AppButton.Secondary
                 size: AppButton.IconOnly
                 iconName: "player-track-prev"
@@ -121,7 +121,7 @@ FocusScope {
             }
             AppButton {
                 objectName: "startButton"
-                shortcutText: "Space"
+                shortcutText: "Space · Ctrl+Space"
                 size: AppButton.Large
                 variant: Clock.running ? AppButton.Secondary : AppButton.Primary
                 iconName: Clock.running ? "player-pause" : "player-play"
@@ -131,7 +131,7 @@ FocusScope {
             }
             AppButton {
                 objectName: "nextButton"
-                shortcutText: "→"
+                shortcutText: "→ · Ctrl+→"
                 variant: AppButton.Secondary
                 size: AppButton.IconOnly
                 iconName: "player-track-next"

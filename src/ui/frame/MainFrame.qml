@@ -42,6 +42,49 @@ FocusScope {
         }
     }
 
+    // The clock from every screen; Space and the arrows do the same on the timer tab.
+    Shortcut {
+        objectName: "startPauseShortcut"
+        sequence: "Ctrl+Space"
+        onActivated: AppFrame.cashMode ? CashClock.toggleStart() : Clock.toggleStart(true)
+    }
+    Shortcut {
+        objectName: "nextLevelShortcut"
+        sequence: "Ctrl+Right"
+        enabled: !AppFrame.cashMode
+        onActivated: Clock.next(true)
+    }
+    Shortcut {
+        objectName: "previousLevelShortcut"
+        sequence: "Ctrl+Left"
+        enabled: !AppFrame.cashMode
+        onActivated: Clock.previous(true)
+    }
+
+    // The projector window opens or closes, in the mode the settings screen last chose.
+    property PreferencesForm projectorSwitch: null
+    function toggleProjector() {
+        if (frame.projectorSwitch === null)
+            frame.projectorSwitch = Backends.preferencesForm(frame)
+        frame.projectorSwitch.toggleProjector()
+    }
+    Shortcut {
+        objectName: "projectorShortcut"
+        sequence: "Ctrl+P"
+        onActivated: frame.toggleProjector()
+    }
+
+    // Finding a player: the players tab with the keyboard in its search field.
+    Shortcut {
+        objectName: "findShortcut"
+        sequence: "Ctrl+F"
+        onActivated: {
+            Keyboard.findWanted = true
+            AppFrame.activeTab = Tabs.Players
+            Keyboard.findRequested()
+        }
+    }
+
     // Registering a player: the players tab with the keyboard in its name field.
     Shortcut {
         objectName: "registerShortcut"

@@ -20,22 +20,45 @@ constexpr FloorAction kPlayerActions[] = {FloorAction::Rebuy,     FloorAction::A
                                           FloorAction::Bounty,    FloorAction::Eliminate,
                                           FloorAction::Reinstate, FloorAction::RemovePlayer};
 
-// The keys that do the same on the timer screen, shown beside the offer.
+// The keys that do the same from any screen (the game's) or on the player's row in the list,
+// shown beside the offer.
 QString shortcutOf(FloorAction action) {
     switch (action) {
         case FloorAction::StartPause:
-            return QStringLiteral("Space");
+            return QStringLiteral("Ctrl+Space");
         case FloorAction::NextLevel:
-            return QStringLiteral("→");
+            return QStringLiteral("Ctrl+→");
         case FloorAction::PreviousLevel:
-            return QStringLiteral("←");
+            return QStringLiteral("Ctrl+←");
+        case FloorAction::Rebuy:
+            return QStringLiteral("R");
+        case FloorAction::Addon:
+            return QStringLiteral("A");
+        case FloorAction::Bounty:
+            return QStringLiteral("K");
+        case FloorAction::Eliminate:
+            return QStringLiteral("E");
+        case FloorAction::Reinstate:
+            return QStringLiteral("Shift+E");
+        case FloorAction::RemovePlayer:
+            return QStringLiteral("Del");
         default:
             return {};
     }
 }
 
+bool isNumber(const QString& word) {
+    return !word.isEmpty() &&
+           std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// A typed word fits a word of the offer when it begins it; a typed number must be all of it.
+bool fits(const QString& typed, const QString& own) {
+    return isNumber(typed) ? own == typed : own.startsWith(typed);
+}
+
 QStringList wordsOf(const QString& text) {
-    static const QRegularExpression separators(QStringLiteral("[\\s/,.:;()«»\"-]+"));
+    static const QRegularExpression separators(QStringLiteral("[\\s/,.:;()«»“”„\"-]+"));
     return text.toLower().split(separators, Qt::SkipEmptyParts);
 }
 
@@ -46,6 +69,11 @@ CommandPalette::CommandPalette(Floor& floor, const PlayersStore& players,
     : QAbstractListModel(parent), m_floor(floor), m_players(players), m_strings(strings) {
     connect(&m_players, &PlayersStore::changed, this, [this] { m_offersStale = true; });
     connect(&m_strings, &StringLookup::langChanged, this, [this] { m_offersStale = true; });
+}
+
+void CommandPalette::setWindowCommands(WindowCommands windowCommands) {
+    m_windowCommands = std::move(windowCommands);
+    m_offersStale = true;
 }
 
 void CommandPalette::setQuery(const QString& query) {
@@ -64,23 +92,28 @@ void CommandPalette::refresh() {
 
 void CommandPalette::buildOffers() {
     m_offers.clear();
-    const auto add = [this](FloorAction action, const QString& playerId, const QString& player) {
-        Offer offer{action,
-                    playerId,
-                    m_strings.t(QString::fromLatin1(floorActionRow(action).titleKey)),
-                    player,
-                    {}};
-        offer.words = wordsOf(offer.title) + wordsOf(player);
+    const auto add = [this](FloorAction action, int command, const QString& playerId,
+                            const QString& title, const QString& player) {
+        Offer offer{action, command, playerId, title, player, {}};
+        offer.words = wordsOf(title) + wordsOf(player);
         m_offers.push_back(std::move(offer));
     };
+    const auto titleOf = [this](FloorAction action) {
+        return m_strings.t(QString::fromLatin1(floorActionRow(action).titleKey));
+    };
     for (const FloorAction action : kGameActions) {
-        add(action, {}, {});
+        add(action, -1, {}, titleOf(action), {});
+    }
+    m_commands = m_windowCommands ? m_windowCommands() : std::vector<WindowCommand>{};
+    for (std::size_t i = 0; i < m_commands.size(); ++i) {
+        add(FloorAction::StartPause, static_cast<int>(i), {}, m_commands[i].title, {});
     }
     const std::vector<Player>& players = m_players.players();
     m_offers.reserve(m_offers.size() + players.size() * std::size(kPlayerActions));
     for (const FloorAction action : kPlayerActions) {
+        const QString title = titleOf(action);
         for (const Player& p : players) {
-            add(action, p.id, p.name);
+            add(action, -1, p.id, title, p.name);
         }
     }
     m_offersStale = false;
@@ -96,9 +129,13 @@ void CommandPalette::filter() {
         const Offer& offer = m_offers[i];
         const bool matches = std::all_of(typed.begin(), typed.end(), [&](const QString& word) {
             return std::any_of(offer.words.begin(), offer.words.end(),
-                               [&](const QString& own) { return own.startsWith(word); });
+                               [&](const QString& own) { return fits(word, own); });
         });
         if (!matches) {
+            continue;
+        }
+        if (offer.command >= 0) {
+            listed.push_back({i, {}});
             continue;
         }
         ActionArgs args;
@@ -132,7 +169,8 @@ QVariant CommandPalette::data(const QModelIndex& index, int role) const {
         case PlayerRole:
             return offer.player;
         case ShortcutRole:
-            return shortcutOf(offer.action);
+            return offer.command >= 0 ? m_commands[static_cast<std::size_t>(offer.command)].shortcut
+                                      : shortcutOf(offer.action);
         case RefusalRole:
             return listed.refusal;
         case AllowedRole:
@@ -155,6 +193,13 @@ bool CommandPalette::run(int row) {
         return false;
     }
     const Offer offer = m_offers[m_listed[static_cast<std::size_t>(row)].offer];
+    if (offer.command >= 0) {
+        // A copy: running it may rebuild the offers.
+        const std::function<void()> command =
+            m_commands[static_cast<std::size_t>(offer.command)].run;
+        command();
+        return true;
+    }
     ActionArgs args;
     if (!offer.playerId.isEmpty()) {
         args.playerId = offer.playerId;

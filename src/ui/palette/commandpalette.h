@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+#include <functional>
+
 #include "engine/floor/floortable.h"
 
 namespace tablemark {
@@ -13,11 +15,21 @@ class Floor;
 class PlayersStore;
 class StringLookup;
 
+// A command of the window offered beside the floor's actions: a tab, the projector.
+struct WindowCommand {
+    QString title;
+    QString shortcut;
+    std::function<void()> run;
+};
+// The window's commands as they are now (in the current mode and language).
+using WindowCommands = std::function<std::vector<WindowCommand>()>;
+
 // The command palette (Ctrl+K): the floor's actions that need nothing or one player, offered for
-// every player they fit and filtered by what is typed ("ребай иван", "выбыл", "след уровень"):
-// each word typed must begin a word of the action's title or of the player's name. The titles
-// are the action table's own. An action the floor would refuse now stays in the list with its
-// reason, greyed, and is not run.
+// every player they fit, the window's tabs and the projector, filtered by what is typed ("ребай
+// иван", "выбыл 7", "след уровень", "проектор"): each word typed must begin a word of the
+// offer's title or of the player's name, and a number must be a whole number there ("7" finds
+// "Игрок 7", not "Игрок 17"). The actions' titles are the action table's own. An action the floor
+// would refuse now stays in the list with its reason, greyed, and is not run.
 class CommandPalette : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +51,10 @@ public:
     CommandPalette(Floor& floor, const PlayersStore& players, const StringLookup& strings,
                    QObject* parent = nullptr);
 
+    // What the window offers besides the floor's actions; asked again each time the palette
+    // opens.
+    void setWindowCommands(WindowCommands windowCommands);
+
     QString query() const { return m_query; }
     void setQuery(const QString& query);
 
@@ -58,6 +74,7 @@ signals:
 private:
     struct Offer {
         FloorAction action;
+        int command;  // in m_commands, or -1 for a floor action
         QString playerId;
         QString title;
         QString player;
@@ -74,6 +91,8 @@ private:
     Floor& m_floor;
     const PlayersStore& m_players;
     const StringLookup& m_strings;
+    WindowCommands m_windowCommands;
+    std::vector<WindowCommand> m_commands;
     QString m_query;
     std::vector<Offer> m_offers;
     bool m_offersStale = true;

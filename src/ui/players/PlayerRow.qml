@@ -5,6 +5,9 @@ import Tablemark
 
 // One entry of the list: place or state, name and comment, what was paid and bought, and the
 // actions on the player. The × that removes the entry shows while the pointer is over the row.
+// From the keyboard the row is one stop: the arrows walk the list, Enter opens the menu of its
+// actions, and a letter does one at once (R rebuy, A add-on, K knockout, E out, Shift+E back
+// in, F2 rename, Delete remove), also while one of its buttons has the keyboard.
 Item {
     id: row
     required property string playerId
@@ -27,9 +30,66 @@ Item {
 
     // The first eliminated entry carries the divider above it.
     required property bool startsEliminated
+    required property int index
+    // The search field's find: marked until the search changes.
+    property bool found: false
 
     objectName: "playerRow_" + name
     implicitHeight: card.y + card.height
+    readonly property bool listRow: true
+    activeFocusOnTab: true
+
+    // Does one of the row's actions by its name (the menu's and the keys').
+    function act(what) {
+        const anchor = actions
+        switch (what) {
+        case "payCash": PlayersScreen.pay(row.playerId, "cash"); break
+        case "payCard": PlayersScreen.pay(row.playerId, "card"); break
+        case "rebuy":
+        case "addon":
+            if (PlayersScreen.hasPurchaseTypes)
+                row.openUnder(purchaseMenu, anchor)
+            else if (what === "rebuy")
+                PlayersScreen.rebuy(row.playerId)
+            else
+                PlayersScreen.addon(row.playerId)
+            break
+        case "bounty": PlayersScreen.bounty(row.playerId); break
+        case "bonus": row.openUnder(bonusEditor, anchor); break
+        case "extra": row.openUnder(extraEditor, anchor); break
+        case "comment": row.openUnder(commentEditor, anchor); break
+        case "rename": row.openUnder(renameEditor, anchor); break
+        case "eliminate": PlayersScreen.eliminate(row.playerId); break
+        case "restore": PlayersScreen.restore(row.playerId); break
+        case "remove": PlayersScreen.removePlayer(row.playerId); break
+        }
+    }
+    function openMenu() {
+        row.openUnder(actionsMenu, actions)
+    }
+    Keys.onUpPressed: Keyboard.stepRow(row, -1)
+    Keys.onDownPressed: Keyboard.stepRow(row, 1)
+    Keys.onReturnPressed: row.openMenu()
+    Keys.onEnterPressed: row.openMenu()
+    Keys.onSpacePressed: row.openMenu()
+    Keys.onDeletePressed: row.act("remove")
+    Keys.onPressed: (event) => {
+        const letters = { [Qt.Key_R]: "rebuy", [Qt.Key_A]: "addon", [Qt.Key_K]: "bounty",
+                          [Qt.Key_E]: "eliminate", [Qt.Key_F2]: "rename" }
+        let what = letters[event.key]
+        if (what === undefined || (event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)))
+            return
+        if (what === "eliminate" && (event.modifiers & Qt.ShiftModifier))
+            what = "restore"
+        else if (event.modifiers & Qt.ShiftModifier)
+            return
+        // What the row has no button for now (out of the game, no bounties) is left alone.
+        const shown = { rebuy: row.stillIn, addon: row.stillIn, bounty: row.stillIn && PlayersScreen.bountyEnabled,
+                        eliminate: row.stillIn, restore: row.isEliminated, rename: true }
+        event.accepted = true
+        if (shown[what])
+            row.act(what)
+    }
 
     // Opens a row editor or the menu under the button that asked for it, kept inside the row.
     // Opens `popup` under `button`, or above it when the window ends first.
@@ -68,10 +128,14 @@ Item {
         width: parent.width
         height: Math.max(56, nameColumn.implicitHeight + 16)
         radius: Theme.radiusSmall
-        color: hover.hovered ? Theme.surfaceRaised : Theme.surface
-        border.color: Theme.border
+        color: hover.hovered || row.activeFocus ? Theme.surfaceRaised : Theme.surface
+        border.color: row.found ? Theme.accent : Theme.border
 
         HoverHandler { id: hover }
+        FocusRing {
+            shown: row.activeFocus
+            cornerRadius: card.radius
+        }
 
         RowLayout {
             id: content
@@ -237,6 +301,7 @@ Item {
 
             // Actions.
             RowLayout {
+                id: actions
                 spacing: 4
                 AppButton {
                     id: purchaseButton
@@ -334,6 +399,23 @@ Item {
         }
     }
 
+    PlayerActionsMenu {
+        id: actionsMenu
+        objectName: "actionsMenu"
+        stillIn: row.stillIn
+        owes: row.amountDue > 0
+        onChosen: (what) => {
+            row.forceActiveFocus()
+            row.act(what)
+        }
+        onDismissed: row.forceActiveFocus()
+    }
+    RenameEditor {
+        id: renameEditor
+        objectName: "renameEditor"
+        playerId: row.playerId
+        current: row.name
+    }
     PurchaseMenu {
         id: purchaseMenu
         objectName: "purchaseMenu"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tablemark
@@ -24,10 +25,43 @@ FocusScope {
         interval: 0
         onTriggered: page.takeNameFieldRequest()
     }
-    Component.onCompleted: nameFieldLater.start()
+    Component.onCompleted: {
+        nameFieldLater.start()
+        findFieldLater.start()
+    }
     Connections {
         target: Keyboard
         function onNameFieldRequested() { nameFieldLater.start() }
+        function onFindRequested() { findFieldLater.start() }
+    }
+    // Ctrl+F puts the keyboard in the search field, likewise.
+    Timer {
+        id: findFieldLater
+        interval: 0
+        onTriggered: {
+            if (!Keyboard.findWanted)
+                return
+            Keyboard.findWanted = false
+            findField.forceActiveFocus()
+            findField.selectAll()
+        }
+    }
+
+    // The row found by the search field, or -1; the list shows it and Enter or the down arrow
+    // takes the keyboard to it.
+    property int foundRow: -1
+    function find(text) {
+        page.foundRow = PlayersScreen.findRow(text)
+        if (page.foundRow >= 0)
+            list.positionViewAtIndex(page.foundRow, ListView.Contain)
+    }
+    function goToFound() {
+        if (page.foundRow < 0)
+            return
+        list.positionViewAtIndex(page.foundRow, ListView.Contain)
+        const found = list.itemAtIndex(page.foundRow)
+        if (found !== null)
+            found.forceActiveFocus(Qt.TabFocusReason)
     }
 
     function addTyped() {
@@ -61,6 +95,21 @@ FocusScope {
                     Layout.fillWidth: true
                     text: Strings.t("players.title")
                     textStyle: AppText.Heading
+                }
+                SearchField {
+                    id: findField
+                    objectName: "findField"
+                    Layout.preferredWidth: 260
+                    visible: PlayersScreen.total > 0
+                    placeholderText: Strings.t("players.findPlaceholder")
+                    Accessible.name: Strings.t("players.find")
+                    onTextChanged: page.find(text)
+                    onAccepted: page.goToFound()
+                    Keys.onDownPressed: page.goToFound()
+                    AppToolTip {
+                        visible: findField.hovered
+                        text: Strings.t("players.find") + " · Ctrl+F"
+                    }
                 }
                 ColumnLayout {
                     spacing: 0
@@ -196,7 +245,9 @@ FocusScope {
             boundsBehavior: Flickable.StopAtBounds
             model: PlayersScreen.roster
             delegate: PlayerRow {
+                id: entry
                 width: ListView.view.width
+                found: entry.index === page.foundRow && findField.text.length > 0
             }
         }
 

@@ -230,6 +230,30 @@ void PlayersScreenModel::setComment(const QString& playerId, const QString& comm
     m_floor.perform(FloorAction::SetComment, args);
 }
 
+QString PlayersScreenModel::rename(const QString& playerId, const QString& name) {
+    ActionArgs args = on(playerId);
+    args.name = name;
+    if (const Refusal refusal = m_floor.check(FloorAction::RenamePlayer, args)) {
+        return m_strings.t(QString::fromLatin1(refusal));
+    }
+    m_floor.perform(FloorAction::RenamePlayer, args);
+    return {};
+}
+
+int PlayersScreenModel::findRow(const QString& text) const {
+    const QString wanted = text.trimmed();
+    if (wanted.isEmpty()) {
+        return -1;
+    }
+    const int nameRole = m_roster->roleNames().key(QByteArrayLiteral("name"), -1);
+    for (int row = 0; row < m_roster->rowCount(); ++row) {
+        if (m_roster->index(row, 0).data(nameRole).toString().contains(wanted, Qt::CaseInsensitive)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 void PlayersScreenModel::eliminate(const QString& playerId) {
     m_floor.perform(FloorAction::Eliminate, on(playerId));
 }

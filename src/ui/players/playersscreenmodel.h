@@ -87,6 +87,10 @@ public:
     Q_INVOKABLE bool addExtra(const QString& playerId, tablemark::Kinds::SideSaleCategory category,
                               const QString& text);
     Q_INVOKABLE void setComment(const QString& playerId, const QString& comment);
+    // Renames the entry; "" when done, else why not, in words for beside the field.
+    Q_INVOKABLE QString rename(const QString& playerId, const QString& name);
+    // The roster's first row whose name holds `text` (any case), or -1.
+    Q_INVOKABLE int findRow(const QString& text) const;
     Q_INVOKABLE void eliminate(const QString& playerId);
     Q_INVOKABLE void restore(const QString& playerId);
 

@@ -173,6 +173,10 @@ bool PreferencesForm::announceLevels() const {
 bool PreferencesForm::announceBreaks() const {
     return m_settings.state().speech.announceBreaks;
 }
+ProjectorMode::Mode PreferencesForm::projectorMode() const {
+    return m_settings.state().projectorMode;
+}
+
 bool PreferencesForm::projectorOpen() const {
     return m_settings.state().projectorOpen;
 }
@@ -306,7 +310,7 @@ void PreferencesForm::toggleProjector() {
     const StringLookup* strings = &m_strings;
     const bool open = m_settings.state().projectorOpen;
     const Command command = open ? Command::CloseProjector : Command::OpenProjector;
-    const Json args = open ? Json::object() : Json{{"mode", ProjectorMode::text(m_mode)}};
+    const Json args = open ? Json::object() : Json{{"mode", ProjectorMode::text(projectorMode())}};
     m_bridge.call(
         commands::name(command), args,
         [settings, notices, strings, open](const CallResult& result) {
@@ -324,9 +328,8 @@ void PreferencesForm::toggleProjector() {
 }
 
 void PreferencesForm::chooseProjectorMode(ProjectorMode::Mode mode) {
-    if (mode != m_mode) {
-        m_mode = mode;
-        emit projectorModeChanged();
+    if (mode != projectorMode()) {
+        m_settings.setProjectorMode(mode);
     }
     if (!m_settings.state().projectorOpen) {
         return;

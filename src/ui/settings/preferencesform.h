@@ -20,8 +20,8 @@ class TournamentStore;
 class UserFiles;
 
 // The settings screen's backend: language, currency, accent, sound, voice and the projector
-// window. Every control writes its setting at once. The projector mode chosen here lives as long
-// as the screen.
+// window. Every control writes its setting at once. The projector mode chosen here lasts until
+// the program closes.
 class PreferencesForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -49,8 +49,7 @@ class PreferencesForm : public QObject {
     Q_PROPERTY(bool announceLevels READ announceLevels NOTIFY changed)
     Q_PROPERTY(bool announceBreaks READ announceBreaks NOTIFY changed)
     Q_PROPERTY(bool projectorOpen READ projectorOpen NOTIFY changed)
-    Q_PROPERTY(
-        tablemark::ProjectorMode::Mode projectorMode READ projectorMode NOTIFY projectorModeChanged)
+    Q_PROPERTY(tablemark::ProjectorMode::Mode projectorMode READ projectorMode NOTIFY changed)
     Q_PROPERTY(bool uploading READ uploading NOTIFY uploadingChanged)
     Q_PROPERTY(QUrl musicFolder READ musicFolder CONSTANT)
 public:
@@ -82,7 +81,7 @@ public:
     bool announceLevels() const;
     bool announceBreaks() const;
     bool projectorOpen() const;
-    ProjectorMode::Mode projectorMode() const { return m_mode; }
+    ProjectorMode::Mode projectorMode() const;
     bool uploading() const { return m_uploading; }
     QUrl musicFolder() const;
 
@@ -119,7 +118,6 @@ public:
 
 signals:
     void changed();
-    void projectorModeChanged();
     void uploadingChanged();
 
 private:
@@ -133,7 +131,6 @@ private:
     SoundPlayer* m_player;
     Notices& m_notices;
     const StringLookup& m_strings;
-    ProjectorMode::Mode m_mode = ProjectorMode::Mode::Fullscreen;
     bool m_uploading = false;
 };
 

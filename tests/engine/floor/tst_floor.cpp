@@ -177,6 +177,12 @@ TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
              a.text = "стол 2";
              return std::pair{FloorAction::SetComment, a};
          }},
+        {"renamed",
+         [&](Stores&, ManualTimeSource&, const QStringList& ids) {
+             ActionArgs a = on(ids[1]);
+             a.name = "Мария Коваль";
+             return std::pair{FloorAction::RenamePlayer, a};
+         }},
         {"start",
          [&](Stores&, ManualTimeSource&, const QStringList&) {
              return std::pair{FloorAction::StartPause, ActionArgs{}};
@@ -414,6 +420,22 @@ TEST_F(FloorTest, ActionsCalledByNameAreShapeChecked) {
     EXPECT_EQ(entry.source, phone);
     EXPECT_EQ(journalwords::describe(entry, StringTable::russian(), "₴"),
               "Иван: оплата картой (200₴) · Телефон Ани");
+}
+
+// A rename keeps the entry and its link to the database; the journal line names both names; an
+// empty name is refused.
+TEST_F(FloorTest, RenamingKeepsTheEntryAndSaysBothNames) {
+    s().players.addPlayer("Иван", QStringLiteral("db-7"));
+    const QString id = s().players.players().back().id;
+    ActionArgs a = on(id);
+    a.name = "  ";
+    EXPECT_EQ(act(FloorAction::RenamePlayer, a).refusal, "refused.nameEmpty");
+    a.name = " Иван Петров ";
+    ASSERT_TRUE(act(FloorAction::RenamePlayer, a).done);
+    EXPECT_EQ(player(id).name, "Иван Петров");
+    EXPECT_EQ(player(id).dbPlayerId, QStringLiteral("db-7"));
+    EXPECT_EQ(journalwords::describe(s().journal.back(), StringTable::russian(), "₴"),
+              "Иван теперь зовётся Иван Петров");
 }
 
 // The journal keeps its newest pages: an evening longer than it holds loses its oldest lines, and

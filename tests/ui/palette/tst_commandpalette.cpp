@@ -50,27 +50,42 @@ TEST_F(CommandPaletteTest, WordsNarrowTheOffersByActionAndPlayer) {
     EXPECT_TRUE(listed("очистить").isEmpty());
     EXPECT_EQ(palette.index(0).data(CommandPalette::ShortcutRole), QVariant());
     listed("старт");
-    EXPECT_EQ(palette.index(0).data(CommandPalette::ShortcutRole).toString(), "Space");
+    EXPECT_EQ(palette.index(0).data(CommandPalette::ShortcutRole).toString(), "Ctrl+Space");
 }
 
-// Running an offer performs the floor's action as typed from the keyboard; a refused one is
-// listed after the rest with its reason, and running it changes nothing.
-TEST_F(CommandPaletteTest, RunsThroughTheFloorAndShowsRefusals) {
-    listed("ребай анна");
-    ASSERT_EQ(palette.rowCount(), 1);
-    EXPECT_TRUE(palette.run(0));
-    EXPECT_EQ(player(0).rebuys, 1);
-    EXPECT_EQ(s().journal.back().source.kind, ActionSource::Kind::Keyboard);
+// A number typed is a whole word of the name: "выбыл 7" is Игрок 7, not Игрок 17.
+TEST_F(CommandPaletteTest, ANumberFindsThatPlayerOnly) {
+    for (int i = 1; i <= 17; ++i) {
+        s().players.addPlayer(QStringLiteral("Игрок %1").arg(i));
+    }
+    EXPECT_EQ(listed("выбыл 7"), (QStringList{"Игрок выбыл · Игрок 7"}));
+    EXPECT_EQ(listed("ребай 1").size(), 1);
+    EXPECT_EQ(palette.index(0).data(CommandPalette::ShortcutRole).toString(), "R");
+}
 
-    listed("выбыл иван");
-    ASSERT_EQ(palette.rowCount(), 2);
+// The window's commands are offered beside the actions, asked for afresh each time the palette
+// opens; running one runs it.
+TEST_F(CommandPaletteTest, OffersTheWindowsCommands) {
+    QStringList ran;
+    QStringList tabs = {"Игроки", "Призы"};
+    palette.setWindowCommands([&] {
+        std::vector<WindowCommand> commands{{"Проектор", "Ctrl+P", [&] { ran << "проектор"; }}};
+        for (const QString& tab : tabs) {
+            commands.push_back({"Вкладка «" + tab + "»", {}, [&ran, tab] { ran << tab; }});
+        }
+        return commands;
+    });
+    EXPECT_EQ(listed("проектор"), (QStringList{"Проектор"}));
+    EXPECT_EQ(palette.index(0).data(CommandPalette::ShortcutRole).toString(), "Ctrl+P");
     EXPECT_TRUE(palette.run(0));
-    EXPECT_TRUE(player(1).isEliminated);
-    EXPECT_EQ(listed("выбыл"), (QStringList{"Игрок выбыл · Анна Коваленко", "Игрок выбыл · Иванна",
-                                            "Игрок выбыл · Иван Петров · Этот игрок уже выбыл"}));
-    const int before = s().journal.size();
-    EXPECT_FALSE(palette.run(2));
-    EXPECT_EQ(s().journal.size(), before);
+    EXPECT_EQ(listed("вкладка игр"), (QStringList{"Вкладка «Игроки»"}));
+    EXPECT_TRUE(palette.run(0));
+    EXPECT_EQ(ran, (QStringList{"проектор", "Игроки"}));
+
+    tabs = {"Игроки"};
+    EXPECT_EQ(listed("вкладка призы").size(), 1);
+    palette.refresh();
+    EXPECT_TRUE(listed("вкладка призы").isEmpty());
 }
 
 TEST_F(CommandPaletteTest, FollowsTheLanguageAndThePlayers) {

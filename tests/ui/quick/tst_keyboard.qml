@@ -231,4 +231,89 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => !editor.visible)
     }
+
+    // The players list from the keyboard: Ctrl+F finds a player, the arrows walk the rows, a
+    // letter acts on the row with the keyboard, Enter opens its menu, F2 renames, Delete removes
+    // (and Ctrl+Z brings the entry back).
+    function test_thePlayersListIsWorkedFromTheKeyboard() {
+        hooks.addPlayer("Anna")
+        hooks.addPlayer("Boris")
+        hooks.openTab(Tabs.Timer)
+        waitForRendering(frame)
+        keyClick(Qt.Key_F, Qt.ControlModifier)
+        tryVerify(() => findChild(frame, "findField") !== null)
+        const find = findChild(frame, "findField")
+        tryVerify(() => find.activeFocus)
+        for (const c of "bor")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        const boris = findChild(frame, "playerRow_Boris")
+        tryVerify(() => boris.activeFocus, 3000, "Enter in the search takes the keyboard to the row")
+
+        keyClick(Qt.Key_Up)
+        const anna = findChild(frame, "playerRow_Anna")
+        tryVerify(() => anna.activeFocus, 3000, "the up arrow walks to the row above")
+        keyClick(Qt.Key_R)
+        compare(hooks.player(4).rebuys, 1, "R rebuys the player on the row")
+        keyClick(Qt.Key_Down)
+        tryVerify(() => boris.activeFocus)
+
+        keyClick(Qt.Key_Return)
+        const menu = findChild(boris, "actionsMenu")
+        tryVerify(() => menu.opened, 3000, "Enter opens the row's menu")
+        verify(findChild(menu.contentItem, "menuEliminate").keys === "E")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !menu.visible)
+        tryVerify(() => boris.activeFocus, 3000, "closing the menu gives the row the keyboard back")
+
+        keyClick(Qt.Key_F2)
+        const rename = findChild(boris, "renameEditor")
+        tryVerify(() => rename.opened)
+        for (const c of "Bob")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !rename.visible)
+        compare(hooks.player(5).name, "Bob")
+
+        const row = findChild(frame, "playerRow_Bob")
+        row.forceActiveFocus()
+        keyClick(Qt.Key_Delete)
+        tryVerify(() => hooks.playerNames().indexOf("Bob") < 0, 3000, "Delete removes the entry")
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(() => hooks.playerNames().indexOf("Bob") >= 0, 3000, "Ctrl+Z brings it back")
+    }
+
+    // The clock and the tabs answer their Ctrl chords from any screen, a text field included; the
+    // palette opens a tab by name.
+    function test_theClockAndTheTabsAnswerFromAnyScreen() {
+        hooks.openTab(Tabs.Players)
+        tryVerify(() => findChild(frame, "nameField") !== null)
+        const field = findChild(frame, "nameField")
+        field.forceActiveFocus()
+        keyClick(Qt.Key_Space, Qt.ControlModifier)
+        tryVerify(() => hooks.clockRunning(), 3000, "Ctrl+Space starts the clock from a text field")
+        keyClick(Qt.Key_Space, Qt.ControlModifier)
+        tryVerify(() => !hooks.clockRunning())
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        verify(field.activeFocus)
+        compare(hooks.levelIndex, 0, "Ctrl+→ moves the cursor of the text field, not the level")
+        keyboardRest().forceActiveFocus()
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        tryCompare(hooks, "levelIndex", 1)
+
+        AppFrame.setLang("en")
+        waitForRendering(frame)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => findChild(frame, "paletteDialog") !== null)
+        const palette = findChild(frame, "paletteDialog")
+        tryVerify(() => palette.opened)
+        for (const c of "staff tab")
+            keyClick(c)
+        tryCompare(findChild(frame, "paletteOffers"), "count", 1)
+        keyClick(Qt.Key_Return)
+        tryCompare(AppFrame, "activeTab", Tabs.Staff)
+    }
+    function keyboardRest() {
+        return findChild(frame, "keyboardRest")
+    }
 }

@@ -112,6 +112,7 @@ public:
         }
         return names;
     }
+    Q_INVOKABLE bool clockRunning() const { return m_app.timer().state().isRunning; }
     Q_INVOKABLE double timeRemaining() const {
         return static_cast<double>(m_app.timer().state().timeRemainingMs);
     }
