@@ -23,6 +23,7 @@ inline constexpr const char* kPay = "pay";
 inline constexpr const char* kSetBonusChips = "set-bonus-chips";
 inline constexpr const char* kSetComment = "set-comment";
 inline constexpr const char* kRenamePlayer = "rename-player";
+inline constexpr const char* kLinkToDatabase = "link-to-database";
 inline constexpr const char* kStartPause = "start-pause";
 inline constexpr const char* kNextLevel = "next-level";
 inline constexpr const char* kPreviousLevel = "previous-level";

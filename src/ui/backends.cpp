@@ -70,8 +70,13 @@ CommandPalette* Backends::commandPalette(QObject* owner) const {
     palette->setWindowCommands([projector, frame, strings] {
         std::vector<WindowCommand> commands;
         commands.push_back({strings->t(QStringLiteral("palette.projector")),
-                            QStringLiteral("Ctrl+P"),
-                            [projector] { projector->toggleProjector(); }});
+                            QStringLiteral("Ctrl+P"), [projector] { projector->toggleProjector(); },
+                            QString()});
+        if (frame->offers(Tab::Prizes)) {  // a tournament, not a cash game
+            commands.push_back({strings->t(QStringLiteral("palette.finish")), QString(),
+                                [frame] { frame->setActiveTab(Tab::Timer); },
+                                QStringLiteral("finish")});
+        }
         const QString openTab = strings->t(QStringLiteral("palette.openTab"));
         int shown = 0;
         for (const TabRow& row : tabTable()) {
@@ -82,7 +87,7 @@ CommandPalette* Backends::commandPalette(QObject* owner) const {
             const Tab tab = row.tab;
             commands.push_back({openTab.arg(strings->t(QString::fromLatin1(row.titleKey))),
                                 shown <= 9 ? QStringLiteral("Ctrl+%1").arg(shown) : QString(),
-                                [frame, tab] { frame->setActiveTab(tab); }});
+                                [frame, tab] { frame->setActiveTab(tab); }, QString()});
         }
         return commands;
     });
@@ -144,7 +149,9 @@ DatabaseScreenModel* Backends::databaseScreen(QObject* owner) const {
 }
 
 DbPlayerDetail* Backends::dbPlayerDetail(QObject* owner) const {
-    return furnished("player detail") ? new DbPlayerDetail(*m_ui.database, owner) : nullptr;
+    return furnished("player detail")
+               ? new DbPlayerDetail(*m_ui.database, *m_ui.strings, *m_ui.settingsStore, owner)
+               : nullptr;
 }
 
 StaffScreenModel* Backends::staffScreen(QObject* owner) const {
@@ -155,7 +162,8 @@ StaffScreenModel* Backends::staffScreen(QObject* owner) const {
 
 StaffMemberDetail* Backends::staffMemberDetail(QObject* owner) const {
     return furnished("staff member detail")
-               ? new StaffMemberDetail(*m_ui.staff, *m_ui.strings, *m_ui.time, owner)
+               ? new StaffMemberDetail(*m_ui.staff, *m_ui.strings, *m_ui.settingsStore, *m_ui.time,
+                                       owner)
                : nullptr;
 }
 
@@ -164,9 +172,9 @@ StaffForm* Backends::staffForm(QObject* owner) const {
 }
 
 EndShiftForm* Backends::endShiftForm(QObject* owner) const {
-    return furnished("end of shift form")
-               ? new EndShiftForm(*m_ui.staff, *m_ui.strings, *m_ui.time, owner)
-               : nullptr;
+    return furnished("end of shift form") ? new EndShiftForm(*m_ui.staff, *m_ui.strings,
+                                                             *m_ui.settingsStore, *m_ui.time, owner)
+                                          : nullptr;
 }
 
 HistoryScreenModel* Backends::historyScreen(QObject* owner) const {

@@ -99,13 +99,13 @@ icm = wait_for(lambda: find(app, "push button", "ICM"))
 check(icm is not None, "the ICM button is there with two players in")
 if icm is not None:
     press(icm)
-    dialog = wait_for(lambda: find(app, "dialog", "ICM Калькулятор"))
+    dialog = wait_for(lambda: find(app, "dialog", "ICM-калькулятор"))
     check(dialog is not None, "the ICM dialog opens, named by its title")
     close = wait_for(lambda: find(app, "push button", "Закрыть"))
     check(close is not None, "its close button is named Закрыть")
     if close is not None:
         press(close)
-        gone = wait_for(lambda: find(app, "dialog", "ICM Калькулятор") is None, 5)
+        gone = wait_for(lambda: find(app, "dialog", "ICM-калькулятор") is None, 5)
         check(gone, "pressing Закрыть closes the dialog")
 
 sys.exit(report())

@@ -74,8 +74,8 @@ TEST_F(SnapshotTest, NextBreak) {
                               pause("p2"), blind("d", 400)});
     at(0, 100'000);
     EXPECT_EQ(snap().nextBreakMs, 100'000 + 600'000);
-    at(2, 200'000);  // during a break: the playing time to the next one
-    EXPECT_EQ(snap().nextBreakMs, 600'000);
+    at(2, 200'000);  // during a break: when the next one starts, this break's rest included
+    EXPECT_EQ(snap().nextBreakMs, 200'000 + 600'000);
     at(5, 50'000);
     EXPECT_EQ(snap().nextBreakMs, 0);
     EXPECT_EQ(face().nextBreak, "--");

@@ -57,6 +57,22 @@ TEST_F(PlayerDatabaseTest, SearchFindsNamesAndNicknamesWithoutCaseAndPhonesAsTex
     EXPECT_EQ(found[1].nickname, QString("Joanna"));
 }
 
+// A player typed by name joins the database: as the one regular of that very name, or as a new
+// one when there is none or more than one.
+TEST_F(PlayerDatabaseTest, EnrollingFindsTheOneNamesakeOrAddsAPlayer) {
+    load();
+    const QString anna = add("Anna");
+    add("Oleg");
+    add("oleg ");
+    EXPECT_EQ(database.enrol(" ANNA ")->id, anna);
+    const auto olga = database.enrol("Olga");
+    ASSERT_TRUE(olga.has_value());
+    EXPECT_EQ(database.player(olga->id)->name, "Olga");
+    const auto oleg = database.enrol("Oleg");
+    ASSERT_TRUE(oleg.has_value());
+    EXPECT_EQ(database.dbPlayers().size(), 5u) << "two namesakes: a new regular";
+}
+
 TEST_F(PlayerDatabaseTest, StatisticsOfAPlayersGames) {
     load();
     struct Case {

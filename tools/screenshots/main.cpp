@@ -426,6 +426,18 @@ int main(int argc, char* argv[]) {
             QCoreApplication::sendEvent(window, &release);
         }
         ok &= shoot(window, file("players-keyboard-focus"));
+        // Enter on a row: the menu of its actions with their keys, kept inside the window.
+        if (QQuickItem* row = findItem(window->contentItem(), QStringLiteral("playerRow_Дмитрий"))) {
+            row->forceActiveFocus();
+            QMetaObject::invokeMethod(row, "openMenu");
+            ok &= shoot(window, file("players-row-menu"));
+            if (QObject* menu = row->findChild<QObject*>(QStringLiteral("actionsMenu"))) {
+                QMetaObject::invokeMethod(menu, "close");
+            }
+        } else {
+            std::fprintf(stderr, "no row to open the menu of\n");
+            ok = false;
+        }
         window->contentItem()->forceActiveFocus();
         const QString anna = QStringLiteral("playerRow_Анна Коваленко");
         shootRowPopup(anna, "purchaseButton", "purchaseMenu", "players-purchase-menu");
@@ -485,6 +497,16 @@ int main(int argc, char* argv[]) {
         context.settings().setProjectorOpen(true);
         context.frame().setActiveTab(Tab::Settings);
         ok &= shoot(window, file("settings-custom-sound"));
+        // The currency list opened: the dark theme's drop-down.
+        if (QQuickItem* list = findItem(window->contentItem(), QStringLiteral("currencySelectList"))) {
+            QObject* popup = list->property("popup").value<QObject*>();
+            QMetaObject::invokeMethod(popup, "open");
+            ok &= shoot(window, file("settings-currency-list"));
+            QMetaObject::invokeMethod(popup, "close");
+        } else {
+            std::fprintf(stderr, "no currency list\n");
+            ok = false;
+        }
         if (QQuickItem* scroller = findItem(window->contentItem(), QStringLiteral("settingsScroller"))) {
             scroller->setProperty("contentY", 10000);
             scroller->setProperty("contentY", scroller->property("contentHeight").toReal() -

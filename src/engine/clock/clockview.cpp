@@ -35,9 +35,9 @@ qint64 nextBreakMs(const TimerState& timer, const std::vector<Level>& levels, qi
     }
     const auto current =
         static_cast<std::size_t>(clampedLevelIndex(timer.currentLevelIndex, levels.size()));
-    const std::size_t start = levels[current].type == LevelType::Break ? current + 1 : current;
+    // During a break, the time to the next one counts from now: this break's rest, then play.
     qint64 playing = 0;
-    for (std::size_t i = start; i < levels.size(); ++i) {
+    for (std::size_t i = current; i < levels.size(); ++i) {
         if (levels[i].type == LevelType::Break && i > current) {
             return playing;
         }

@@ -31,9 +31,8 @@ qint64 liveRemainingMs(const TimerState& timer, qint64 now);
 // Alarm from 1 to 30 whole seconds left, warning from 31 to 60, else normal.
 CountdownTone countdownTone(qint64 remainingMs);
 
-// Playing time until the next break: the rest of the current row and the rows after it up to the
-// next break; during a break, the playing time between it and the next one. 0 when no break
-// follows.
+// Time until the next break starts: the rest of the current row (a break's too) and the rows
+// after it up to the next break. 0 when no break follows.
 qint64 nextBreakMs(const TimerState& timer, const std::vector<Level>& levels, qint64 now);
 
 // A game is under way once players are registered and the clock has run since its reset:

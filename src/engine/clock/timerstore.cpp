@@ -108,6 +108,14 @@ bool TimerStore::repair() {
 
 void TimerStore::fitToStructure(const std::vector<Level>& levels) {
     const auto rows = static_cast<int>(levels.size());
+    // A clock never run that holds no time shows its row's full time.
+    if (!m_state.hasBeenUsed() && !m_state.isRunning && m_state.timeRemainingMs == 0 &&
+        m_state.currentLevelIndex >= 0 && m_state.currentLevelIndex < rows) {
+        const qint64 full =
+            levels[static_cast<std::size_t>(m_state.currentLevelIndex)].durationMs();
+        update([&](TimerState& s) { s.timeRemainingMs = full; });
+        return;
+    }
     if (m_state.currentLevelIndex <= rows &&
         (m_state.currentLevelIndex == rows ||
          m_state.timeRemainingMs <=

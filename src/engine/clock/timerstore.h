@@ -69,7 +69,8 @@ public:
     static constexpr qint64 kMaxElapsedMs = 366LL * 24 * 60 * 60 * 1000;
 
     // Holds the restored position to the structure: the row index within it or just past its
-    // end, the remaining time within the row's length. Writes the item when it changed anything.
+    // end, the remaining time within the row's length; a clock never run shows its row's full
+    // time. Writes the item when it changed anything.
     void fitToStructure(const std::vector<Level>& levels);
 
     // Writes the live state now (the program is closing).

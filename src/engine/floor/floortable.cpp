@@ -38,6 +38,7 @@ const std::vector<FloorActionRow>& floorActionTable() {
         {A::SetBonusChips, actions::kSetBonusChips, "floorActions.setBonusChips", NeedsPlayer | NeedsChips, TouchesPlayers, kUndoable, checkSetBonusChips, doSetBonusChips},
         {A::SetComment, actions::kSetComment, "floorActions.setComment", NeedsPlayer | NeedsText, TouchesPlayers, kUndoable, checkSetComment, doSetComment},
         {A::RenamePlayer, actions::kRenamePlayer, "floorActions.renamePlayer", NeedsPlayer | NeedsName, TouchesPlayers, kUndoable, checkRename, doRename},
+        {A::LinkToDatabase, actions::kLinkToDatabase, "floorActions.linkToDatabase", NeedsPlayer | NeedsDbPlayer, TouchesPlayers, kUndoable, checkLinkToDatabase, doLinkToDatabase},
         {A::StartPause, actions::kStartPause, "floorActions.startPause", NeedsNothing, TouchesClock, kUndoable, checkStartPause, doStartPause},
         {A::NextLevel, actions::kNextLevel, "floorActions.nextLevel", NeedsNothing, TouchesClock, kUndoable, checkNextLevel, doNextLevel},
         {A::PreviousLevel, actions::kPreviousLevel, "floorActions.previousLevel", NeedsNothing, TouchesClock, kUndoable, checkPreviousLevel, doPreviousLevel},

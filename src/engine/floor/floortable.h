@@ -28,6 +28,7 @@ enum class FloorAction {
     SetBonusChips,
     SetComment,
     RenamePlayer,
+    LinkToDatabase,
     StartPause,
     NextLevel,
     PreviousLevel,

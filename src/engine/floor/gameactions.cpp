@@ -68,7 +68,10 @@ Refusal checkSwitchMode(const FloorStores& s, const ActionArgs& a) {
 
 void doSwitchMode(FloorStores& s, const ActionArgs& a) {
     s.settings.setGameMode(*a.mode);
-    s.timer.resetTimer(0);
+    // The tournament clock shows its first row's full time, not 00:00.
+    const auto& levels = s.tournament.levels();
+    s.timer.resetTimer(
+        *a.mode == GameMode::Tournament && !levels.empty() ? levels.front().durationMs() : 0);
 }
 
 Refusal checkLoadTemplate(const FloorStores& s, const ActionArgs& a) {

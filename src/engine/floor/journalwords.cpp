@@ -81,6 +81,8 @@ QString describe(const JournalEntry& e, const StringTable& t, const QString& cur
                     .arg(e.subject, format::number(static_cast<double>(a.chips.value_or(0))));
     } else if (name == actions::kSetComment) {
         words = key("setComment").arg(e.subject);
+    } else if (name == actions::kLinkToDatabase) {
+        words = key("linkToDatabase").arg(e.subject);
     } else if (name == actions::kRenamePlayer) {
         words = key("renamePlayer").arg(e.subject, a.name.value_or(QString()).trimmed());
     } else if (name == actions::kStartPause) {

@@ -292,4 +292,19 @@ void doRename(FloorStores& s, const ActionArgs& a) {
     s.players.renamePlayer(*a.playerId, a.name->trimmed());
 }
 
+Refusal checkLinkToDatabase(const FloorStores& s, const ActionArgs& a) {
+    const Player* player = findPlayer(s, a.playerId);
+    if (!player) {
+        return "refused.noSuchPlayer";
+    }
+    if (player->dbPlayerId) {
+        return "refused.alreadyLinked";
+    }
+    return registeredFromDatabase(s, *a.dbPlayerId) ? "refused.alreadyRegistered" : nullptr;
+}
+
+void doLinkToDatabase(FloorStores& s, const ActionArgs& a) {
+    s.players.linkToDatabase(*a.playerId, *a.dbPlayerId);
+}
+
 }  // namespace tablemark::playeractions

@@ -45,6 +45,8 @@ Refusal checkSetComment(const FloorStores& s, const ActionArgs& a);
 void doSetComment(FloorStores& s, const ActionArgs& a);
 Refusal checkRename(const FloorStores& s, const ActionArgs& a);
 void doRename(FloorStores& s, const ActionArgs& a);
+Refusal checkLinkToDatabase(const FloorStores& s, const ActionArgs& a);
+void doLinkToDatabase(FloorStores& s, const ActionArgs& a);
 
 // The most players one bulk registration adds, and the most rebuys bought at once.
 inline constexpr int kMaxBulk = 100;

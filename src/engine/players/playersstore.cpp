@@ -142,6 +142,10 @@ void PlayersStore::renamePlayer(const QString& playerId, const QString& name) {
     changePlayer(playerId, [&](Player& p) { p.name = name; });
 }
 
+void PlayersStore::linkToDatabase(const QString& playerId, const QString& dbPlayerId) {
+    changePlayer(playerId, [&](Player& p) { p.dbPlayerId = dbPlayerId; });
+}
+
 void PlayersStore::resetPlayers() {
     emit playersAboutToBeReset();
     m_state.players.clear();

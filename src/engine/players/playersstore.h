@@ -55,6 +55,8 @@ public:
     void setComment(const QString& playerId, const QString& comment);
     // The entry's own name; a player linked to the database keeps the link.
     void renamePlayer(const QString& playerId, const QString& name);
+    // The entry becomes the database player's: the game goes on their card when it finishes.
+    void linkToDatabase(const QString& playerId, const QString& dbPlayerId);
     void resetPlayers();
 
 signals:

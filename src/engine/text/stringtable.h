@@ -21,6 +21,10 @@ public:
     QString text(const QString& dottedKey) const;
     // A list value (`reports.months`), or an empty list.
     QStringList list(const QString& dottedKey) const;
+    // A count in words, from the key's forms with "%1" for the number: Russian lists three
+    // ("%1 игра", "%1 игры", "%1 игр"), English two ("%1 game", "%1 games"). The number is
+    // grouped as every figure is.
+    QString count(const QString& dottedKey, qint64 n) const;
     bool contains(const QString& dottedKey) const;
 
     // Every dotted key, in table order.

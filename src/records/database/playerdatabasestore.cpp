@@ -9,9 +9,7 @@ namespace tablemark {
 
 PlayerDatabaseStore::PlayerDatabaseStore(Bridge& bridge, IdGenerator& ids, const TimeSource& time,
                                          QObject* parent)
-    : DocumentStore(bridge, RecordKind::PlayerDatabase, parent),
-      m_ids(ids),
-      m_time(time) {}
+    : DocumentStore(bridge, RecordKind::PlayerDatabase, parent), m_ids(ids), m_time(time) {}
 
 std::optional<DbPlayer> PlayerDatabaseStore::addDbPlayer(const DbPlayerInput& input) {
     DbPlayer player;
@@ -97,6 +95,26 @@ std::vector<DirectoryPlayer> PlayerDatabaseStore::searchPlayers(const QString& q
             {p->id, p->name, p->nickname.isEmpty() ? std::nullopt : std::optional(p->nickname)});
     }
     return found;
+}
+
+std::optional<DirectoryPlayer> PlayerDatabaseStore::enrol(const QString& name) {
+    const QString wanted = name.trimmed();
+    const DbPlayer* same = nullptr;
+    int namesakes = 0;
+    for (const DbPlayer& p : m_state.dbPlayers) {
+        if (p.name.trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
+            same = &p;
+            ++namesakes;
+        }
+    }
+    if (namesakes == 1) {
+        return DirectoryPlayer{same->id, same->name, std::nullopt};
+    }
+    const std::optional<DbPlayer> added = addDbPlayer({wanted, {}, {}, {}});
+    if (!added) {
+        return std::nullopt;
+    }
+    return DirectoryPlayer{added->id, added->name, std::nullopt};
 }
 
 }  // namespace tablemark

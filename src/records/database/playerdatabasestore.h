@@ -68,6 +68,7 @@ public:
 
     // Registration's view of the database.
     std::vector<DirectoryPlayer> searchPlayers(const QString& query) const override;
+    std::optional<DirectoryPlayer> enrol(const QString& name) override;
 
 private:
     IdGenerator& m_ids;

@@ -3,49 +3,83 @@ import QtQuick
 
 // What the keyboard needs from every screen.
 QtObject {
-    // Set by Ctrl+N until the players screen has put the keyboard in its name field.
-    property bool nameFieldWanted: false
-    signal nameFieldRequested()
-    // Set by Ctrl+F until the players screen has put the keyboard in its search field.
-    property bool findWanted: false
-    signal findRequested()
+    // What a screen is asked to open once it is shown, from a shortcut or the palette:
+    // "nameField" (Ctrl+N), "find" (Ctrl+F), "finish" (the palette); "" for nothing. The screen
+    // that takes it clears it.
+    property string wanted: ""
+    signal asked()
+    function ask(what) {
+        wanted = what
+        asked()
+    }
+    // Whether `what` is wanted; it is no longer.
+    function take(what) {
+        if (wanted !== what)
+            return false
+        wanted = ""
+        return true
+    }
 
     // Moves the keyboard from the row holding `item` to the row `delta` rows on in the same list,
-    // bringing it into sight. A row is an item marked `listRow: true` that takes focus; the list
-    // is a ListView or rows laid out by a Repeater. Returns whether `item` was in such a row.
+    // bringing it into sight. A row is an item marked `listRow: true`, within a ListView's
+    // delegate or one of the rows a Repeater lays out; it takes the keyboard itself, or through
+    // `takeKeyboard(column)` keeps to the column `columnOf(item)` named. Returns whether `item`
+    // was in such a row.
     function stepRow(item, delta) {
         let row = item
         while (row && row.listRow !== true)
             row = row.parent
         if (!row)
             return false
-        const box = row.parent
-        const view = box ? box.parent : null
-        if (view && view.contentItem === box && view.itemAtIndex !== undefined) {
-            const at = view.indexAt(row.x + 1, row.y + 1)
+        const column = row.columnOf !== undefined ? row.columnOf(item) : 0
+        let next = null
+        let cell = row
+        while (cell.parent && !(cell.parent.parent && cell.parent.parent.contentItem === cell.parent
+                                && cell.parent.parent.itemAtIndex !== undefined))
+            cell = cell.parent
+        const view = cell.parent ? cell.parent.parent : null
+        if (view) {
+            const at = view.indexAt(cell.x + 1, cell.y + 1)
             const to = at + delta
             if (at < 0 || to < 0 || to >= view.count)
                 return true
-            let next = view.itemAtIndex(to)
+            next = view.itemAtIndex(to)
             if (next === null) {
                 view.positionViewAtIndex(to, ListView.Contain)
                 next = view.itemAtIndex(to)
             }
-            if (next !== null)
+            next = next === null ? null : rowWithin(next)
+        } else {
+            const rows = []
+            for (let i = 0; i < row.parent.children.length; ++i) {
+                const sibling = row.parent.children[i]
+                if (sibling.listRow === true && sibling.visible)
+                    rows.push(sibling)
+            }
+            rows.sort((a, b) => a.y - b.y)
+            const to = rows.indexOf(row) + delta
+            next = to >= 0 && to < rows.length ? rows[to] : null
+        }
+        if (next !== null) {
+            if (next.takeKeyboard !== undefined)
+                next.takeKeyboard(column)
+            else
                 next.forceActiveFocus(Qt.TabFocusReason)
-            return true
         }
-        const rows = []
-        for (let i = 0; i < box.children.length; ++i) {
-            const sibling = box.children[i]
-            if (sibling.listRow === true && sibling.visible)
-                rows.push(sibling)
-        }
-        rows.sort((a, b) => a.y - b.y)
-        const to = rows.indexOf(row) + delta
-        if (to >= 0 && to < rows.length)
-            rows[to].forceActiveFocus(Qt.TabFocusReason)
         return true
+    }
+    // The visible row marked `listRow` at or under `item`, or null.
+    function rowWithin(item) {
+        if (!item.visible)
+            return null
+        if (item.listRow === true)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = rowWithin(item.children[i])
+            if (found !== null)
+                return found
+        }
+        return null
     }
 
     // Scrolls each list or page around `item`, innermost first, just far enough that the item is

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tablemark
 
-// A label above a drop-down list.
+// A label above a drop-down list; the list opens in the dark theme, under the field or above
+// it when the window ends first, and is walked with the arrows.
 Column {
     id: field
     property string label
@@ -42,6 +44,61 @@ Column {
             radius: Theme.radiusSmall
             color: Theme.background
             border.color: box.activeFocus ? Theme.accent : Theme.border
+            FocusRing {
+                shown: box.visualFocus
+                cornerRadius: parent.radius
+            }
+        }
+        indicator: Icon {
+            x: box.width - width - 10
+            y: (box.height - height) / 2
+            name: "chevron-down"
+            color: Theme.textMuted
+            size: 16
+        }
+        delegate: ItemDelegate {
+            id: option
+            required property int index
+            required property var model
+            required property var modelData
+            width: ListView.view.width
+            highlighted: box.highlightedIndex === index
+            hoverEnabled: true
+            Accessible.name: text
+            // A list model names the role; a list of objects holds it in each entry.
+            text: box.textRole.length === 0 ? option.modelData
+                  : option.model[box.textRole] ?? option.modelData[box.textRole]
+            contentItem: Text {
+                text: option.text
+                color: option.index === box.currentIndex ? Theme.accent : Theme.text
+                font: box.font
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                color: option.highlighted || option.hovered ? Theme.surfaceRaised : Theme.transparent
+                radius: Theme.radiusSmall
+            }
+        }
+        popup: Popup {
+            y: box.height + 4
+            width: box.width
+            // Never past the window's edges.
+            margins: 8
+            padding: 4
+            implicitHeight: Math.min(contentItem.implicitHeight + 8, 320)
+            contentItem: ListView {
+                clip: true
+                implicitHeight: contentHeight
+                model: box.popup.visible ? box.delegateModel : null
+                currentIndex: box.highlightedIndex
+                boundsBehavior: Flickable.StopAtBounds
+            }
+            background: Rectangle {
+                color: Theme.surface
+                radius: Theme.radiusSmall
+                border.color: Theme.border
+            }
         }
     }
 }

@@ -233,7 +233,7 @@ Item {
                             visible = false
                         }
                         AppText {
-                            text: Strings.t("database.adjustRating") + " (+ или -)"
+                            text: Strings.t("database.adjustRatingSigned")
                             textStyle: AppText.Caption
                         }
                         AppTextField {

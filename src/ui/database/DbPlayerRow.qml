@@ -28,6 +28,11 @@ Rectangle {
     Keys.onReturnPressed: row.opened()
     Keys.onEnterPressed: row.opened()
     Keys.onSpacePressed: row.opened()
+    Keys.onDeletePressed: row.removeRequested()
+    // The arrows walk the list.
+    readonly property bool listRow: true
+    Keys.onUpPressed: Keyboard.stepRow(row, -1)
+    Keys.onDownPressed: Keyboard.stepRow(row, 1)
     FocusRing {
         shown: row.activeFocus
         cornerRadius: row.radius

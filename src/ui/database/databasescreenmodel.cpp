@@ -80,7 +80,7 @@ QVariant DatabaseScreenModel::data(const QModelIndex& index, int role) const {
         case RatingRole:
             return r.rating;
         case GamesTextRole:
-            return QString::number(r.games) + QStringLiteral(" игр");
+            return m_strings.current().count(QStringLiteral("counts.games"), r.games);
         case NetTextRole:
             return r.net == 0 ? QString() : recordtexts::signedNumber(static_cast<double>(r.net));
         case NetToneRole:

@@ -1,10 +1,11 @@
 #include "ui/database/dbplayerdetail.h"
 
-
+#include "engine/settings/settingsstore.h"
 #include "engine/text/typednumber.h"
 #include "records/database/playerdatabasestore.h"
 #include "ui/database/playergameline.h"
 #include "ui/text/recordtexts.h"
+#include "ui/text/stringlookup.h"
 
 namespace tablemark {
 
@@ -12,9 +13,16 @@ namespace {
 const DbPlayer kNoPlayer{};
 }
 
-DbPlayerDetail::DbPlayerDetail(PlayerDatabaseStore& database, QObject* parent)
-    : QObject(parent), m_database(database) {
+DbPlayerDetail::DbPlayerDetail(PlayerDatabaseStore& database, const StringLookup& strings,
+                               const SettingsStore& settings, QObject* parent)
+    : QObject(parent), m_database(database), m_strings(strings), m_settings(settings) {
     connect(&m_database, &RecordDocumentStore::changed, this, &DbPlayerDetail::changed);
+    connect(&m_settings, &SettingsStore::changed, this, &DbPlayerDetail::changed);
+    connect(&m_strings, &StringLookup::langChanged, this, &DbPlayerDetail::changed);
+}
+
+QString DbPlayerDetail::currency() const {
+    return m_settings.state().currency;
 }
 
 void DbPlayerDetail::setPlayerId(const QString& id) {
@@ -56,15 +64,15 @@ QString DbPlayerDetail::gamesText() const {
 }
 QString DbPlayerDetail::winningsText() const {
     return recordtexts::money(
-        static_cast<double>(m_database.getPlayerStats(m_playerId).totalWinnings));
+        static_cast<double>(m_database.getPlayerStats(m_playerId).totalWinnings), currency());
 }
 QString DbPlayerDetail::spentText() const {
-    return recordtexts::money(
-        static_cast<double>(m_database.getPlayerStats(m_playerId).totalSpent));
+    return recordtexts::money(static_cast<double>(m_database.getPlayerStats(m_playerId).totalSpent),
+                              currency());
 }
 QString DbPlayerDetail::netText() const {
     return recordtexts::signedMoney(
-        static_cast<double>(m_database.getPlayerStats(m_playerId).netResult));
+        static_cast<double>(m_database.getPlayerStats(m_playerId).netResult), currency());
 }
 int DbPlayerDetail::netTone() const {
     return recordtexts::tone(static_cast<double>(m_database.getPlayerStats(m_playerId).netResult));
@@ -85,8 +93,8 @@ qint64 DbPlayerDetail::rating() const {
     return m_database.getPlayerRating(m_playerId);
 }
 QString DbPlayerDetail::pointsText() const {
-    return QString::number(playerfigures::gamePoints(m_database.state(), m_playerId)) +
-           QStringLiteral(" за игры");
+    return m_strings.t(QStringLiteral("database.pointsForGames"))
+        .arg(playerfigures::gamePoints(m_database.state(), m_playerId));
 }
 qint64 DbPlayerDetail::adjustment() const {
     return playerOf(m_database, m_playerId).ratingAdjustment;
@@ -96,14 +104,16 @@ QString DbPlayerDetail::adjustmentText() const {
     if (a == 0) {
         return {};
     }
-    return QStringLiteral(" ") + (a > 0 ? QStringLiteral("+") : QString()) + QString::number(a) +
-           QStringLiteral(" корр.");
+    return QStringLiteral(" ") +
+           m_strings.t(QStringLiteral("database.adjustmentShort"))
+               .arg((a > 0 ? QStringLiteral("+") : QString()) + QString::number(a));
 }
 int DbPlayerDetail::adjustmentTone() const {
     return recordtexts::tone(static_cast<double>(adjustment()));
 }
 QString DbPlayerDetail::recordsText() const {
-    return QString::number(m_database.games(m_playerId).size()) + QStringLiteral(" записей");
+    return m_strings.current().count(QStringLiteral("counts.records"),
+                                     static_cast<qint64>(m_database.games(m_playerId).size()));
 }
 
 QVariantList DbPlayerDetail::games() const {
@@ -112,21 +122,23 @@ QVariantList DbPlayerDetail::games() const {
     for (auto it = games.rbegin(); it != games.rend(); ++it) {
         const GameRecord& g = *it;
         const bool placed = isPlace(g.placement);
+        const StringTable& words = m_strings.current();
         QString info = recordtexts::date(g.date) + QStringLiteral(" | ") +
-                       QString::number(g.totalPlayers) + QStringLiteral(" игроков");
+                       words.count(QStringLiteral("counts.players"), g.totalPlayers);
         if (g.rebuys > 0) {
-            info += QStringLiteral(" | ") + QString::number(g.rebuys) + QStringLiteral(" ребай");
+            info += QStringLiteral(" | ") + words.count(QStringLiteral("counts.rebuys"), g.rebuys);
         }
         if (g.addons > 0) {
-            info += QStringLiteral(" | ") + QString::number(g.addons) + QStringLiteral(" адд-он");
+            info += QStringLiteral(" | ") + words.count(QStringLiteral("counts.addons"), g.addons);
         }
         list.append(QVariant::fromValue(PlayerGameLine{
             g.id, placed ? QStringLiteral("#%1").arg(*g.placement) : QStringLiteral("—"),
             placed && *g.placement <= 3 ? static_cast<int>(*g.placement) : 0, g.tournamentName,
             info, g.ratingPoints > 0 ? QStringLiteral("+%1").arg(g.ratingPoints) : QString(),
-            recordtexts::signedMoney(static_cast<double>(g.netResult)),
+            recordtexts::signedMoney(static_cast<double>(g.netResult), currency()),
             recordtexts::tone(static_cast<double>(g.netResult)),
-            g.prize > 0 ? QStringLiteral("приз: ") + recordtexts::money(static_cast<double>(g.prize))
+            g.prize > 0 ? m_strings.t(QStringLiteral("database.prizeOf"))
+                              .arg(recordtexts::money(static_cast<double>(g.prize), currency()))
                         : QString()}));
     }
     return list;

@@ -7,6 +7,8 @@
 namespace tablemark {
 
 class PlayerDatabaseStore;
+class SettingsStore;
+class StringLookup;
 
 // One database player as the detail view shows them: their own fields, the six figures, the
 // rating with its parts, and their games newest first. It follows the store, so it always shows
@@ -42,7 +44,8 @@ class DbPlayerDetail : public QObject {
     // netTone, prizeText} per game, newest first.
     Q_PROPERTY(QVariantList games READ games NOTIFY changed)
 public:
-    explicit DbPlayerDetail(PlayerDatabaseStore& database, QObject* parent = nullptr);
+    DbPlayerDetail(PlayerDatabaseStore& database, const StringLookup& strings,
+                   const SettingsStore& settings, QObject* parent = nullptr);
 
     QString playerId() const { return m_playerId; }
     void setPlayerId(const QString& id);
@@ -79,7 +82,11 @@ signals:
     void changed();
 
 private:
+    QString currency() const;
+
     PlayerDatabaseStore& m_database;
+    const StringLookup& m_strings;
+    const SettingsStore& m_settings;
     QString m_playerId;
 };
 

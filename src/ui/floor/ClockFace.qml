@@ -90,6 +90,8 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "countdown " + text
                 anchors.fill: parent
+                // Paused: the word stands above the time, which stays in sight beneath it.
+                anchors.topMargin: Clock.paused ? pausedBadge.height + 6 : 0
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: Clock.countdownText
@@ -98,14 +100,16 @@ Item {
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 16
                 font.pixelSize: parent.height * 0.85
-                // Paused: dimmed under the word. The last 30 s pulse with the seconds, never
-                // below three quarters, so the clock stays readable.
-                opacity: Clock.paused ? 0.3
+                // Paused: dimmed. The last 30 s pulse with the seconds, never below three
+                // quarters, so the clock stays readable.
+                opacity: Clock.paused ? 0.5
                        : Clock.countdownTone === Kinds.Alarm && Clock.running
                          && Theme.oddSecond(text) ? 0.75 : 1.0
             }
             Rectangle {
-                anchors.centerIn: parent
+                id: pausedBadge
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
                 visible: Clock.paused
                 width: pausedBanner.implicitWidth + 64
                 height: pausedBanner.implicitHeight + 16
@@ -120,7 +124,7 @@ Item {
                     textStyle: AppText.Heading
                     font.capitalization: Font.AllUppercase
                     font.letterSpacing: 8
-                    font.pixelSize: Math.max(16, countdownSlot.height * 0.3)
+                    font.pixelSize: Math.max(14, countdownSlot.height * 0.14)
                 }
             }
         }

@@ -11,7 +11,7 @@ ModalDialog {
     id: dialog
     defaultButton: icmCloseButton
     objectName: "icmDialog"
-    title: "ICM Калькулятор"
+    title: Strings.t("icm.calculator")
     width: 640
     readonly property IcmCalculator icm: Backends.icmCalculator(dialog)
 

@@ -49,7 +49,7 @@ FocusScope {
                 variant: AppButton.Secondary
                 iconName: "calculator"
                 text: "ICM"
-                tooltip: "ICM Калькулятор"
+                tooltip: Strings.t("icm.calculator")
                 onClicked: icmDialog.open()
             }
             AppButton {
@@ -148,6 +148,20 @@ FocusScope {
 
     FinishDialog {
         id: finishDialog
+    }
+    // The palette's "finish the tournament": the dialog, once the screen has settled.
+    Timer {
+        id: askedLater
+        interval: 0
+        onTriggered: {
+            if (Keyboard.take("finish"))
+                finishDialog.open()
+        }
+    }
+    Component.onCompleted: askedLater.start()
+    Connections {
+        target: Keyboard
+        function onAsked() { askedLater.start() }
     }
 
     ConfirmDialog {

@@ -79,9 +79,8 @@ FocusScope {
         objectName: "findShortcut"
         sequence: "Ctrl+F"
         onActivated: {
-            Keyboard.findWanted = true
             AppFrame.activeTab = Tabs.Players
-            Keyboard.findRequested()
+            Keyboard.ask("find")
         }
     }
 
@@ -90,9 +89,8 @@ FocusScope {
         objectName: "registerShortcut"
         sequence: "Ctrl+N"
         onActivated: {
-            Keyboard.nameFieldWanted = true
             AppFrame.activeTab = Tabs.Players
-            Keyboard.nameFieldRequested()
+            Keyboard.ask("nameField")
         }
     }
 

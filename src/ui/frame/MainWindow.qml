@@ -2,7 +2,8 @@ import QtQuick
 import Tablemark
 
 // The operator's window. Size, title and placement are set by the host. While changes are not
-// being saved a banner runs across the top. When any part of the view fails to draw, the error
+// being saved a banner runs across the top; a notice takes a strip of its own at the bottom, so
+// it never covers a control. When any part of the view fails to draw, the error
 // screen takes the window until the operator reloads it.
 Window {
     id: root
@@ -23,6 +24,7 @@ Window {
         anchors.right: parent.right
         anchors.top: savingBanner.bottom
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: notice.visible ? notice.height + 28 : 0
         active: root.errorMessage.length === 0
         source: "qrc:/Tablemark/frame/MainFrame.qml"
         focus: true
@@ -45,9 +47,10 @@ Window {
     }
 
     NoticeBar {
+        id: notice
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 14
         width: Math.min(parent.width - 80, 760)
     }
 }

@@ -165,10 +165,10 @@ ModalDialog {
                     readonly property bool hasButtons: dialog.form.placeButtons
                     width: placeRows.width - 14
                     spacing: 10
-                    AppText {
+                    ElidedText {
+                        objectName: "finishPlayerName"
                         Layout.preferredWidth: 170
                         text: placeRow.name
-                        elide: Text.ElideRight
                         color: placeRow.clash ? Theme.red : Theme.text
                         font.weight: Font.DemiBold
                     }
@@ -234,7 +234,8 @@ ModalDialog {
                             required property var modelData
                             Layout.fillWidth: true
                             spacing: 10
-                            AppText {
+                            ElidedText {
+                                Layout.maximumWidth: 220
                                 text: staffLine.modelData.name
                                 font.weight: Font.DemiBold
                             }
@@ -258,7 +259,7 @@ ModalDialog {
                     AppText {
                         objectName: "finishTotalPay"
                         Layout.alignment: Qt.AlignRight
-                        text: "Итого ЗП: " + dialog.form.totalPayText
+                        text: Strings.t("history.totalPay").arg(dialog.form.totalPayText)
                         font.weight: Font.DemiBold
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text

@@ -27,6 +27,10 @@ Rectangle {
     Keys.onReturnPressed: card.opened()
     Keys.onEnterPressed: card.opened()
     Keys.onSpacePressed: card.opened()
+    // The arrows walk the list.
+    readonly property bool listRow: true
+    Keys.onUpPressed: Keyboard.stepRow(card, -1)
+    Keys.onDownPressed: Keyboard.stepRow(card, 1)
     FocusRing {
         shown: card.activeFocus
         cornerRadius: card.radius

@@ -5,20 +5,20 @@
 #include <unordered_map>
 
 #include "engine/clock/timerstore.h"
+#include "engine/notices.h"
 #include "engine/players/playersstore.h"
 #include "engine/prizes/prizepool.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
 #include "engine/timesource.h"
 #include "records/finishing/tournamentfinisher.h"
+#include "records/history/historystore.h"
+#include "records/session/sessionrecord.h"
 #include "records/staff/staffstore.h"
 #include "ui/history/sessionrows.h"
 #include "ui/text/recordtexts.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
-#include "engine/notices.h"
-#include "records/history/historystore.h"
-#include "records/session/sessionrecord.h"
 
 namespace tablemark {
 
@@ -258,10 +258,12 @@ QVariantList FinishForm::staffLines() const {
             continue;
         }
         const qint64 elapsed = now - shift.startedAt;
-        lines.append(QVariant::fromValue(ShiftPayLine{
-            member->name, stafftexts::roleKey(member->role),
-            stafftexts::roleLabel(m_strings, member->role), staffpay::elapsedText(elapsed),
-            recordtexts::money(payPreview(*member, elapsed))}));
+        lines.append(QVariant::fromValue(
+            ShiftPayLine{member->name, stafftexts::roleKey(member->role),
+                         stafftexts::roleLabel(m_strings, member->role),
+                         stafftexts::duration(m_strings, elapsed),
+                         recordtexts::money(payPreview(*member, elapsed),
+                                            m_tournament.state().config.currency)}));
     }
     return lines;
 }
@@ -274,7 +276,7 @@ QString FinishForm::totalPayText() const {
             total += payPreview(*member, now - shift.startedAt);
         }
     }
-    return recordtexts::money(total);
+    return recordtexts::money(total, m_tournament.state().config.currency);
 }
 
 bool FinishForm::canConfirm() const {

@@ -139,7 +139,8 @@ QVariantList SessionDetail::profitLines() const {
     if (l.staffPay > 0) {
         line(textKey("history.staffPay"), -l.staffPay, MoneyTone::Red);
     }
-    line(textKey("history.profit"), l.profit, l.profit >= 0 ? MoneyTone::Green : MoneyTone::Red, true);
+    line(textKey("history.profit"), l.profit, l.profit >= 0 ? MoneyTone::Green : MoneyTone::Red,
+         true);
     return lines;
 }
 
@@ -152,8 +153,8 @@ QVariantList SessionDetail::summaryLines() const {
     QVariantList lines;
     const auto line = [&](const char* key, const QString& value,
                           MoneyTone::Tone tone = MoneyTone::Plain, bool bold = false) {
-        lines.append(QVariant::fromValue(
-            MoneyLine{m_strings.t(QLatin1String(key)), value, tone, bold}));
+        lines.append(
+            QVariant::fromValue(MoneyLine{m_strings.t(QLatin1String(key)), value, tone, bold}));
     };
     const auto money = [&](qint64 amount) {
         return sessiontexts::money(*s, static_cast<double>(amount));
@@ -248,7 +249,7 @@ QVariantList SessionDetail::staffLines() const {
     for (const StaffRecord& r : s->staffRecords) {
         list.append(QVariant::fromValue(StaffWorkLine{
             r.name, stafftexts::roleKey(r.role), stafftexts::roleLabel(m_strings, r.role),
-            format::number(r.hours) + QStringLiteral("ч"),
+            stafftexts::hours(m_strings, r.hours),
             r.earnings > 0 ? sessiontexts::money(*s, r.earnings) : QString()}));
     }
     return list;

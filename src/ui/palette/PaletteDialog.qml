@@ -13,6 +13,11 @@ ModalDialog {
     width: 640
 
     readonly property CommandPalette palette: Backends.commandPalette(dialog)
+    // A command that opens a dialog of a screen ("finish") asks the screens for it.
+    Connections {
+        target: dialog.palette
+        function onAsked(what) { Keyboard.ask(what) }
+    }
 
     onAboutToShow: {
         queryField.text = ""

@@ -3,8 +3,11 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "engine/clock/clockview.h"
+#include "engine/clock/timerstore.h"
 #include "engine/floor/floor.h"
 #include "engine/players/playersstore.h"
+#include "engine/structure/tournamentstore.h"
 #include "ui/text/stringlookup.h"
 
 namespace tablemark {
@@ -94,7 +97,7 @@ void CommandPalette::buildOffers() {
     m_offers.clear();
     const auto add = [this](FloorAction action, int command, const QString& playerId,
                             const QString& title, const QString& player) {
-        Offer offer{action, command, playerId, title, player, {}};
+        Offer offer{action, command, playerId, {}, title, player, {}};
         offer.words = wordsOf(title) + wordsOf(player);
         m_offers.push_back(std::move(offer));
     };
@@ -103,6 +106,13 @@ void CommandPalette::buildOffers() {
     };
     for (const FloorAction action : kGameActions) {
         add(action, -1, {}, titleOf(action), {});
+    }
+    // The club's templates; loading one when a game is under way is left to the tournament
+    // tab, which asks first.
+    const QString loadTemplate = m_strings.t(QStringLiteral("palette.loadTemplate"));
+    for (const CustomTemplate& saved : m_floor.stores().tournament.state().customTemplates) {
+        add(FloorAction::LoadTemplate, -1, {}, loadTemplate.arg(saved.name), {});
+        m_offers.back().templateId = saved.id;
     }
     m_commands = m_windowCommands ? m_windowCommands() : std::vector<WindowCommand>{};
     for (std::size_t i = 0; i < m_commands.size(); ++i) {
@@ -117,6 +127,29 @@ void CommandPalette::buildOffers() {
         }
     }
     m_offersStale = false;
+}
+
+ActionArgs CommandPalette::argsOf(const Offer& offer) {
+    ActionArgs args;
+    if (!offer.playerId.isEmpty()) {
+        args.playerId = offer.playerId;
+    }
+    if (!offer.templateId.isEmpty()) {
+        args.templateId = offer.templateId;
+    }
+    return args;
+}
+
+Refusal CommandPalette::ownRefusal(const Offer& offer) const {
+    const FloorStores& stores = m_floor.stores();
+    const bool underway = gameUnderway(stores.timer.state(), stores.players.players());
+    return offer.action == FloorAction::LoadTemplate && underway ? "palette.templateUnderway"
+                                                                 : nullptr;
+}
+
+Refusal CommandPalette::refusalOf(const Offer& offer) const {
+    const Refusal own = ownRefusal(offer);
+    return own ? own : m_floor.check(offer.action, argsOf(offer));
 }
 
 void CommandPalette::filter() {
@@ -138,11 +171,7 @@ void CommandPalette::filter() {
             listed.push_back({i, {}});
             continue;
         }
-        ActionArgs args;
-        if (!offer.playerId.isEmpty()) {
-            args.playerId = offer.playerId;
-        }
-        const Refusal refusal = m_floor.check(offer.action, args);
+        const Refusal refusal = refusalOf(offer);
         listed.push_back({i, refusal ? m_strings.t(QString::fromLatin1(refusal)) : QString()});
     }
     // What may be done now comes first; the rest keeps its order.
@@ -195,16 +224,21 @@ bool CommandPalette::run(int row) {
     const Offer offer = m_offers[m_listed[static_cast<std::size_t>(row)].offer];
     if (offer.command >= 0) {
         // A copy: running it may rebuild the offers.
-        const std::function<void()> command =
-            m_commands[static_cast<std::size_t>(offer.command)].run;
-        command();
+        const WindowCommand command = m_commands[static_cast<std::size_t>(offer.command)];
+        if (command.run) {
+            command.run();
+        }
+        if (!command.ask.isEmpty()) {
+            emit asked(command.ask);
+        }
         return true;
     }
-    ActionArgs args;
-    if (!offer.playerId.isEmpty()) {
-        args.playerId = offer.playerId;
+    // The floor tells the operator why it refuses; the palette's own rule only greys the offer.
+    if (ownRefusal(offer)) {
+        return false;
     }
-    const bool done = m_floor.perform(offer.action, args, {ActionSource::Kind::Keyboard, {}}).done;
+    const bool done =
+        m_floor.perform(offer.action, argsOf(offer), {ActionSource::Kind::Keyboard, {}}).done;
     refresh();
     return done;
 }

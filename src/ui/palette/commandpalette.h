@@ -3,9 +3,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QStringList>
-#include <vector>
-
 #include <functional>
+#include <vector>
 
 #include "engine/floor/floortable.h"
 
@@ -15,18 +14,20 @@ class Floor;
 class PlayersStore;
 class StringLookup;
 
-// A command of the window offered beside the floor's actions: a tab, the projector.
+// A command of the window offered beside the floor's actions: a tab, the projector, a dialog.
+// Running it calls `run`, then asks the window's screens for `ask` (a dialog to open) if any.
 struct WindowCommand {
     QString title;
     QString shortcut;
     std::function<void()> run;
+    QString ask;
 };
 // The window's commands as they are now (in the current mode and language).
 using WindowCommands = std::function<std::vector<WindowCommand>()>;
 
 // The command palette (Ctrl+K): the floor's actions that need nothing or one player, offered for
-// every player they fit, the window's tabs and the projector, filtered by what is typed ("ребай
-// иван", "выбыл 7", "след уровень", "проектор"): each word typed must begin a word of the
+// every player they fit, the club's templates, the window's commands, filtered by what is typed
+// ("ребай иван", "выбыл 7", "след уровень", "проектор"): each word typed must begin a word of the
 // offer's title or of the player's name, and a number must be a whole number there ("7" finds
 // "Игрок 7", not "Игрок 17"). The actions' titles are the action table's own. An action the floor
 // would refuse now stays in the list with its reason, greyed, and is not run.
@@ -70,12 +71,15 @@ public:
 
 signals:
     void queryChanged();
+    // A window command asks the screens to open something ("finish").
+    void asked(const QString& what);
 
 private:
     struct Offer {
         FloorAction action;
         int command;  // in m_commands, or -1 for a floor action
         QString playerId;
+        QString templateId;
         QString title;
         QString player;
         QStringList words;  // lower case, the title's and the player's
@@ -86,6 +90,10 @@ private:
     };
 
     void buildOffers();
+    static ActionArgs argsOf(const Offer& offer);
+    // What the palette itself leaves to a screen that asks first (a template over a game).
+    Refusal ownRefusal(const Offer& offer) const;
+    Refusal refusalOf(const Offer& offer) const;
     void filter();
 
     Floor& m_floor;

@@ -8,6 +8,7 @@ RowEditor {
     id: menu
     property bool stillIn: true
     property bool owes: false
+    property bool inDatabase: true
     signal chosen(string what)
 
     function choose(what) {
@@ -77,6 +78,13 @@ RowEditor {
             text: Strings.t("floorActions.renamePlayer") + "…"
             keys: "F2"
             onClicked: menu.choose("rename")
+        }
+        MenuLine {
+            objectName: "menuToDatabase"
+            visible: !menu.inDatabase
+            iconName: "database"
+            text: Strings.t("floorActions.linkToDatabase")
+            onClicked: menu.choose("toDatabase")
         }
         MenuLine {
             objectName: "menuEliminate"

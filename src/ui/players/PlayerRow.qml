@@ -23,6 +23,9 @@ Item {
     required property real totalSpent
     required property real amountDue
     required property string paymentMethod
+    required property var dbPlayerId
+    readonly property bool inDatabase: dbPlayerId !== undefined && dbPlayerId !== null
+                                       && dbPlayerId !== ""
 
     readonly property bool stillIn: !isEliminated
     readonly property bool hasPlace: isEliminated && finishPosition !== undefined
@@ -59,10 +62,19 @@ Item {
         case "extra": row.openUnder(extraEditor, anchor); break
         case "comment": row.openUnder(commentEditor, anchor); break
         case "rename": row.openUnder(renameEditor, anchor); break
+        case "toDatabase": PlayersScreen.addToDatabase(row.playerId); break
         case "eliminate": PlayersScreen.eliminate(row.playerId); break
         case "restore": PlayersScreen.restore(row.playerId); break
         case "remove": PlayersScreen.removePlayer(row.playerId); break
         }
+    }
+    // "Выбыл" and "Вернуть" move the row to the other part of the list, and the next row slides
+    // under the pointer: the second click of a double click lands there and is let be.
+    property bool secondOfDoubleClick: false
+    function takeSecondOfDoubleClick() {
+        const second = row.secondOfDoubleClick
+        row.secondOfDoubleClick = false
+        return second
     }
     function openMenu() {
         row.openUnder(actionsMenu, actions)
@@ -178,7 +190,7 @@ Item {
                     spacing: 0
                     Row {
                         spacing: 6
-                        AppText {
+                        ElidedText {
                             objectName: "playerName"
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, nameColumn.width
@@ -370,20 +382,30 @@ Item {
                     onClicked: row.openUnder(commentEditor, commentButton)
                 }
                 AppButton {
+                    id: eliminateButton
                     objectName: "eliminateButton"
                     visible: row.stillIn
                     variant: AppButton.Danger
                     size: AppButton.Small
                     text: Strings.t("players.eliminate")
-                    onClicked: PlayersScreen.eliminate(row.playerId)
+                    onDoubleClicked: row.secondOfDoubleClick = true
+                    onClicked: {
+                        if (!row.takeSecondOfDoubleClick())
+                            PlayersScreen.eliminate(row.playerId)
+                    }
                 }
                 AppButton {
+                    id: restoreButton
                     objectName: "restoreButton"
                     visible: row.isEliminated
                     variant: AppButton.Secondary
                     size: AppButton.Small
                     text: Strings.t("players.restore")
-                    onClicked: PlayersScreen.restore(row.playerId)
+                    onDoubleClicked: row.secondOfDoubleClick = true
+                    onClicked: {
+                        if (!row.takeSecondOfDoubleClick())
+                            PlayersScreen.restore(row.playerId)
+                    }
                 }
                 AppButton {
                     objectName: "removeButton"
@@ -404,6 +426,7 @@ Item {
         objectName: "actionsMenu"
         stillIn: row.stillIn
         owes: row.amountDue > 0
+        inDatabase: row.inDatabase
         onChosen: (what) => {
             row.forceActiveFocus()
             row.act(what)

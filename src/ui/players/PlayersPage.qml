@@ -12,39 +12,24 @@ FocusScope {
     // The bulk dialog's count, kept while the screen is shown.
     property int bulkCount: 5
 
-    // Ctrl+N puts the keyboard in the name field, on this screen or when it opens.
-    function takeNameFieldRequest() {
-        if (!Keyboard.nameFieldWanted)
-            return
-        Keyboard.nameFieldWanted = false
-        nameField.forceActiveFocus()
-    }
-    // Once the screen has settled, so nothing loaded after it takes the keyboard back.
+    // Ctrl+N puts the keyboard in the name field and Ctrl+F in the search field, on this screen
+    // or when it opens: once it has settled, so nothing loaded after it takes the keyboard back.
     Timer {
-        id: nameFieldLater
-        interval: 0
-        onTriggered: page.takeNameFieldRequest()
-    }
-    Component.onCompleted: {
-        nameFieldLater.start()
-        findFieldLater.start()
-    }
-    Connections {
-        target: Keyboard
-        function onNameFieldRequested() { nameFieldLater.start() }
-        function onFindRequested() { findFieldLater.start() }
-    }
-    // Ctrl+F puts the keyboard in the search field, likewise.
-    Timer {
-        id: findFieldLater
+        id: askedLater
         interval: 0
         onTriggered: {
-            if (!Keyboard.findWanted)
-                return
-            Keyboard.findWanted = false
-            findField.forceActiveFocus()
-            findField.selectAll()
+            if (Keyboard.take("nameField")) {
+                nameField.forceActiveFocus()
+            } else if (Keyboard.take("find")) {
+                findField.forceActiveFocus()
+                findField.selectAll()
+            }
         }
+    }
+    Component.onCompleted: askedLater.start()
+    Connections {
+        target: Keyboard
+        function onAsked() { askedLater.start() }
     }
 
     // The row found by the search field, or -1; the list shows it and Enter or the down arrow

@@ -32,7 +32,7 @@ ActionArgs on(const QString& playerId) {
 
 PlayersScreenModel::PlayersScreenModel(PlayersStore& players, PlayersListModel& list,
                                        TournamentStore& tournament, TimerStore& timer, Floor& floor,
-                                       const PlayerDirectory& directory, Notices& notices,
+                                       PlayerDirectory& directory, Notices& notices,
                                        const StringLookup& strings, QObject* parent)
     : QObject(parent),
       m_players(players),
@@ -119,9 +119,9 @@ QVariantList PlayersScreenModel::suggestions(const QString& text) const {
         args.name = found.name;
         args.dbPlayerId = found.id;
         if (m_floor.check(FloorAction::RegisterFromDatabase, args) == nullptr) {
-            list.append(QVariant::fromValue(
-                PlayerSuggestion{found.id, found.name, found.nickname.value_or(QString()),
-                                 found.name.left(1).toUpper()}));
+            list.append(QVariant::fromValue(PlayerSuggestion{found.id, found.name,
+                                                             found.nickname.value_or(QString()),
+                                                             found.name.left(1).toUpper()}));
         }
     }
     return list;
@@ -240,6 +240,29 @@ QString PlayersScreenModel::rename(const QString& playerId, const QString& name)
     return {};
 }
 
+void PlayersScreenModel::addToDatabase(const QString& playerId) {
+    const int row = m_players.indexOf(playerId);
+    if (row < 0) {
+        return;
+    }
+    const QString name = m_players.players()[static_cast<std::size_t>(row)].name;
+    ActionArgs args = on(playerId);
+    args.dbPlayerId = QString();  // checked for the entry first, before anything is enrolled
+    if (const Refusal refusal = m_floor.check(FloorAction::LinkToDatabase, args)) {
+        m_notices.post(m_strings.t(QString::fromLatin1(refusal)));
+        return;
+    }
+    const std::optional<DirectoryPlayer> regular = m_directory.enrol(name);
+    if (!regular) {
+        m_notices.post(m_strings.t(QStringLiteral("players.enrolFailed")).arg(name));
+        return;
+    }
+    args.dbPlayerId = regular->id;
+    if (m_floor.perform(FloorAction::LinkToDatabase, args).done) {
+        m_notices.post(m_strings.t(QStringLiteral("players.enrolled")).arg(name));
+    }
+}
+
 int PlayersScreenModel::findRow(const QString& text) const {
     const QString wanted = text.trimmed();
     if (wanted.isEmpty()) {
@@ -247,7 +270,8 @@ int PlayersScreenModel::findRow(const QString& text) const {
     }
     const int nameRole = m_roster->roleNames().key(QByteArrayLiteral("name"), -1);
     for (int row = 0; row < m_roster->rowCount(); ++row) {
-        if (m_roster->index(row, 0).data(nameRole).toString().contains(wanted, Qt::CaseInsensitive)) {
+        if (m_roster->index(row, 0).data(nameRole).toString().contains(wanted,
+                                                                       Qt::CaseInsensitive)) {
             return row;
         }
     }

@@ -39,7 +39,7 @@ class PlayersScreenModel : public QObject {
     Q_PROPERTY(bool purchaseMenuEnabled READ purchaseMenuEnabled NOTIFY purchasesChanged)
 public:
     PlayersScreenModel(PlayersStore& players, PlayersListModel& list, TournamentStore& tournament,
-                       TimerStore& timer, Floor& floor, const PlayerDirectory& directory,
+                       TimerStore& timer, Floor& floor, PlayerDirectory& directory,
                        Notices& notices, const StringLookup& strings, QObject* parent = nullptr);
     ~PlayersScreenModel() override;
 
@@ -89,6 +89,9 @@ public:
     Q_INVOKABLE void setComment(const QString& playerId, const QString& comment);
     // Renames the entry; "" when done, else why not, in words for beside the field.
     Q_INVOKABLE QString rename(const QString& playerId, const QString& name);
+    // Puts a player registered by a typed name into the club's database (the regular of that
+    // very name when there is exactly one), so the game goes on their card.
+    Q_INVOKABLE void addToDatabase(const QString& playerId);
     // The roster's first row whose name holds `text` (any case), or -1.
     Q_INVOKABLE int findRow(const QString& text) const;
     Q_INVOKABLE void eliminate(const QString& playerId);
@@ -108,7 +111,7 @@ private:
     TournamentStore& m_tournament;
     TimerStore& m_timer;
     Floor& m_floor;
-    const PlayerDirectory& m_directory;
+    PlayerDirectory& m_directory;
     Notices& m_notices;
     const StringLookup& m_strings;
     RosterModel* m_roster;

@@ -11,6 +11,14 @@ Rectangle {
     readonly property real working: PrizesScreen.workingAmounts[index] ?? 0
 
     objectName: "payoutRow_" + index
+    // The arrows walk the amounts while they can be edited.
+    readonly property bool listRow: amountField.visible
+    function takeKeyboard(column) {
+        amountField.forceActiveFocus(Qt.TabFocusReason)
+        amountField.selectAll()
+    }
+    Keys.onUpPressed: Keyboard.stepRow(row, -1)
+    Keys.onDownPressed: Keyboard.stepRow(row, 1)
     implicitHeight: 46
     radius: Theme.radiusSmall
     color: index === 0 ? Theme.gold15 : Theme.transparent

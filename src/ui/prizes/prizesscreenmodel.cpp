@@ -69,8 +69,10 @@ void PrizesScreenModel::takeFinal() {
 void PrizesScreenModel::showing() {
     const PayoutFinalization& final = m_tournament.state().payoutFinalization;
     if (!final.isFinalized) {
-        takeSuggested();
-    } else if (!final.finalPayouts.empty()) {
+        if (m_working.size() != m_pool.payouts.size()) {
+            takeSuggested();
+        }
+    } else if (!final.finalPayouts.empty() && m_working.size() != final.finalPayouts.size()) {
         takeFinal();
     }
 }
@@ -128,11 +130,11 @@ int PrizesScreenModel::places() const {
 }
 
 QVariantList PrizesScreenModel::placeChoices() const {
-    const QString places = m_strings.t(textKey("prizes.places"));
     QVariantList choices;
     for (const PayoutStructure& row : payoutPercentages()) {
-        choices.append(QVariant::fromValue(
-            PlaceChoice{row.places, QString::number(row.places) + QLatin1Char(' ') + places}));
+        choices.append(QVariant::fromValue(PlaceChoice{
+            row.places,
+            m_strings.current().count(QStringLiteral("counts.paidPlaces"), row.places)}));
     }
     return choices;
 }

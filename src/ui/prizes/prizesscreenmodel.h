@@ -85,7 +85,9 @@ public:
     double remainder() const;
     QString remainderText() const;
 
-    // The screen came into view: while nothing is finalised the suggested amounts come back.
+    // The screen came into view. The amounts typed stay as they were left on another tab (a
+    // change of the pool or the places while away has already brought the suggested ones back);
+    // only a list that no longer fits the places is taken afresh.
     Q_INVOKABLE void showing();
     // Pays the number of places at `index` of the choices, with that row of the percentages.
     Q_INVOKABLE void choosePlaces(int index);

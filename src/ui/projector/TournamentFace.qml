@@ -33,6 +33,9 @@ Item {
             y: 36 * face.unit
             width: stage.width - 160 * face.unit
             horizontalAlignment: Text.AlignHCenter
+            // A long name shrinks to half the size before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 32 * face.unit
             elide: Text.ElideRight
             text: face.c.title
             color: face.accent

@@ -82,7 +82,7 @@ FocusScope {
                         Item { Layout.fillWidth: true }
                         Badge {
                             objectName: "reportGames"
-                            text: page.report.gameCount + " игр"
+                            text: Strings.count("counts.games", page.report.gameCount)
                         }
                     }
                     RowLayout {
@@ -184,10 +184,10 @@ FocusScope {
                     Tile {
                         objectName: "profitTile"
                         value: page.report.profitText
-                        caption: "Прибыль"
+                        caption: Strings.t("reports.profit")
                         tone: page.report.profitable ? Theme.green : Theme.red
                     }
-                    Tile { value: page.report.clubFeeText; caption: "Клубный сбор"; tone: Theme.accent }
+                    Tile { value: page.report.clubFeeText; caption: Strings.t("reports.clubFee"); tone: Theme.accent }
                 }
 
                 RowLayout {
@@ -201,7 +201,7 @@ FocusScope {
                         BarChart {
                             objectName: "profitChart"
                             anchors.fill: parent
-                            title: "Прибыль по периодам"
+                            title: Strings.t("reports.profitByPeriod")
                             bars: page.report.profitBars
                         }
                     }
@@ -213,7 +213,7 @@ FocusScope {
                         BarChart {
                             objectName: "playersChart"
                             anchors.fill: parent
-                            title: "Игроков за игру"
+                            title: Strings.t("reports.playersPerGame")
                             bars: page.report.playerBars
                             tone: Theme.blue
                         }
@@ -230,7 +230,7 @@ FocusScope {
                         spacing: 6
                         CardHeader {
                             Layout.fillWidth: true
-                            title: "Финансы"
+                            title: Strings.t("reports.finances")
                         }
                         Repeater {
                             model: page.report.financeLines
@@ -280,7 +280,7 @@ FocusScope {
                         spacing: 6
                         CardHeader {
                             Layout.fillWidth: true
-                            title: "Персонал"
+                            title: Strings.t("reports.staff")
                             AppText {
                                 text: page.report.staffSummary
                                 textStyle: AppText.Caption
@@ -332,7 +332,7 @@ FocusScope {
                     objectName: "overallRating"
                     Layout.fillWidth: true
                     visible: page.report.overallLines.length > 0
-                    title: "Общий рейтинг"
+                    title: Strings.t("reports.overallRating")
                     rows: page.report.overallLines
                     viewport: scroller
                 }
@@ -347,7 +347,7 @@ FocusScope {
                         spacing: 8
                         CardHeader {
                             Layout.fillWidth: true
-                            title: "Игры"
+                            title: Strings.t("reports.games")
                         }
                         Repeater {
                             model: page.report.games
@@ -372,10 +372,10 @@ FocusScope {
                                 }
                                 Repeater {
                                     model: [
-                                        { caption: "Фонд", value: gameLine.modelData.poolText, tone: Theme.text },
-                                        { caption: "Сбор", value: gameLine.modelData.feeText, tone: Theme.accent },
-                                        { caption: "Персонал", value: gameLine.modelData.staffText, tone: Theme.red },
-                                        { caption: "Доп", value: gameLine.modelData.salesText, tone: Theme.pink }
+                                        { caption: Strings.t("reports.pool"), value: gameLine.modelData.poolText, tone: Theme.text },
+                                        { caption: Strings.t("reports.fee"), value: gameLine.modelData.feeText, tone: Theme.accent },
+                                        { caption: Strings.t("reports.staff"), value: gameLine.modelData.staffText, tone: Theme.red },
+                                        { caption: Strings.t("reports.sales"), value: gameLine.modelData.salesText, tone: Theme.pink }
                                     ]
                                     delegate: ColumnLayout {
                                         id: figure

@@ -169,6 +169,10 @@ QString ReportsScreenModel::clubFeeText() const {
     return money(m_figures.clubFee);
 }
 
+QString ReportsScreenModel::text(const char* key) const {
+    return m_strings.t(QStringLiteral("reports.") + QLatin1String(key));
+}
+
 QVariantList ReportsScreenModel::financeLines() const {
     const periodfigures::Figures& f = m_figures;
     QVariantList lines;
@@ -181,71 +185,71 @@ QVariantList ReportsScreenModel::financeLines() const {
     };
     const SessionLedger& l = f.ledger;
     const auto minus = [&](double amount) { return QStringLiteral("-") + money(amount); };
-    line(QStringLiteral("Общий фонд"), money(f.grossPool));
-    line(QStringLiteral("Выплачено призов"), money(f.prizesPaid));
+    line(text("grossPool"), money(f.grossPool));
+    line(text("prizesPaid"), money(f.prizesPaid));
     if (l.bountiesPaid > 0) {
-        line(QStringLiteral("Выплачено баунти"), money(static_cast<double>(l.bountiesPaid)));
+        line(text("bountiesPaid"), money(static_cast<double>(l.bountiesPaid)));
     }
-    line(QStringLiteral("Ребаев / Адд-онов"),
+    line(text("rebuysAddons"),
          QString::number(f.rebuys) + QStringLiteral(" / ") + QString::number(f.addons));
 
     // What came in, how, and what is still owed.
     rule = true;
-    line(QStringLiteral("Наличкой"), money(static_cast<double>(l.cashIn)), MoneyTone::Green);
-    line(QStringLiteral("На карту"), money(static_cast<double>(l.cardIn)), MoneyTone::Blue);
+    line(text("cashIn"), money(static_cast<double>(l.cashIn)), MoneyTone::Green);
+    line(text("cardIn"), money(static_cast<double>(l.cardIn)), MoneyTone::Blue);
     if (l.otherIn > 0) {
-        line(QStringLiteral("Отмечено оплаченным"), money(static_cast<double>(l.otherIn)));
+        line(text("otherIn"), money(static_cast<double>(l.otherIn)));
     }
     if (l.keptFromWinnings > 0) {
-        line(QStringLiteral("Удержано из выигрышей"),
-             money(static_cast<double>(l.keptFromWinnings)));
+        line(text("keptFromWinnings"), money(static_cast<double>(l.keptFromWinnings)));
     }
-    line(QStringLiteral("Не оплачено"), money(static_cast<double>(l.unpaid)),
+    line(text("unpaid"), money(static_cast<double>(l.unpaid)),
          l.unpaid > 0 ? MoneyTone::Red : MoneyTone::Plain);
 
     if (l.sideSales.total() > 0) {
         rule = true;
-        line(QStringLiteral("Доп. продажи"), money(l.sideSales.total()), MoneyTone::Pink);
-        const std::pair<const char*, double> categories[] = {{"Напитки", l.sideSales.drinks},
-                                                             {"Еда", l.sideSales.food},
-                                                             {"Кальян", l.sideSales.hookah},
-                                                             {"Другое", l.sideSales.other}};
+        line(text("sideSales"), money(l.sideSales.total()), MoneyTone::Pink);
+        const std::pair<const char*, double> categories[] = {{"players.drinks", l.sideSales.drinks},
+                                                             {"players.food", l.sideSales.food},
+                                                             {"players.hookah", l.sideSales.hookah},
+                                                             {"players.other", l.sideSales.other}};
         for (const auto& [caption, amount] : categories) {
             if (amount > 0) {
-                line(QString::fromUtf8(caption), money(amount), MoneyTone::Plain, true);
+                line(m_strings.t(QString::fromLatin1(caption)), money(amount), MoneyTone::Plain,
+                     true);
             }
         }
     }
 
     // What the club kept, item by item, as the history and the workbook show it.
     rule = true;
-    line(QStringLiteral("Клубный сбор"), money(static_cast<double>(l.clubFee)), MoneyTone::Accent);
+    line(text("clubFee"), money(static_cast<double>(l.clubFee)), MoneyTone::Accent);
     if (l.sideSales.total() > 0) {
-        line(QStringLiteral("+ доп. продажи"), money(l.sideSales.total()), MoneyTone::Plain, true);
+        line(text("plusSideSales"), money(l.sideSales.total()), MoneyTone::Plain, true);
     }
     if (l.unclaimedBounties != 0) {
-        line(QStringLiteral("+ баунти без победителя"),
-             money(static_cast<double>(l.unclaimedBounties)), MoneyTone::Plain, true);
+        line(text("plusUnclaimedBounties"), money(static_cast<double>(l.unclaimedBounties)),
+             MoneyTone::Plain, true);
     }
     if (l.prizeRemainder > 0) {
-        line(QStringLiteral("+ остаток призового фонда"),
-             money(static_cast<double>(l.prizeRemainder)), MoneyTone::Plain, true);
+        line(text("plusPrizeRemainder"), money(static_cast<double>(l.prizeRemainder)),
+             MoneyTone::Plain, true);
     }
     if (l.overlay > 0) {
-        line(QStringLiteral("− оверлей"), minus(static_cast<double>(l.overlay)), MoneyTone::Red, true);
+        line(text("minusOverlay"), minus(static_cast<double>(l.overlay)), MoneyTone::Red, true);
     }
     if (l.staffPay > 0) {
-        line(QStringLiteral("− персонал"), minus(l.staffPay), MoneyTone::Red, true);
+        line(text("minusStaff"), minus(l.staffPay), MoneyTone::Red, true);
     }
-    line(QStringLiteral("Итого прибыль"),
-         (l.profit >= 0 ? QStringLiteral("+") : QString()) + money(l.profit),
+    line(text("totalProfit"), (l.profit >= 0 ? QStringLiteral("+") : QString()) + money(l.profit),
          l.profit >= 0 ? MoneyTone::Green : MoneyTone::Red, false, true);
     return lines;
 }
 
 namespace {
-QString hoursText(double hours) {
-    return QString::number(std::floor(hours * 10 + 0.5 + 1e-9) / 10) + QStringLiteral("ч");
+QString hoursText(const StringLookup& strings, double hours) {
+    return strings.t(QStringLiteral("common.hoursShort"))
+        .arg(format::number(std::floor(hours * 10 + 0.5 + 1e-9) / 10));
 }
 }  // namespace
 
@@ -253,8 +257,8 @@ QString ReportsScreenModel::staffSummary() const {
     if (m_figures.shifts == 0) {
         return {};
     }
-    return QString::number(m_figures.shifts) + QStringLiteral(" смен · ") +
-           hoursText(m_figures.shiftHours);
+    return m_strings.current().count(QStringLiteral("counts.shifts"), m_figures.shifts) +
+           QStringLiteral(" · ") + hoursText(m_strings, m_figures.shiftHours);
 }
 
 QVariantList ReportsScreenModel::staffLines() const {
@@ -262,45 +266,47 @@ QVariantList ReportsScreenModel::staffLines() const {
     for (const auto& s : m_figures.staff) {
         lines.append(QVariant::fromValue(StaffPayLine{
             s.name, stafftexts::roleKey(s.role), stafftexts::roleLabel(m_strings, s.role),
-            QString::number(s.shifts) + QStringLiteral(" смен · ") + hoursText(s.hours),
+            m_strings.current().count(QStringLiteral("counts.shifts"), s.shifts) +
+                QStringLiteral(" · ") + hoursText(m_strings, s.hours),
             money(s.pay)}));
     }
     return lines;
 }
 
 QString ReportsScreenModel::staffTotalText() const {
-    return QStringLiteral("Итого: ") + money(m_figures.shiftPay);
+    return text("staffTotal").arg(money(m_figures.shiftPay));
 }
 
 QString ReportsScreenModel::ratingTitle() const {
-    return QStringLiteral("Рейтинг (") + label().toLower() + QLatin1Char(')');
+    return text("ratingOf").arg(label().toLower());
 }
 
 namespace {
-QVariantList ratingRows(const std::vector<periodfigures::RatingLine>& lines) {
+QVariantList ratingRows(const StringLookup& strings,
+                        const std::vector<periodfigures::RatingLine>& lines) {
     static const char* const medals[] = {"🥇", "🥈", "🥉"};
     QVariantList rows;
     int rank = 0;
     for (const auto& line : lines) {
         ++rank;
         rows.append(QVariant::fromValue(RatingRow{
-            rank,
-            rank <= 3 ? QString::fromUtf8(medals[rank - 1]) : QStringLiteral("#%1").arg(rank),
-            line.name, QString::number(line.games) + QStringLiteral(" игр"), line.points}));
+            rank, rank <= 3 ? QString::fromUtf8(medals[rank - 1]) : QStringLiteral("#%1").arg(rank),
+            line.name, strings.current().count(QStringLiteral("counts.games"), line.games),
+            line.points}));
     }
     return rows;
 }
 }  // namespace
 
 QVariantList ReportsScreenModel::ratingLines() const {
-    return ratingRows(m_figures.rating);
+    return ratingRows(m_strings, m_figures.rating);
 }
 
 QVariantList ReportsScreenModel::overallLines() const {
     if (m_kind == Period::AllTime) {
         return {};
     }
-    return ratingRows(periodfigures::overallRating(m_database.state()));
+    return ratingRows(m_strings, periodfigures::overallRating(m_database.state()));
 }
 
 QVariantList ReportsScreenModel::games() const {
@@ -309,14 +315,15 @@ QVariantList ReportsScreenModel::games() const {
         const SessionLedger ledger = ledgerOf(*r);
         const double staffPay = ledger.staffPay;
         const double sales = ledger.sideSales.total();
-        rows.append(QVariant::fromValue(PeriodGameRow{
-            sessionName(*r),
-            r->date + QStringLiteral(" · ") + QString::number(r->summary.totalPlayers) +
-                QStringLiteral(" игроков"),
-            money(static_cast<double>(r->summary.grossPool)),
-            money(static_cast<double>(r->summary.clubFee)),
-            staffPay > 0 ? QStringLiteral("-") + money(staffPay) : QString(),
-            sales > 0 ? money(sales) : QString()}));
+        rows.append(QVariant::fromValue(
+            PeriodGameRow{sessionName(*r),
+                          r->date + QStringLiteral(" · ") +
+                              m_strings.current().count(QStringLiteral("counts.players"),
+                                                        r->summary.totalPlayers),
+                          money(static_cast<double>(r->summary.grossPool)),
+                          money(static_cast<double>(r->summary.clubFee)),
+                          staffPay > 0 ? QStringLiteral("-") + money(staffPay) : QString(),
+                          sales > 0 ? money(sales) : QString()}));
     }
     return rows;
 }
@@ -338,11 +345,11 @@ QVariantList ReportsScreenModel::profitBars() const {
     const QStringList months = m_strings.list(QStringLiteral("reports.months"));
     QVariantList bars;
     for (const auto& [bucket, value] : profit) {
-        bars.append(QVariant::fromValue(
-            BarValue{byWeek ? dayMonth(bucket)
-                            : months.value(bucket.month() - 1).left(3) + QLatin1Char(' ') +
-                                  QString::number(bucket.year() % 100),
-                     value, money(value)}));
+        bars.append(QVariant::fromValue(BarValue{byWeek ? dayMonth(bucket)
+                                                        : months.value(bucket.month() - 1).left(3) +
+                                                              QLatin1Char(' ') +
+                                                              QString::number(bucket.year() % 100),
+                                                 value, money(value)}));
     }
     return bars;
 }

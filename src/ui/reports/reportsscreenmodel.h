@@ -103,6 +103,8 @@ private:
     // The figures afresh from the records.
     void refresh();
     QString money(double amount) const;
+    // The reports section's text at `key`.
+    QString text(const char* key) const;
     QDate today() const;
 
     HistoryStore& m_history;

@@ -120,7 +120,7 @@ Card {
                     Badge {
                         objectName: "soundLoaded"
                         visible: card.form.customLoaded
-                        text: "Загружено"
+                        text: Strings.t("settings.soundLoaded")
                         tone: Theme.green
                     }
                 }

@@ -87,7 +87,7 @@ Card {
         AppText {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: "Картинка сохраняется на диск и автоматически применяется к проектору."
+            text: Strings.t("setup.backgroundKept")
             textStyle: AppText.Caption
         }
     }

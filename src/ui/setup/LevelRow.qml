@@ -40,6 +40,35 @@ Item {
 
     objectName: "levelRow" + index
     height: 48
+
+    // The arrows walk the structure and keep to the column that has the keyboard (the grip, a
+    // number, the delete button); Delete removes the row. A number open for editing keeps them.
+    readonly property bool listRow: true
+    readonly property var columns: [handle, smallBlindCell, bigBlindCell, anteCell, minutesCell,
+                                    deleteButton]
+    function columnOf(item) {
+        for (let p = item; p && p !== row; p = p.parent) {
+            const at = columns.indexOf(p)
+            if (at >= 0)
+                return at
+        }
+        return 0
+    }
+    function takeKeyboard(column) {
+        const wanted = columns[column]
+        const target = wanted !== undefined && wanted.visible ? wanted : handle
+        target.forceActiveFocus(Qt.TabFocusReason)
+    }
+    Keys.onPressed: (event) => {
+        if (row.editing >= 0)
+            return
+        if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
+            event.accepted = Keyboard.stepRow(row.Window.activeFocusItem, event.key === Qt.Key_Up ? -1 : 1)
+        else if (event.key === Qt.Key_Delete) {
+            event.accepted = true
+            row.editor.removeLevel(row.levelId)
+        }
+    }
     z: picked ? 10 : 0
     opacity: picked ? 0.4 : 1
     transform: Translate {
@@ -256,6 +285,7 @@ Item {
         }
 
         AppButton {
+            id: deleteButton
             objectName: "deleteLevel"
             variant: AppButton.Ghost
             size: AppButton.IconOnly

@@ -25,10 +25,13 @@ Item {
     // Set while the cell closes its own field, by Enter or Escape.
     property bool closingItself: false
 
-    // Stores the typed number and closes; false, leaving the field open, when it is refused.
+    // Stores the typed number and closes; false, leaving the field open with the reason under
+    // it, when it is refused.
     function commit() {
-        if (!cell.editor.commitNumber(cell.levelId, cell.field, input.text))
+        if (!cell.editor.commitNumber(cell.levelId, cell.field, input.text)) {
+            refusal.text = cell.editor.refusalOf(cell.field, input.text)
             return false
+        }
         close()
         return true
     }
@@ -83,12 +86,33 @@ Item {
         Keys.onReturnPressed: cell.commit()
         Keys.onEnterPressed: cell.commit()
         Keys.onEscapePressed: cell.close()
+        onTextEdited: refusal.text = ""
         onActiveFocusChanged: {
             if (!activeFocus && cell.editing)
                 cell.commit()
         }
     }
+    // Why the number typed was refused, just under the field.
+    Rectangle {
+        visible: cell.editing && refusal.text.length > 0
+        x: input.x
+        y: input.y + input.height + 2
+        z: 20
+        width: refusal.implicitWidth + 16
+        height: refusal.implicitHeight + 8
+        radius: Theme.radiusSmall
+        color: Theme.surfaceRaised
+        border.color: Theme.red
+        AppText {
+            id: refusal
+            objectName: "cellRefusal"
+            anchors.centerIn: parent
+            textStyle: AppText.Caption
+            color: Theme.red
+        }
+    }
     onEditingChanged: {
+        refusal.text = ""
         if (editing) {
             input.text = String(cell.value)
             input.forceActiveFocus()

@@ -44,8 +44,9 @@ Card {
                 objectName: "addRegClose"
                 variant: AppButton.Secondary
                 size: AppButton.Small
-                iconName: "x"
+                iconName: "plus"
                 text: Strings.t("blindStructure.addRegClose")
+                tooltip: Strings.t("blindStructure.addRegCloseHint")
                 onClicked: card.structure.addRegistrationClose()
             }
         }

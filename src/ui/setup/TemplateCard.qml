@@ -41,11 +41,10 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 12
         spacing: 3
-        AppText {
+        ElidedText {
             objectName: "templateName"
             Layout.fillWidth: true
             text: card.info.name
-            elide: Text.ElideRight
             font.weight: Font.DemiBold
         }
         AppText {

@@ -1,6 +1,5 @@
 #include "ui/setup/rebuytypesmodel.h"
 
-#include <QLocale>
 #include <algorithm>
 
 #include "engine/idgenerator.h"
@@ -83,13 +82,11 @@ QHash<int, QByteArray> RebuyTypesModel::roleNames() const {
 }
 
 QString RebuyTypesModel::hint() const {
-    // Fixed Russian text, whatever the language.
     const TournamentConfig& c = m_tournament.state().config;
-    const QString chips = QLocale().toString(c.startingChips);
-    return QStringLiteral("Стандартные: ребай ") + format::money(c.rebuyAmount, c.currency) +
-           QStringLiteral(" (") + chips + QStringLiteral(" фишек), адд-он ") +
-           format::money(c.addonAmount, c.currency) + QStringLiteral(" (") + chips +
-           QStringLiteral(" фишек). Добавьте типы для настройки.");
+    const QString chips = format::number(static_cast<double>(c.startingChips));
+    return m_strings.t(QStringLiteral("rebuyTypes.standardHint"))
+        .arg(format::money(c.rebuyAmount, c.currency), chips,
+             format::money(c.addonAmount, c.currency));
 }
 
 void RebuyTypesModel::add() {

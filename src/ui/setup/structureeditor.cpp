@@ -5,11 +5,11 @@
 
 #include "engine/clock/timerstore.h"
 #include "engine/notices.h"
+#include "engine/structure/level.h"
 #include "engine/structure/structureedits.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/typednumber.h"
 #include "ui/text/stringlookup.h"
-#include "engine/structure/level.h"
 
 namespace tablemark {
 
@@ -169,18 +169,42 @@ qint64 StructureEditor::shownMinutes(const Level& row) {
 }
 
 void StructureEditor::keepNumber(const QString& levelId, Field field, const QString& text) {
-    QTimer::singleShot(0, this, [this, levelId, field, text] { commitNumber(levelId, field, text); });
+    QTimer::singleShot(0, this,
+                       [this, levelId, field, text] { commitNumber(levelId, field, text); });
+}
+
+namespace {
+
+// Why `text` cannot be stored in `field`, as a text key, or nullptr.
+const char* numberRefusal(StructureEditor::Field field, const QString& text) {
+    const std::optional<qint64> typed = typed::signedWholeNumber(text);
+    if (!typed) {
+        return "blindStructure.refusedNotANumber";
+    }
+    if (*typed < 0) {
+        return "blindStructure.refusedNegative";
+    }
+    if (field == StructureEditor::Field::Minutes && *typed == 0) {
+        return "blindStructure.refusedNoMinutes";
+    }
+    if (field == StructureEditor::Field::Minutes && *typed > kMaxLevelSeconds / 60) {
+        return "blindStructure.refusedTooLong";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QString StructureEditor::refusalOf(Field field, const QString& text) const {
+    const char* refusal = numberRefusal(field, text);
+    return refusal ? m_strings.t(QString::fromLatin1(refusal)) : QString();
 }
 
 bool StructureEditor::commitNumber(const QString& levelId, Field field, const QString& text) {
-    const std::optional<qint64> typed = typed::signedWholeNumber(text);
-    if (!typed || *typed < 0) {
+    if (numberRefusal(field, text)) {
         return false;
     }
-    if (field == Field::Minutes && *typed > kMaxLevelSeconds / 60) {
-        return false;  // a row lasts at most a day
-    }
-    const qint64 value = *typed;
+    const qint64 value = *typed::signedWholeNumber(text);
     const int index = indexOf(levelId);
     if (field == Field::Minutes && index >= 0 &&
         shownMinutes(m_rows[static_cast<std::size_t>(index)]) == value) {

@@ -69,7 +69,11 @@ public:
     // Deletes the row at once; the notice that says so can put it back.
     Q_INVOKABLE void removeLevel(const QString& levelId);
     // Stores the whole number the text starts with (minutes as seconds); returns false, storing
-    // nothing, for text that is no number or a number below 0.
+    // nothing, for text that is no number, a number below 0, or minutes of none or beyond a day.
+    // Why `commitNumber` would refuse the text, in words for beside the field; "" when it would
+    // store it.
+    Q_INVOKABLE QString refusalOf(tablemark::StructureEditor::Field field,
+                                  const QString& text) const;
     Q_INVOKABLE bool commitNumber(const QString& levelId, tablemark::StructureEditor::Field field,
                                   const QString& text);
     // The same, once the event loop is back: for a cell that goes away while it is being

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QLocale>
 #include <QPointer>
 #include <algorithm>
 
@@ -13,14 +12,15 @@
 #include "engine/structure/levelsfile.h"
 #include "engine/structure/structuresummary.h"
 #include "engine/structure/tournamentstore.h"
+#include "engine/text/format.h"
 #include "ui/components/savedialogs.h"
 #include "ui/text/stringlookup.h"
 
 namespace tablemark {
 
 TemplateLibrary::TemplateLibrary(TournamentStore& tournament, const StringLookup& strings,
-                                 IdGenerator& ids, UserFiles& files, Notices& notices,
-                                 Floor& floor, QObject* parent)
+                                 IdGenerator& ids, UserFiles& files, Notices& notices, Floor& floor,
+                                 QObject* parent)
     : QObject(parent),
       m_tournament(tournament),
       m_floor(floor),
@@ -60,8 +60,8 @@ QString TemplateLibrary::buyInText(const CustomTemplate& tpl) const {
     if (!symbol || !jsonvalues::read(*symbol, currency) || currency.isEmpty()) {
         currency = QStringLiteral("₴");
     }
-    return m_strings.t(textKey("prizes.buyIn")) + QStringLiteral(": ") + QString::number(buyIn) +
-           currency;
+    return m_strings.t(textKey("prizes.buyIn")) + QStringLiteral(": ") +
+           format::money(static_cast<double>(buyIn), currency);
 }
 
 QVariantList TemplateLibrary::cards() const {
@@ -133,7 +133,7 @@ TemplatePreview TemplateLibrary::preview(const QString& templateId) const {
         const Json* value = jsonvalues::field(*tpl->config, "startingChips");
         if (value && jsonvalues::read(*value, chips)) {
             settings << m_strings.t(textKey("prizes.startingChips")) + QStringLiteral(": ") +
-                            QLocale().toString(chips);
+                            format::number(static_cast<double>(chips));
         }
     }
     return {tpl->name, summaryLine(*tpl) + QStringLiteral(" | ") + summarize(*tpl).blindRange,
@@ -233,10 +233,11 @@ void TemplateLibrary::importFrom(const QUrl& file) {
 
 void TemplateLibrary::announceSaveFailures(TournamentStore& tournament, Notices& notices,
                                            const StringLookup& strings) {
-    QObject::connect(&tournament, &TournamentStore::templateSaveFailed, &notices,
-                     [&notices, &strings](const QString& name, const QString& error) {
-                         notices.post(strings.t(textKey("notice.templateNotSaved")).arg(name, error));
-                     });
+    QObject::connect(
+        &tournament, &TournamentStore::templateSaveFailed, &notices,
+        [&notices, &strings](const QString& name, const QString& error) {
+            notices.post(strings.t(textKey("notice.templateNotSaved")).arg(name, error));
+        });
 }
 
 }  // namespace tablemark

@@ -24,6 +24,15 @@ Rectangle {
     signal removeRequested(string memberId)
 
     objectName: "staffMemberRow"
+    // The arrows walk the list; the name is the row's stop for the keyboard, and Delete asks
+    // to remove the member.
+    readonly property bool listRow: true
+    function takeKeyboard(column) {
+        staffName.forceActiveFocus(Qt.TabFocusReason)
+    }
+    Keys.onUpPressed: Keyboard.stepRow(row, -1)
+    Keys.onDownPressed: Keyboard.stepRow(row, 1)
+    Keys.onDeletePressed: row.removeRequested(row.memberId)
     implicitHeight: (groupStart ? heading.height : 0) + 62
     radius: Theme.radiusSmall
     color: Theme.transparent
@@ -79,6 +88,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 8
                 AppText {
+                    id: staffName
                     objectName: "staffName"
                     text: row.name
                     font.weight: Font.DemiBold

@@ -2,22 +2,24 @@
 
 #include <cmath>
 
+#include "engine/settings/settingsstore.h"
 #include "engine/timesource.h"
 #include "records/staff/staffstore.h"
-#include "ui/text/recordtexts.h"
 #include "ui/staff/staffscreenmodel.h"
+#include "ui/text/recordtexts.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
 
 namespace tablemark {
 
-EndShiftForm::EndShiftForm(StaffStore& staff, const StringLookup& strings, const TimeSource& time,
-                           QObject* parent)
-    : QObject(parent), m_staff(staff), m_strings(strings), m_time(time) {
+EndShiftForm::EndShiftForm(StaffStore& staff, const StringLookup& strings,
+                           const SettingsStore& settings, const TimeSource& time, QObject* parent)
+    : QObject(parent), m_staff(staff), m_strings(strings), m_settings(settings), m_time(time) {
     m_refresh.setInterval(StaffScreenModel::kRefreshMs);
     connect(&m_refresh, &QTimer::timeout, this, &EndShiftForm::formChanged);
     connect(&m_staff, &RecordDocumentStore::changed, this, &EndShiftForm::formChanged);
     connect(&m_strings, &StringLookup::langChanged, this, &EndShiftForm::formChanged);
+    connect(&m_settings, &SettingsStore::changed, this, &EndShiftForm::formChanged);
 }
 
 namespace {
@@ -52,6 +54,10 @@ QString EndShiftForm::roleKey() const {
     return m ? stafftexts::roleKey(m->role) : QString();
 }
 
+QString EndShiftForm::currency() const {
+    return m_settings.state().currency;
+}
+
 QString EndShiftForm::headerText() const {
     const Shift* s = findShift(m_staff, m_shiftId);
     const StaffMember* m = s ? m_staff.member(s->staffId) : nullptr;
@@ -59,8 +65,8 @@ QString EndShiftForm::headerText() const {
         return {};
     }
     return stafftexts::roleLabel(m_strings, m->role) + QStringLiteral(" · ") +
-           staffpay::elapsedText(m_time.now() - s->startedAt) + QStringLiteral(" · ") +
-           stafftexts::longRate(s->paymentType, m->rate);
+           stafftexts::duration(m_strings, m_time.now() - s->startedAt) + QStringLiteral(" · ") +
+           stafftexts::longRate(m_strings, currency(), s->paymentType, m->rate);
 }
 
 bool EndShiftForm::hourly() const {
@@ -81,7 +87,7 @@ double EndShiftForm::rate() const {
 }
 
 QString EndShiftForm::autoHoursText() const {
-    return staffpay::plainNumber(std::floor(elapsedHours() * 10 + 0.5) / 10) + QStringLiteral("ч");
+    return stafftexts::hours(m_strings, std::floor(elapsedHours() * 10 + 0.5) / 10);
 }
 
 void EndShiftForm::setManual(bool manual) {
@@ -106,7 +112,7 @@ QString EndShiftForm::hoursError() const {
 
 QString EndShiftForm::dailyText() const {
     return m_strings.t(QStringLiteral("staff.daily")) + QStringLiteral(": ") +
-           staffpay::plainNumber(rate()) + QStringLiteral("₴");
+           recordtexts::money(rate(), currency());
 }
 
 std::optional<double> EndShiftForm::manualHours() const {
@@ -120,10 +126,11 @@ QString EndShiftForm::payText() const {
     // The pay the store will record when the shift is closed now: the same rule, not a copy.
     const Shift* s = findShift(m_staff, m_shiftId);
     if (!s) {
-        return recordtexts::money(0);
+        return recordtexts::money(0, currency());
     }
     return recordtexts::money(
-        staffpay::closedShift(m_staff.state(), *s, m_time.now(), manualHours()).earnings);
+        staffpay::closedShift(m_staff.state(), *s, m_time.now(), manualHours()).earnings,
+        currency());
 }
 
 bool EndShiftForm::canConfirm() const {

@@ -7,6 +7,7 @@
 
 namespace tablemark {
 
+class SettingsStore;
 class StaffStore;
 class StringLookup;
 class TimeSource;
@@ -34,8 +35,8 @@ class EndShiftForm : public QObject {
     Q_PROPERTY(QString payText READ payText NOTIFY formChanged)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY formChanged)
 public:
-    EndShiftForm(StaffStore& staff, const StringLookup& strings, const TimeSource& time,
-                 QObject* parent = nullptr);
+    EndShiftForm(StaffStore& staff, const StringLookup& strings, const SettingsStore& settings,
+                 const TimeSource& time, QObject* parent = nullptr);
 
     QString shiftId() const { return m_shiftId; }
     bool exists() const;
@@ -66,12 +67,14 @@ signals:
 
 private:
     double elapsedHours() const;
+    QString currency() const;
     double rate() const;
     // The hours typed, when they replace the shift's length.
     std::optional<double> manualHours() const;
 
     StaffStore& m_staff;
     const StringLookup& m_strings;
+    const SettingsStore& m_settings;
     const TimeSource& m_time;
     QString m_shiftId;
     bool m_manual = false;

@@ -1,11 +1,11 @@
 #include "ui/staff/staffmemberdetail.h"
 
-
+#include "engine/settings/settingsstore.h"
 #include "engine/timesource.h"
 #include "records/staff/staffstore.h"
 #include "ui/staff/staffrows.h"
-#include "ui/text/recordtexts.h"
 #include "ui/staff/staffscreenmodel.h"
+#include "ui/text/recordtexts.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
 
@@ -20,8 +20,9 @@ const StaffMember& memberOf(const StaffStore& staff, const QString& id) {
 }  // namespace
 
 StaffMemberDetail::StaffMemberDetail(StaffStore& staff, const StringLookup& strings,
-                                     const TimeSource& time, QObject* parent)
-    : QObject(parent), m_staff(staff), m_strings(strings), m_time(time) {
+                                     const SettingsStore& settings, const TimeSource& time,
+                                     QObject* parent)
+    : QObject(parent), m_staff(staff), m_strings(strings), m_settings(settings), m_time(time) {
     m_refresh.setInterval(StaffScreenModel::kRefreshMs);
     connect(&m_refresh, &QTimer::timeout, this, &StaffMemberDetail::changed);
     connect(&m_staff, &RecordDocumentStore::changed, this, [this] {
@@ -29,6 +30,7 @@ StaffMemberDetail::StaffMemberDetail(StaffStore& staff, const StringLookup& stri
         emit changed();
     });
     connect(&m_strings, &StringLookup::langChanged, this, &StaffMemberDetail::changed);
+    connect(&m_settings, &SettingsStore::changed, this, &StaffMemberDetail::changed);
 }
 
 void StaffMemberDetail::setMemberId(const QString& id) {
@@ -71,27 +73,32 @@ QString StaffMemberDetail::phone() const {
 QString StaffMemberDetail::notes() const {
     return memberOf(m_staff, m_memberId).notes;
 }
+QString StaffMemberDetail::currency() const {
+    return m_settings.state().currency;
+}
 QString StaffMemberDetail::rateText() const {
     const StaffMember& m = memberOf(m_staff, m_memberId);
-    return stafftexts::longRate(m.paymentType, m.rate);
+    return stafftexts::longRate(m_strings, currency(), m.paymentType, m.rate);
 }
 QString StaffMemberDetail::shiftsText() const {
     return QString::number(m_staff.getStaffStats(m_memberId).totalShifts);
 }
 QString StaffMemberDetail::hoursText() const {
-    return staffpay::plainNumber(m_staff.getStaffStats(m_memberId).totalHours) +
-           QStringLiteral("ч");
+    return stafftexts::hours(m_strings, m_staff.getStaffStats(m_memberId).totalHours);
 }
 QString StaffMemberDetail::earnedText() const {
     const qint64 earned = m_staff.getStaffStats(m_memberId).totalEarned;
-    return earned != 0 ? recordtexts::money(static_cast<double>(earned)) : QStringLiteral("—");
+    return earned != 0 ? recordtexts::money(static_cast<double>(earned), currency())
+                       : QStringLiteral("—");
 }
 QString StaffMemberDetail::lastShiftText() const {
     const auto last = m_staff.getStaffStats(m_memberId).lastShift;
     return last ? recordtexts::date(*last) : QStringLiteral("—");
 }
 QString StaffMemberDetail::recordsText() const {
-    return QString::number(m_staff.getStaffShifts(m_memberId).size()) + QStringLiteral(" записей");
+    return m_strings.current().count(
+        QStringLiteral("counts.records"),
+        static_cast<qint64>(m_staff.getStaffShifts(m_memberId).size()));
 }
 
 QVariantList StaffMemberDetail::shifts() const {
@@ -104,13 +111,15 @@ QVariantList StaffMemberDetail::shifts() const {
         } else if (s.paymentType == PaymentType::Daily) {
             status = m_strings.t(QStringLiteral("staff.daily"));
         } else if (s.manualHours) {
-            status = staffpay::plainNumber(*s.manualHours) + QStringLiteral("ч (ручной ввод)");
+            status = m_strings.t(QStringLiteral("staff.manualHours"))
+                         .arg(stafftexts::hours(m_strings, *s.manualHours));
         }
         list.append(QVariant::fromValue(MemberShiftLine{
             s.id, recordtexts::date(s.startedAt), recordtexts::timeOfDay(s.startedAt),
             s.tournamentName, s.isOpen(), status,
-            staffpay::elapsedText(s.endedAt.value_or(now) - s.startedAt),
-            !s.isOpen() && s.earnings > 0 ? recordtexts::money(s.earnings) : QString()}));
+            stafftexts::duration(m_strings, s.endedAt.value_or(now) - s.startedAt),
+            !s.isOpen() && s.earnings > 0 ? recordtexts::money(s.earnings, currency())
+                                          : QString()}));
     }
     return list;
 }

@@ -7,6 +7,7 @@
 
 namespace tablemark {
 
+class SettingsStore;
 class StaffStore;
 class StringLookup;
 class TimeSource;
@@ -35,8 +36,8 @@ class StaffMemberDetail : public QObject {
     // earningsText} per shift, latest start first.
     Q_PROPERTY(QVariantList shifts READ shifts NOTIFY changed)
 public:
-    StaffMemberDetail(StaffStore& staff, const StringLookup& strings, const TimeSource& time,
-                      QObject* parent = nullptr);
+    StaffMemberDetail(StaffStore& staff, const StringLookup& strings, const SettingsStore& settings,
+                      const TimeSource& time, QObject* parent = nullptr);
 
     QString memberId() const { return m_memberId; }
     void setMemberId(const QString& id);
@@ -63,9 +64,11 @@ signals:
 
 private:
     void followOpenShifts();
+    QString currency() const;
 
     StaffStore& m_staff;
     const StringLookup& m_strings;
+    const SettingsStore& m_settings;
     const TimeSource& m_time;
     QString m_memberId;
     QTimer m_refresh;

@@ -1,6 +1,5 @@
 #include "ui/staff/staffscreenmodel.h"
 
-
 #include "engine/structure/tournamentstore.h"
 #include "engine/timesource.h"
 #include "records/staff/staffstore.h"
@@ -96,16 +95,19 @@ QVariant StaffScreenModel::data(const QModelIndex& index, int role) const {
         case OpenShiftIdRole:
             return open ? open->id : QString();
         case ElapsedTextRole:
-            return open ? staffpay::elapsedText(m_time.now() - open->startedAt) : QString();
+            return open ? stafftexts::duration(m_strings, m_time.now() - open->startedAt)
+                        : QString();
         case DetailTextRole: {
             const auto stats = m_staff.getStaffStats(m->id);
-            return stafftexts::shortRate(m->paymentType, m->rate) + QStringLiteral(" · ") +
-                   QString::number(stats.totalShifts) + QStringLiteral(" смен · ") +
-                   staffpay::plainNumber(stats.totalHours) + QStringLiteral("ч");
+            return stafftexts::shortRate(m_strings, currency(), m->paymentType, m->rate) +
+                   QStringLiteral(" · ") +
+                   m_strings.current().count(QStringLiteral("counts.shifts"), stats.totalShifts) +
+                   QStringLiteral(" · ") + stafftexts::hours(m_strings, stats.totalHours);
         }
         case EarnedTextRole: {
             const qint64 earned = m_staff.getStaffStats(m->id).totalEarned;
-            return earned > 0 ? recordtexts::money(static_cast<double>(earned)) : QString();
+            return earned > 0 ? recordtexts::money(static_cast<double>(earned), currency())
+                              : QString();
         }
         case GroupStartRole: {
             const StaffMember* before =
@@ -115,6 +117,10 @@ QVariant StaffScreenModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
     }
+}
+
+QString StaffScreenModel::currency() const {
+    return m_tournament.state().config.currency;
 }
 
 QHash<int, QByteArray> StaffScreenModel::roleNames() const {
@@ -145,10 +151,10 @@ QVariantList StaffScreenModel::openShifts() const {
         if (!m) {
             continue;
         }
-        list.append(QVariant::fromValue(OpenShiftLine{
-            s.id, m->id, m->name, recordtexts::initial(m->name), stafftexts::roleKey(m->role),
-            stafftexts::roleLabel(m_strings, m->role),
-            staffpay::elapsedText(m_time.now() - s.startedAt)}));
+        list.append(QVariant::fromValue(
+            OpenShiftLine{s.id, m->id, m->name, recordtexts::initial(m->name),
+                          stafftexts::roleKey(m->role), stafftexts::roleLabel(m_strings, m->role),
+                          stafftexts::duration(m_strings, m_time.now() - s.startedAt)}));
     }
     return list;
 }

@@ -73,6 +73,7 @@ signals:
 
 private:
     QStringList matchingIds() const;
+    QString currency() const;
     void refresh();
     void tick();
 

@@ -1,29 +1,22 @@
 #include "ui/text/recordtexts.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <cmath>
+
+#include "engine/text/format.h"
 
 namespace tablemark::recordtexts {
 
-namespace {
-QString grouped(double amount) {
-    const double whole = std::floor(amount);
-    return whole == amount ? QLocale().toString(static_cast<qint64>(amount))
-                           : QLocale().toString(amount, 'f', 2);
-}
-}  // namespace
-
-QString money(double amount) {
-    return grouped(amount) + QStringLiteral("₴");
+QString money(double amount, const QString& currency) {
+    return format::money(amount, currency);
 }
 
-QString signedMoney(double amount) {
-    return signedNumber(amount) + QStringLiteral("₴");
+QString signedMoney(double amount, const QString& currency) {
+    return signedNumber(amount) + currency;
 }
 
 QString signedNumber(double amount) {
-    return (amount > 0 ? QStringLiteral("+") : QString()) + grouped(amount);
+    return (amount > 0 ? QStringLiteral("+") : QString()) + format::number(amount);
 }
 
 int tone(double amount) {

@@ -2,14 +2,14 @@
 
 #include <QString>
 
-// The texts of the record screens: money in the system's digit grouping with "₴" whatever the
-// tournament's currency, signed results, and dates in the Russian form.
+// The texts of the record screens: money in the one digit grouping every screen uses, with the
+// chosen currency, signed results, and dates in the day.month.year form.
 namespace tablemark::recordtexts {
 
 // "1 500₴"
-QString money(double amount);
+QString money(double amount, const QString& currency);
 // "+1 500₴" above 0, "-200₴" below, "0₴".
-QString signedMoney(double amount);
+QString signedMoney(double amount, const QString& currency);
 // "+1 500" / "-200" / "0" without the currency sign.
 QString signedNumber(double amount);
 // 1 above 0, -1 below, 0 at 0: green, red or grey.

@@ -1,6 +1,10 @@
 #include "ui/text/stafftexts.h"
 
+#include <algorithm>
+
+#include "engine/text/format.h"
 #include "records/staff/staffpay.h"
+#include "ui/text/recordtexts.h"
 #include "ui/text/stringlookup.h"
 
 namespace tablemark::stafftexts {
@@ -18,8 +22,7 @@ QString roleLabel(const StringLookup& strings, StaffRole role) {
 }
 
 QString rolePlural(const StringLookup& strings, StaffRole role) {
-    const QString label = roleLabel(strings, role);
-    return strings.lang() == QLatin1String("en") ? label : label + QStringLiteral("ы");
+    return strings.t(QStringLiteral("staff.") + roleKey(role) + QStringLiteral("Plural"));
 }
 
 QString paymentKey(PaymentType type) {
@@ -30,14 +33,34 @@ PaymentType paymentFromKey(const QString& key) {
     return fieldio::enumFromText<PaymentType>(key.toStdString()).value_or(PaymentType::Hourly);
 }
 
-QString shortRate(PaymentType type, double rate) {
-    return staffpay::plainNumber(rate) +
-           (type == PaymentType::Daily ? QStringLiteral("₴/д") : QStringLiteral("₴/ч"));
+namespace {
+QString rateIn(const StringLookup& strings, const QString& currency, double rate, const char* key) {
+    return strings.t(QString::fromLatin1(key)).arg(recordtexts::money(rate, currency));
+}
+}  // namespace
+
+QString shortRate(const StringLookup& strings, const QString& currency, PaymentType type,
+                  double rate) {
+    return rateIn(strings, currency, rate,
+                  type == PaymentType::Daily ? "staff.rateShortDaily" : "staff.rateShortHourly");
 }
 
-QString longRate(PaymentType type, double rate) {
-    return staffpay::plainNumber(rate) +
-           (type == PaymentType::Daily ? QStringLiteral("₴/день") : QStringLiteral("₴/час"));
+QString longRate(const StringLookup& strings, const QString& currency, PaymentType type,
+                 double rate) {
+    return rateIn(strings, currency, rate,
+                  type == PaymentType::Daily ? "staff.rateLongDaily" : "staff.rateLongHourly");
+}
+
+QString duration(const StringLookup& strings, qint64 ms) {
+    const qint64 minutes = std::max<qint64>(ms, 0) / 60'000;
+    if (minutes < 60) {
+        return strings.t(QStringLiteral("staff.durationMinutes")).arg(minutes);
+    }
+    return strings.t(QStringLiteral("staff.durationHours")).arg(minutes / 60).arg(minutes % 60);
+}
+
+QString hours(const StringLookup& strings, double hours) {
+    return strings.t(QStringLiteral("common.hoursShort")).arg(format::number(hours));
 }
 
 }  // namespace tablemark::stafftexts

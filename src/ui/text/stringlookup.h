@@ -40,6 +40,10 @@ public:
     Q_INVOKABLE QStringList list(const QString& dottedKey) const {
         return current().list(dottedKey);
     }
+    // "3 призовых места", "1 game": see StringTable::count.
+    Q_INVOKABLE QString count(const QString& dottedKey, double n) const {
+        return current().count(dottedKey, static_cast<qint64>(n));
+    }
     StringSection section(const QString& name) const { return StringSection(*this, name); }
 
 signals:

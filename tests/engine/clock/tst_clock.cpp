@@ -76,6 +76,14 @@ TEST_F(ClockTest, AFreshClockStartsTheCurrentRowAndMarksTheTournamentStart) {
     EXPECT_EQ(timer().tournamentStartedAt, time.now());
 }
 
+// A data folder whose clock was never run (a new machine, a mode switch) opens on the first row's
+// full time, not 00:00.
+TEST_F(ClockTest, ANeverRunClockOpensOnItsRowsFullTime) {
+    s().timer.resetTimer(0);
+    s().timer.saveNow();
+    EXPECT_EQ(restart().timer.state().timeRemainingMs, 1'200'000);
+}
+
 TEST_F(ClockTest, NextAndPreviousKeepRunningOrPausedState) {
     s().clock.handleNext();  // paused: the next row with its full time, still paused
     EXPECT_EQ(timer().currentLevelIndex, 1);
@@ -279,10 +287,11 @@ TEST_F(ClockTest, AbsurdStoredValuesComeBackAsASaneClock) {
          R"({"currentLevelIndex":2147483647,"timeRemainingMs":5000,"totalElapsedMs":0,
              "totalElapsedBeforePause":0})",
          4, 5000, 0},
+        // Read as none on a clock never run, which then shows its row's full time.
         {"a negative remaining time",
          R"({"currentLevelIndex":1,"timeRemainingMs":-90000,"totalElapsedMs":-5,
              "totalElapsedBeforePause":-5})",
-         1, 0, 0},
+         1, 10 * kMinute, 0},
         {"an elapsed time beyond any number",
          R"({"currentLevelIndex":2,"timeRemainingMs":60000,"totalElapsedMs":1e300,
              "totalElapsedBeforePause":-9223372036854775807})",

@@ -327,6 +327,12 @@ TEST_F(FloorTest, UndoStopsAtWhatClosesTheRange) {
     ASSERT_TRUE(act(FloorAction::SwitchMode, cash).done);
     EXPECT_EQ(s().settings.state().gameMode, GameMode::Cash);
     EXPECT_EQ(s().floor.nextToUndo(), nullptr);
+    // Back to the tournament, the clock shows the first row's full time.
+    ActionArgs tournament;
+    tournament.mode = GameMode::Tournament;
+    ASSERT_TRUE(act(FloorAction::SwitchMode, tournament).done);
+    EXPECT_EQ(s().timer.state().timeRemainingMs, s().tournament.levels().front().durationMs());
+    EXPECT_GT(s().timer.state().timeRemainingMs, 0);
 }
 
 // Every refusal names its reason in the notice line.

@@ -69,9 +69,10 @@ TEST_F(CommandPaletteTest, OffersTheWindowsCommands) {
     QStringList ran;
     QStringList tabs = {"Игроки", "Призы"};
     palette.setWindowCommands([&] {
-        std::vector<WindowCommand> commands{{"Проектор", "Ctrl+P", [&] { ran << "проектор"; }}};
+        std::vector<WindowCommand> commands{{"Проектор", "Ctrl+P", [&] { ran << "проектор"; }, {}},
+                                            {"Завершить турнир…", {}, {}, "finish"}};
         for (const QString& tab : tabs) {
-            commands.push_back({"Вкладка «" + tab + "»", {}, [&ran, tab] { ran << tab; }});
+            commands.push_back({"Вкладка «" + tab + "»", {}, [&ran, tab] { ran << tab; }, {}});
         }
         return commands;
     });
@@ -81,11 +82,38 @@ TEST_F(CommandPaletteTest, OffersTheWindowsCommands) {
     EXPECT_EQ(listed("вкладка игр"), (QStringList{"Вкладка «Игроки»"}));
     EXPECT_TRUE(palette.run(0));
     EXPECT_EQ(ran, (QStringList{"проектор", "Игроки"}));
+    QStringList asked;
+    QObject::connect(&palette, &CommandPalette::asked, [&](const QString& what) { asked << what; });
+    listed("завершить");
+    EXPECT_TRUE(palette.run(0));
+    EXPECT_EQ(asked, QStringList{"finish"});
 
     tabs = {"Игроки"};
     EXPECT_EQ(listed("вкладка призы").size(), 1);
     palette.refresh();
     EXPECT_TRUE(listed("вкладка призы").isEmpty());
+}
+
+// The club's templates load from the palette while no game is under way; over a game the offer
+// is greyed and left to the tournament tab, which asks first.
+TEST_F(CommandPaletteTest, LoadsATemplateOnlyBeforeTheGame) {
+    s().tournament.setLevels({Level{"x1", LevelType::Blind, 100, 200, 0, 600, std::nullopt}});
+    s().tournament.saveCustomTemplate("Турбо");
+    s().tournament.setLevels({Level{"b1", LevelType::Blind, 25, 50, 0, 900, std::nullopt}});
+    s().players.resetPlayers();
+    EXPECT_EQ(listed("шаблон турбо"), (QStringList{"Загрузить шаблон «Турбо»"}));
+    ASSERT_TRUE(palette.run(0));
+    EXPECT_EQ(s().tournament.levels().front().bigBlind, 200);
+
+    s().players.addPlayer("Анна");
+    ASSERT_TRUE(s().floor.perform(FloorAction::StartPause).done);
+    s().time.advance(5000);
+    ASSERT_TRUE(s().floor.perform(FloorAction::StartPause).done);
+    palette.refresh();  // as the palette opens again
+    const QStringList over = listed("шаблон турбо");
+    ASSERT_EQ(over.size(), 1);
+    EXPECT_TRUE(over.front().endsWith("с вопросом")) << over.front().toStdString();
+    EXPECT_FALSE(palette.run(0));
 }
 
 TEST_F(CommandPaletteTest, FollowsTheLanguageAndThePlayers) {

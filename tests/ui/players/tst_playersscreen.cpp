@@ -3,10 +3,10 @@
 #include "engine/notices.h"
 #include "engine/players/playerdirectory.h"
 #include "support/storefixture.h"
+#include "ui/players/playerrows.h"
 #include "ui/players/playerslistmodel.h"
 #include "ui/players/playersscreenmodel.h"
 #include "ui/text/stringlookup.h"
-#include "ui/players/playerrows.h"
 
 namespace tablemark::test {
 namespace {
@@ -22,6 +22,10 @@ public:
             }
         }
         return found;
+    }
+    std::optional<DirectoryPlayer> enrol(const QString& name) override {
+        m_players.push_back({QStringLiteral("db%1").arg(m_players.size() + 1), name, std::nullopt});
+        return m_players.back();
     }
 
 private:
@@ -78,6 +82,22 @@ TEST_F(PlayersScreenTest, SuggestionsLeaveOutRegisteredDatabasePlayers) {
     screen().addPlayer("  Анна Коваленко ");
     ASSERT_EQ(s().players.players().size(), 2u);
     EXPECT_EQ(s().players.players().back().name, "Анна Коваленко");
+    EXPECT_FALSE(s().players.players().back().dbPlayerId.has_value());
+}
+
+// A player typed by name is put in the database from their row: linked once, journaled, undone.
+TEST_F(PlayersScreenTest, ATypedPlayerJoinsTheDatabaseFromTheRow) {
+    screen().addPlayer("Олег");
+    const QString id = s().players.players().back().id;
+    screen().addToDatabase(id);
+    EXPECT_EQ(s().players.players().back().dbPlayerId, QString("db3"));
+    EXPECT_TRUE(s().notices.text().contains("Олег")) << s().notices.text().toStdString();
+    EXPECT_EQ(s().journal.back().action, "link-to-database");
+
+    s().notices.dismiss();
+    screen().addToDatabase(id);
+    EXPECT_EQ(s().notices.text(), "Этот игрок уже связан с базой");
+    ASSERT_TRUE(s().floor.undo().done);
     EXPECT_FALSE(s().players.players().back().dbPlayerId.has_value());
 }
 

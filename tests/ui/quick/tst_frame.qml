@@ -58,7 +58,9 @@ TestCase {
         mouseClick(findChild(frame, "mode_cash"))
         verify(!hooks.running)
         mouseClick(findChild(frame, "mode_tournament"))
-        tryCompare(findChild(frame, "countdown"), "text", "00:00")
+        // Back on the first row, stopped, with its full time showing rather than 00:00.
+        tryCompare(findChild(frame, "countdown"), "text", "15:00")
+        verify(!hooks.running)
         keyClick(Qt.Key_Space)
         verify(hooks.running)
         tryCompare(findChild(frame, "countdown"), "text", "15:00")

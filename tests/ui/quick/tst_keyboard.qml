@@ -262,6 +262,7 @@ TestCase {
         const menu = findChild(boris, "actionsMenu")
         tryVerify(() => menu.opened, 3000, "Enter opens the row's menu")
         verify(findChild(menu.contentItem, "menuEliminate").keys === "E")
+        verify(findChild(menu.contentItem, "menuToDatabase").visible, "a typed name can join the database")
         keyClick(Qt.Key_Escape)
         tryVerify(() => !menu.visible)
         tryVerify(() => boris.activeFocus, 3000, "closing the menu gives the row the keyboard back")
@@ -315,5 +316,51 @@ TestCase {
     }
     function keyboardRest() {
         return findChild(frame, "keyboardRest")
+    }
+
+    // Every list is walked with the arrows: from a row's stop the down arrow takes the keyboard
+    // to the next row and the up arrow back.
+    function test_theArrowsWalkEveryList_data() {
+        return [{ tag: "structure", tab: Tabs.Blinds }, { tag: "players", tab: Tabs.Players },
+                { tag: "payouts", tab: Tabs.Prizes }, { tag: "history", tab: Tabs.History },
+                { tag: "database", tab: Tabs.Database }, { tag: "staff", tab: Tabs.Staff }]
+    }
+    function test_theArrowsWalkEveryList(data) {
+        for (let i = 0; i < 8; ++i)
+            hooks.addPlayer("P" + (i + 1))
+        hooks.addSession("Суббота")
+        hooks.addDbPlayer("Борис")
+        hooks.addStaffMember("Пётр")
+        hooks.openTab(data.tab)
+        waitForRendering(frame)
+        const rows = rowsIn(frame, []).sort((a, b) => a.mapToItem(frame, 0, 0).y - b.mapToItem(frame, 0, 0).y)
+        verify(rows.length >= 2, "the list shows " + rows.length + " rows")
+        const take = (row) => row.takeKeyboard !== undefined ? row.takeKeyboard(0) : row.forceActiveFocus()
+        take(rows[0])
+        tryVerify(() => rowOf(testCase.Window.activeFocusItem) === rows[0])
+        keyClick(Qt.Key_Down)
+        tryVerify(() => rowOf(testCase.Window.activeFocusItem) === rows[1], 3000,
+                  "the down arrow left the keyboard on " + describe(testCase.Window.activeFocusItem))
+        keyClick(Qt.Key_Up)
+        tryVerify(() => rowOf(testCase.Window.activeFocusItem) === rows[0])
+    }
+    // The rows shown: a list's delegate counts where the list has it at its place (not one kept
+    // aside for reuse).
+    function rowsIn(item, found) {
+        if (!item.visible)
+            return found
+        const view = item.ListView.view
+        if (item.listRow === true
+                && (view === null || view.itemAtIndex(view.indexAt(item.x + 1, item.y + 1)) === item))
+            found.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            rowsIn(item.children[i], found)
+        return found
+    }
+    function rowOf(item) {
+        let row = item
+        while (row && row.listRow !== true)
+            row = row.parent
+        return row
     }
 }

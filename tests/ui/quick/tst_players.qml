@@ -288,6 +288,18 @@ TestCase {
         compare(child("remainingCount").text, "2")
     }
 
+    // A double click on "Выбыл" puts out one player: the row moves away and the next slides
+    // under the pointer, but the second click of the pair does nothing to it.
+    function test_aDoubleClickOnOutPutsOutOnePlayer() {
+        addPlayers(["Анна", "Борис", "Вера"])
+        const button = inRow("Анна", "eliminateButton")
+        mouseDoubleClickSequence(button)
+        tryVerify(() => hooks.player(0).isEliminated)
+        wait(50)
+        compare(hooks.player(1).isEliminated, false, "Борис, now under the pointer, stays in")
+        compare(child("remainingCount").text, "2")
+    }
+
     function test_clearAllAsksFirst() {
         addPlayers(["Анна", "Борис"])
         mouseClick(child("clearAllButton"))

@@ -69,6 +69,18 @@ TestCase {
         verify(!child("remainder").visible)
     }
 
+    // The amounts typed are still there after a look at another tab.
+    function test_anEditOutlivesASwitchOfTabs() {
+        addPlayers(5)
+        type(0, "450")
+        hooks.openTab(Tabs.Players)
+        tryVerify(() => child("prizesScreen") === null)
+        hooks.openTab(Tabs.Prizes)
+        tryVerify(() => field(0) !== null)
+        compare(field(0).text, "450")
+        compare(PrizesScreen.workingAmounts[0], 450)
+    }
+
     function test_overpayingShowsANegativeRemainderInRed() {
         addPlayers(5)
         type(0, "600")

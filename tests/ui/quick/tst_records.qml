@@ -186,7 +186,7 @@ TestCase {
         mouseClick(child("manualHours"))
         tryVerify(() => child("manualHoursField").activeFocus)
         typeText("3,5")
-        compare(child("payText").text, "525₴")
+        compare(child("payText").text, "525$", "in the chosen currency")
         mouseClick(child("endShiftConfirm"))
         tryVerify(() => !end.opened)
         compare(hooks.shifts(), [{ "open": false, "earnings": 525, "manualHours": 3.5 }])

@@ -262,7 +262,13 @@ TestCase {
         keyClick(Qt.Key_Space)
         tryVerify(() => banner.visible)
         compare(start.text, "Продолжить")
-        verify(child("countdown").opacity < 0.5)
+        // Dimmed, and in sight under the word rather than behind it.
+        const countdown = child("countdown")
+        verify(countdown.opacity < 1)
+        const word = banner.parent.mapToItem(countdown.parent, 0, 0, banner.parent.width, banner.parent.height)
+        const digits = countdown.mapToItem(countdown.parent, 0, 0, countdown.width, countdown.height)
+        verify(word.y + word.height <= digits.y + (digits.height - countdown.contentHeight) / 2,
+               "the word ends above the digits")
         keyClick(Qt.Key_Space)
         tryVerify(() => !banner.visible)
     }

@@ -232,8 +232,8 @@ TEST_F(HistoryModelsTest, TheFinishFormGivesPlacesAndPreviewsThePay) {
 
     const auto line = form.staffLines().front().value<ShiftPayLine>();
     EXPECT_EQ(line.elapsed, "2ч 5м");
-    EXPECT_EQ(line.pay, "208₴");
-    EXPECT_EQ(form.totalPayText(), "208₴");
+    EXPECT_EQ(line.pay, "208$");
+    EXPECT_EQ(form.totalPayText(), "208$");
 
     // Eliminating a player while the dialog is open starts the places afresh.
     s().players.eliminatePlayer(id(2));

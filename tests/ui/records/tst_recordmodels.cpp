@@ -5,13 +5,13 @@
 #include "support/storefixture.h"
 #include "ui/database/databasescreenmodel.h"
 #include "ui/database/dbplayerdetail.h"
-#include "ui/text/recordtexts.h"
+#include "ui/database/playergameline.h"
 #include "ui/staff/endshiftform.h"
 #include "ui/staff/staffform.h"
-#include "ui/staff/staffscreenmodel.h"
-#include "ui/text/stringlookup.h"
-#include "ui/database/playergameline.h"
 #include "ui/staff/staffrows.h"
+#include "ui/staff/staffscreenmodel.h"
+#include "ui/text/recordtexts.h"
+#include "ui/text/stringlookup.h"
 
 namespace tablemark::test {
 namespace {
@@ -72,8 +72,8 @@ TEST_F(RecordModelsTest, TheDatabaseListChangesRowByRow) {
     EXPECT_EQ(inserted.size(), 0);
     EXPECT_EQ(reset.size(), 0);
     EXPECT_EQ(list.data(list.index(0), DatabaseScreenModel::NetTextRole).toString(),
-              QString::fromUtf8("+1\u00a0000").replace(QChar(0xa0), QLocale().groupSeparator()));
-    EXPECT_EQ(list.data(list.index(0), DatabaseScreenModel::GamesTextRole), "1 игр");
+              QString::fromUtf8("+1\u00a0000"));
+    EXPECT_EQ(list.data(list.index(0), DatabaseScreenModel::GamesTextRole), "1 игра");
     EXPECT_EQ(list.data(list.index(1), DatabaseScreenModel::NetTextRole), "") << "0 shows nothing";
 
     list.setSearchText("zzz");
@@ -99,15 +99,17 @@ TEST_F(RecordModelsTest, APlayersDetailFiguresAndEdits) {
         r.ratingPoints = 3;
         database.addGameRecord(id, r);
     }
-    DbPlayerDetail detail(database);
+    DbPlayerDetail detail(database, strings, s().settings);
     detail.setPlayerId(id);
     EXPECT_EQ(detail.bestPlaceText(), "1");
     EXPECT_EQ(detail.averagePlaceText(), "1.7");
     EXPECT_EQ(detail.pointsText(), "12 за игры");
     const QVariantList games = detail.games();
     ASSERT_EQ(games.size(), 4);
-    EXPECT_EQ(games[0].value<PlayerGameLine>().placeText, "—") << "place 0 is no place; newest first";
-    EXPECT_TRUE(games[1].value<PlayerGameLine>().infoText.endsWith("| 9 игроков | 2 ребай"));
+    EXPECT_EQ(games[0].value<PlayerGameLine>().placeText, "—")
+        << "place 0 is no place; newest first";
+    EXPECT_TRUE(games[1].value<PlayerGameLine>().infoText.endsWith("| 9 игроков | 2 ребая"))
+        << games[1].value<PlayerGameLine>().infoText.toStdString();
 
     detail.adjust("-3");
     EXPECT_EQ(detail.rating(), 9);
@@ -177,17 +179,18 @@ TEST_F(RecordModelsTest, TheEndShiftFormPreviewsAndRecordsThePay) {
     const QString id = hire("Marko", StaffRole::Dealer);
     const QString shift = staff.startShift(id, "T")->id;
     time.advance(140 * 60'000);
-    EndShiftForm form(staff, strings, time);
+    EndShiftForm form(staff, strings, s().settings, time);
     form.begin(shift);
     EXPECT_TRUE(form.hourly());
-    EXPECT_EQ(form.autoHoursText(), QString::fromUtf8("2.3ч"));
-    EXPECT_EQ(form.payText(), QString::fromUtf8("350₴"));
+    EXPECT_EQ(form.autoHoursText(), QString::fromUtf8("2,3 ч"));
+    // In the chosen currency: dollars here, not a fixed hryvnia.
+    EXPECT_EQ(form.payText(), QString::fromUtf8("350$"));
     form.setManual(true);
-    EXPECT_EQ(form.payText(), QString::fromUtf8("0₴")) << "an empty field is 0 hours";
+    EXPECT_EQ(form.payText(), QString::fromUtf8("0$")) << "an empty field is 0 hours";
     form.setHoursText("-1");
     EXPECT_FALSE(form.canConfirm());
     form.setHoursText("3,5");
-    EXPECT_EQ(form.payText(), QString::fromUtf8("525₴"));
+    EXPECT_EQ(form.payText(), QString::fromUtf8("525$"));
     ASSERT_TRUE(form.confirm());
     EXPECT_EQ(staff.shifts()[0].earnings, 525);
     EXPECT_EQ(staff.shifts()[0].manualHours, 3.5);
@@ -201,13 +204,14 @@ TEST_F(RecordModelsTest, AShiftIsPreviewedAndPaidByTheTypeItStartedWith) {
     // Made a daily worker at 150 while the hourly shift runs.
     StaffInput changed{"Marko", StaffRole::Dealer, {}, PaymentType::Daily, 150, {}};
     ASSERT_TRUE(staff.updateStaff(id, changed));
-    EndShiftForm form(staff, strings, time);
+    EndShiftForm form(staff, strings, s().settings, time);
     form.begin(shift);
     EXPECT_TRUE(form.hourly());
     const QString previewed = form.payText();
     ASSERT_TRUE(form.confirm());
-    EXPECT_EQ(previewed, QString::fromUtf8("300₴"));
-    EXPECT_EQ(recordtexts::money(staff.shifts()[0].earnings), previewed);
+    EXPECT_EQ(previewed, QString::fromUtf8("300$"));
+    EXPECT_EQ(recordtexts::money(staff.shifts()[0].earnings, s().settings.state().currency),
+              previewed);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "ui/setup/settingsformmodel.h"
 #include "ui/setup/structureeditor.h"
 #include "ui/setup/templatelibrary.h"
-#include "ui/text/stringlookup.h"
 #include "ui/setup/templaterows.h"
+#include "ui/text/stringlookup.h"
 
 namespace tablemark::test {
 namespace {
@@ -80,13 +80,16 @@ TEST_F(SetupTest, EditingOneNumberStoresWholeNumbersAndRefusesTheRest) {
         {Field::BigBlind, "40x", true, &Level::bigBlind, 40},
         {Field::Ante, "0", true, &Level::ante, 0},
         {Field::Minutes, "20", true, &Level::duration, 1200},
-        {Field::Minutes, "0", true, &Level::duration, 0},
-        {Field::Minutes, "100000", false, &Level::duration, 0},
+        {Field::Minutes, "0", false, &Level::duration, 1200},
+        {Field::Minutes, "100000", false, &Level::duration, 1200},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(editor().commitNumber(id, c.field, c.typed), c.stored) << c.typed;
         EXPECT_EQ(level(0).*(c.member), c.value) << c.typed;
+        // What is refused says why; what is stored says nothing.
+        EXPECT_EQ(editor().refusalOf(c.field, c.typed).isEmpty(), c.stored) << c.typed;
     }
+    EXPECT_EQ(editor().refusalOf(Field::Minutes, "0"), "Уровень длится хотя бы минуту");
 }
 
 TEST_F(SetupTest, AddedRowsAndTheirCaptions) {

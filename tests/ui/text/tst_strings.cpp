@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QQmlEngine>
 #include <QFile>
+#include <QQmlEngine>
 #include <QRegularExpression>
 
 #include "engine/text/fixedcaptions.h"
@@ -18,18 +18,42 @@ class StringsTest : public StoreTest {};
 TEST_F(StringsTest, BothTablesHoldTheSameKeysInTheSameOrderAndNoEmptyText) {
     const StringTable& ru = StringTable::russian();
     const StringTable& en = StringTable::english();
-    EXPECT_EQ(ru.tree().size(), 30u);
-    EXPECT_EQ(ru.keys().size(), 596u);
+    EXPECT_EQ(ru.tree().size(), 31u);
+    EXPECT_EQ(ru.keys().size(), 664u);
     EXPECT_EQ(ru.keys(), en.keys());
     for (const StringTable* table : {&ru, &en}) {
         for (const QString& key : table->keys()) {
+            // Counted words hold their plural forms: three in Russian, two in English.
             const bool filled = key == "reports.months" ? table->list(key).size() == 12
-                                                        : !table->text(key).isEmpty();
+                                : key.startsWith("counts.")
+                                    ? table->list(key).size() == (table == &ru ? 3 : 2)
+                                    : !table->text(key).isEmpty();
             EXPECT_TRUE(filled) << key.toStdString();
         }
     }
     EXPECT_EQ(ru.list("reports.months").first(), "Январь");
     EXPECT_EQ(en.list("reports.months").last(), "December");
+}
+
+// A count takes the plural form its number asks for, with the number grouped as every figure.
+TEST_F(StringsTest, CountsTakeTheRightPluralForm) {
+    const struct {
+        const StringTable& table;
+        qint64 n;
+        const char* words;
+    } cases[] = {
+        {StringTable::russian(), 1, "1 игра"},   {StringTable::russian(), 3, "3 игры"},
+        {StringTable::russian(), 5, "5 игр"},    {StringTable::russian(), 11, "11 игр"},
+        {StringTable::russian(), 12, "12 игр"},  {StringTable::russian(), 21, "21 игра"},
+        {StringTable::russian(), 22, "22 игры"}, {StringTable::russian(), 111, "111 игр"},
+        {StringTable::russian(), 0, "0 игр"},    {StringTable::russian(), 1000, "1\u00a0000 игр"},
+        {StringTable::english(), 1, "1 game"},   {StringTable::english(), 0, "0 games"},
+        {StringTable::english(), 2, "2 games"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.table.count("counts.games", c.n), QString::fromUtf8(c.words)) << c.n;
+    }
+    EXPECT_EQ(StringTable::russian().count("counts.paidPlaces", 3), "3 призовых места");
 }
 
 TEST_F(StringsTest, LookupsFollowTheLanguageInForceAtEachLookup) {
