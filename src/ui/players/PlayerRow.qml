@@ -242,7 +242,7 @@ Item {
                     visible: row.amountDue > 0
                     variant: AppButton.Secondary
                     size: AppButton.Small
-                    text: Strings.t("players.payCash")
+                    text: PlayersScreen.currency + " " + Strings.t("players.payCash")
                     tooltip: Strings.t("players.cash")
                     onClicked: PlayersScreen.pay(row.playerId, "cash")
                 }

@@ -286,6 +286,10 @@ void PlayersScreenModel::restore(const QString& playerId) {
     m_floor.perform(FloorAction::Reinstate, on(playerId));
 }
 
+QString PlayersScreenModel::currency() const {
+    return m_tournament.state().config.currency;
+}
+
 QString PlayersScreenModel::money(double amount) const {
     return format::money(amount, m_tournament.state().config.currency);
 }

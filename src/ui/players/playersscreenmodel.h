@@ -37,6 +37,8 @@ class PlayersScreenModel : public QObject {
     Q_PROPERTY(bool hasPurchaseTypes READ hasPurchaseTypes NOTIFY purchasesChanged)
     Q_PROPERTY(QVariantList purchaseTypes READ purchaseTypes NOTIFY purchasesChanged)
     Q_PROPERTY(bool purchaseMenuEnabled READ purchaseMenuEnabled NOTIFY purchasesChanged)
+    // The tournament's currency sign, as money is written on this screen.
+    Q_PROPERTY(QString currency READ currency NOTIFY purchasesChanged)
 public:
     PlayersScreenModel(PlayersStore& players, PlayersListModel& list, TournamentStore& tournament,
                        TimerStore& timer, Floor& floor, PlayerDirectory& directory,
@@ -98,6 +100,7 @@ public:
     Q_INVOKABLE void restore(const QString& playerId);
 
     // Money in the tournament's currency, and chips with digit grouping.
+    QString currency() const;
     Q_INVOKABLE QString money(double amount) const;
     Q_INVOKABLE QString chips(double amount) const;
 

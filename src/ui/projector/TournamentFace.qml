@@ -35,7 +35,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             // A long name shrinks to half the size before it is cut.
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 32 * face.unit
+            minimumPixelSize: Math.max(8, 32 * face.unit)
             elide: Text.ElideRight
             text: face.c.title
             color: face.accent
