@@ -8,6 +8,8 @@ AppTextField {
     id: field
     // The stored value as text.
     property string shownText: ""
+    // Why the last number typed was refused, shown under the field until the next keystroke.
+    property string refusal: ""
     signal typed(string text)
 
     property bool typing: false
@@ -23,6 +25,7 @@ AppTextField {
         if (shownText === "0" && text.length > 1 && text.charAt(0) === "0")
             text = text.substring(1)
         typing = true
+        field.refusal = ""
         field.typed(text)
         typing = false
         if (text !== shownText && text !== "-")
@@ -31,5 +34,27 @@ AppTextField {
     onEditingFinished: {
         if (text !== shownText)
             text = shownText
+    }
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            refusal = ""
+    }
+    Rectangle {
+        visible: field.refusal.length > 0
+        y: field.height + 2
+        z: 20
+        width: refusalText.implicitWidth + 16
+        height: refusalText.implicitHeight + 8
+        radius: Theme.radiusSmall
+        color: Theme.surfaceRaised
+        border.color: Theme.red
+        AppText {
+            id: refusalText
+            objectName: "fieldRefusal"
+            anchors.centerIn: parent
+            text: field.refusal
+            textStyle: AppText.Caption
+            color: Theme.red
+        }
     }
 }

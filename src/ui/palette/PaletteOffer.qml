@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tablemark
 
 // One offer of the command palette: the action, the player it is for, why it cannot be done now
-// (greyed), and the keys that do it on the timer screen.
+// (greyed), and the keys that do the same.
 Rectangle {
     id: offer
     required property int index

@@ -67,20 +67,22 @@ Card {
                     onTextEdited: card.types.setName(row.index, text)
                 }
                 WholeNumberField {
+                    id: priceField
                     objectName: "typePrice"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 2
                     shownText: row.price
                     Accessible.name: Strings.t("rebuyTypes.price")
-                    onTyped: (typedText) => card.types.setPrice(row.index, typedText)
+                    onTyped: (typedText) => priceField.refusal = card.types.setPrice(row.index, typedText)
                 }
                 WholeNumberField {
+                    id: chipsField
                     objectName: "typeChips"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 2
                     shownText: row.chips
                     Accessible.name: Strings.t("rebuyTypes.chips")
-                    onTyped: (typedText) => card.types.setChips(row.index, typedText)
+                    onTyped: (typedText) => chipsField.refusal = card.types.setChips(row.index, typedText)
                 }
                 AppButton {
                     objectName: "typeKind"

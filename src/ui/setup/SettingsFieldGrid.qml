@@ -55,12 +55,13 @@ GridLayout {
                     onTextEdited: grid.fields.setText(cell.index, text)
                 }
                 WholeNumberField {
+                    id: wholeField
                     objectName: cell.kind === SettingsFormModel.Whole ? cell.fieldKey + "Field" : ""
                     visible: cell.kind === SettingsFormModel.Whole
                     width: parent.width
                     shownText: cell.text
                     Accessible.name: cell.label
-                    onTyped: (typedText) => grid.fields.setText(cell.index, typedText)
+                    onTyped: (typedText) => wholeField.refusal = grid.fields.setText(cell.index, typedText)
                 }
             }
             AppSwitch {

@@ -120,12 +120,22 @@ void RebuyTypesModel::setName(int row, const QString& name) {
     change(row, [&](RebuyType& t) { t.name = name; });
 }
 
-void RebuyTypesModel::setPrice(int row, const QString& typed) {
-    change(row, [&](RebuyType& t) { t.price = typed::signedWholeNumber(typed).value_or(0); });
+QString RebuyTypesModel::setPrice(int row, const QString& typed) {
+    const qint64 price = typed::signedWholeNumber(typed).value_or(0);
+    if (price < 0) {
+        return m_strings.t(QStringLiteral("common.notBelowZero"));
+    }
+    change(row, [&](RebuyType& t) { t.price = price; });
+    return {};
 }
 
-void RebuyTypesModel::setChips(int row, const QString& typed) {
-    change(row, [&](RebuyType& t) { t.chips = typed::signedWholeNumber(typed).value_or(0); });
+QString RebuyTypesModel::setChips(int row, const QString& typed) {
+    const qint64 chips = typed::signedWholeNumber(typed).value_or(0);
+    if (chips < 0) {
+        return m_strings.t(QStringLiteral("common.notBelowZero"));
+    }
+    change(row, [&](RebuyType& t) { t.chips = chips; });
+    return {};
 }
 
 void RebuyTypesModel::toggleAddon(int row) {

@@ -40,8 +40,9 @@ public:
     // A rebuy at the current rebuy price and starting stack, named "Ребай", then "Ребай 2", ...
     Q_INVOKABLE void add();
     Q_INVOKABLE void setName(int row, const QString& name);
-    Q_INVOKABLE void setPrice(int row, const QString& typed);
-    Q_INVOKABLE void setChips(int row, const QString& typed);
+    // Each stores the number typed and returns ""; a number below 0 is refused, with the reason.
+    Q_INVOKABLE QString setPrice(int row, const QString& typed);
+    Q_INVOKABLE QString setChips(int row, const QString& typed);
     Q_INVOKABLE void toggleAddon(int row);
     // Deletes the type at once; the notice that says so can put it back.
     Q_INVOKABLE void remove(int row);

@@ -211,11 +211,20 @@ QHash<int, QByteArray> SettingsFormModel::roleNames() const {
             {TextRole, "text"},    {CheckedRole, "checked"}, {ShownRole, "shown"}};
 }
 
-void SettingsFormModel::setText(int row, const QString& text) {
-    if (row >= 0 && row < rowCount() &&
-        (*m_fields)[static_cast<std::size_t>(row)].kind != Kind::Switch) {
-        (*m_fields)[static_cast<std::size_t>(row)].write(m_tournament, text);
+QString SettingsFormModel::setText(int row, const QString& text) {
+    if (row < 0 || row >= rowCount()) {
+        return {};
     }
+    const Field& field = (*m_fields)[static_cast<std::size_t>(row)];
+    if (field.kind == Kind::Switch) {
+        return {};
+    }
+    // No setting counts below nothing: a negative number is refused, with the reason.
+    if (field.kind == Kind::Whole && typed::signedWholeNumber(text).value_or(0) < 0) {
+        return m_strings.t(QStringLiteral("common.notBelowZero"));
+    }
+    field.write(m_tournament, text);
+    return {};
 }
 
 void SettingsFormModel::setChecked(int row, bool on) {

@@ -46,7 +46,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    Q_INVOKABLE void setText(int row, const QString& text);
+    // Stores what was typed; "" when stored, else why not, in words for beside the field.
+    Q_INVOKABLE QString setText(int row, const QString& text);
     Q_INVOKABLE void setChecked(int row, bool on);
 
 signals:

@@ -43,8 +43,8 @@ const CustomTemplate* TemplateLibrary::find(const QString& templateId) const {
 
 QString TemplateLibrary::summaryLine(const CustomTemplate& tpl) const {
     const StructureSummary s = summarize(tpl);
-    return QString::number(s.levelCount) + QLatin1Char(' ') +
-           m_strings.t(textKey("blindStructure.levels")) + QStringLiteral(" | ") +
+    return m_strings.current().count(QStringLiteral("counts.levels"), s.levelCount) +
+           QStringLiteral(" | ") +
            durationText(s.totalDurationMinutes, m_strings.t(textKey("blindStructure.hours")),
                         m_strings.t(textKey("blindStructure.minutes")));
 }

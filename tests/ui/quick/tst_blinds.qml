@@ -273,7 +273,7 @@ TestCase {
         compare(cards.length, 3)
         compare(cards[0].summary, "15 уровней | ~5ч 30мин")
         compare(cards[1].summary, "15 уровней | ~5ч")
-        compare(cards[2].summary, "3 уровней | ~45мин")
+        compare(cards[2].summary, "3 уровня | ~45мин")
         compare(cards[2].buyIn, "Бай-ин: 200₴")
         tryVerify(() => child("templateCards").visible)
 
@@ -295,7 +295,7 @@ TestCase {
         const dialog = child("loadTemplateDialog")
         tryVerify(() => dialog.opened)
         compare(child("loadName").text, "Евро")
-        compare(child("loadSummary").text, "4 уровней | ~1ч 30мин | 100/200 → 400/800")
+        compare(child("loadSummary").text, "4 уровня | ~1ч 30мин | 100/200 → 400/800")
         verify(child("loadSettings").text.startsWith("Бай-ин: 300€"), child("loadSettings").text)
         mouseClick(child("loadCancel"))
         tryVerify(() => !dialog.visible)
@@ -449,11 +449,17 @@ TestCase {
         compare(buyIn.text, "0")
         compare(JSON.parse(hooks.configJson()).buyIn, 0)
 
+        // A negative number is refused, with the reason under the field.
         const guarantee = child("guaranteeField")
         click(guarantee)
-        typeInto(guarantee, "-50")
-        compare(guarantee.text, "-50")
-        compare(JSON.parse(hooks.configJson()).guarantee, -50)
+        typeInto(guarantee, "-5")
+        compare(guarantee.text, "0")
+        compare(JSON.parse(hooks.configJson()).guarantee, 0)
+        const refusal = findChild(guarantee, "fieldRefusal")
+        verify(refusal.visible)
+        compare(refusal.text, "Не меньше 0")
+        keyClick("7")
+        verify(!refusal.visible, "the next number typed takes the reason away")
     }
 
     function test_bountySwitchShowsItsAmount() {

@@ -253,13 +253,13 @@ TEST_F(SetupTest, TemplatesAreSavedTrimmedAndLoadedWithTheirSettings) {
     const QVariantList cards = library().cards();
     ASSERT_EQ(cards.size(), 2);
     const auto euro = cards[1].value<TemplateCard>();
-    EXPECT_EQ(euro.summary, "1 уровней | ~30мин");
+    EXPECT_EQ(euro.summary, "1 уровень | ~30мин");
     EXPECT_EQ(euro.blindRange, "50/100 → 50/100");
     EXPECT_EQ(euro.buyIn, "Бай-ин: 300€");
     EXPECT_EQ(cards[0].value<TemplateCard>().buyIn, "Бай-ин: 200$");
     EXPECT_EQ(cards[0].value<TemplateCard>().summary, "17 уровней | ~4ч 45мин");
     const TemplatePreview preview = library().preview(euroId);
-    EXPECT_EQ(preview.summary, "1 уровней | ~30мин | 50/100 → 50/100");
+    EXPECT_EQ(preview.summary, "1 уровень | ~30мин | 50/100 → 50/100");
     EXPECT_TRUE(preview.settings.startsWith("Бай-ин: 300€"));
 
     s().tournament.finalizePrizes();
@@ -347,8 +347,9 @@ TEST_F(SetupTest, SettingsFieldsStoreWholeNumbersAsTyped) {
     form.setText(row("buyIn"), "");
     EXPECT_EQ(s().tournament.state().config.buyIn, 0);
     EXPECT_EQ(shown("buyIn"), "0");
-    form.setText(row("guarantee"), "-50");
-    EXPECT_EQ(s().tournament.state().config.guarantee, -50);
+    // Nothing counts below nothing: a negative number is refused and says why.
+    EXPECT_EQ(form.setText(row("guarantee"), "-50"), "Не меньше 0");
+    EXPECT_EQ(s().tournament.state().config.guarantee, 0);
     form.setText(row("lateRegistrationLevels"), "99999999999");
     EXPECT_EQ(s().tournament.state().config.lateRegistrationLevels, 2147483647);
     form.setText(row("name"), "  Пятничный <b>турнир</b>");
@@ -369,7 +370,7 @@ TEST_F(SetupTest, SettingsFieldsStoreWholeNumbersAsTyped) {
         return form.data(form.index(row(key)), SettingsFormModel::ShownRole).toBool();
     };
     EXPECT_TRUE(shownRow("winnerKeepsOwnBounty"));
-    EXPECT_FALSE(shownRow("guaranteeIncludesBounties")) << "a guarantee of -50 is none";
+    EXPECT_FALSE(shownRow("guaranteeIncludesBounties")) << "no guarantee";
     form.setText(row("guarantee"), "10000");
     EXPECT_TRUE(shownRow("guaranteeIncludesBounties"));
     form.setChecked(row("guaranteeIncludesBounties"), true);
@@ -419,6 +420,8 @@ TEST_F(SetupTest, RebuyTypesAreNumberedByTheListLength) {
     EXPECT_TRUE(list()[1].isAddon);
     EXPECT_EQ(list()[1].price, 350);
     EXPECT_EQ(list()[1].chips, 0);
+    EXPECT_EQ(types.setPrice(1, "-10"), "Не меньше 0") << "a negative price is refused";
+    EXPECT_EQ(list()[1].price, 350);
     s().language.setLang("en");
     types.add();
     EXPECT_EQ(list()[2].name, "Rebuy 3");
