@@ -50,15 +50,16 @@ QString shortcutOf(FloorAction action) {
     }
 }
 
-bool isNumber(const QString& word) {
-    return !word.isEmpty() &&
-           std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
-}
+// A word typed: a number must be a whole word of the offer, other words begin one.
+struct TypedWord {
+    QString text;
+    bool number;
 
-// A typed word fits a word of the offer when it begins it; a typed number must be all of it.
-bool fits(const QString& typed, const QString& own) {
-    return isNumber(typed) ? own == typed : own.startsWith(typed);
-}
+    explicit TypedWord(const QString& word)
+        : text(word),
+          number(std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); })) {}
+    bool fits(const QString& own) const { return number ? own == text : own.startsWith(text); }
+};
 
 QStringList wordsOf(const QString& text) {
     static const QRegularExpression separators(QStringLiteral("[\\s/,.:;()«»“”„\"-]+"));
@@ -141,10 +142,12 @@ ActionArgs CommandPalette::argsOf(const Offer& offer) {
 }
 
 Refusal CommandPalette::ownRefusal(const Offer& offer) const {
+    if (offer.action != FloorAction::LoadTemplate) {
+        return nullptr;
+    }
     const FloorStores& stores = m_floor.stores();
-    const bool underway = gameUnderway(stores.timer.state(), stores.players.players());
-    return offer.action == FloorAction::LoadTemplate && underway ? "palette.templateUnderway"
-                                                                 : nullptr;
+    return gameUnderway(stores.timer.state(), stores.players.players()) ? "palette.templateUnderway"
+                                                                        : nullptr;
 }
 
 Refusal CommandPalette::refusalOf(const Offer& offer) const {
@@ -156,13 +159,16 @@ void CommandPalette::filter() {
     if (m_offersStale) {
         buildOffers();
     }
-    const QStringList typed = wordsOf(m_query);
+    std::vector<TypedWord> typed;
+    for (const QString& word : wordsOf(m_query)) {
+        typed.emplace_back(word);
+    }
     std::vector<Listed> listed;
     for (std::size_t i = 0; i < m_offers.size() && listed.size() < kMaxShown; ++i) {
         const Offer& offer = m_offers[i];
-        const bool matches = std::all_of(typed.begin(), typed.end(), [&](const QString& word) {
+        const bool matches = std::all_of(typed.begin(), typed.end(), [&](const TypedWord& word) {
             return std::any_of(offer.words.begin(), offer.words.end(),
-                               [&](const QString& own) { return fits(word, own); });
+                               [&](const QString& own) { return word.fits(own); });
         });
         if (!matches) {
             continue;

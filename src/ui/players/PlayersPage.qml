@@ -21,8 +21,10 @@ FocusScope {
             if (Keyboard.take("nameField")) {
                 nameField.forceActiveFocus()
             } else if (Keyboard.take("find")) {
-                findField.forceActiveFocus()
-                findField.selectAll()
+                // Nobody to find yet: the keyboard goes where players are added.
+                const field = findField.visible ? findField : nameField
+                field.forceActiveFocus()
+                field.selectAll()
             }
         }
     }
@@ -30,6 +32,14 @@ FocusScope {
     Connections {
         target: Keyboard
         function onAsked() { askedLater.start() }
+    }
+    // The list changes under a search (a player out moves down): the mark follows the name.
+    Connections {
+        target: PlayersScreen
+        function onCountsChanged() {
+            if (findField.text.length > 0)
+                page.find(findField.text)
+        }
     }
 
     // The row found by the search field, or -1; the list shows it and Enter or the down arrow

@@ -246,6 +246,9 @@ TestCase {
         tryVerify(() => find.activeFocus)
         for (const c of "bor")
             keyClick(c)
+        // A player above goes out and the rows move: the find stays on Boris.
+        hooks.eliminate(0)
+        tryVerify(() => findChild(frame, "playerRow_Boris").found)
         keyClick(Qt.Key_Return)
         const boris = findChild(frame, "playerRow_Boris")
         tryVerify(() => boris.activeFocus, 3000, "Enter in the search takes the keyboard to the row")
