@@ -336,11 +336,16 @@ TestCase {
         hooks.addStaffMember("Пётр")
         hooks.openTab(data.tab)
         waitForRendering(frame)
-        const rows = rowsIn(frame, []).sort((a, b) => a.mapToItem(frame, 0, 0).y - b.mapToItem(frame, 0, 0).y)
-        verify(rows.length >= 2, "the list shows " + rows.length + " rows")
+        const inOrder = () => rowsIn(frame, []).sort((a, b) => a.mapToItem(frame, 0, 0).y - b.mapToItem(frame, 0, 0).y)
         const take = (row) => row.takeKeyboard !== undefined ? row.takeKeyboard(0) : row.forceActiveFocus()
-        take(rows[0])
-        tryVerify(() => rowOf(testCase.Window.activeFocusItem) === rows[0])
+        // The first row takes the keyboard, which brings it and the rows after it into sight.
+        const first = inOrder()[0]
+        verify(first !== undefined, "the list shows a row")
+        take(first)
+        tryVerify(() => rowOf(testCase.Window.activeFocusItem) === first)
+        waitForRendering(frame)
+        const rows = inOrder()
+        verify(rows.length >= 2 && rows[0] === first, "the list shows " + rows.length + " rows")
         keyClick(Qt.Key_Down)
         tryVerify(() => rowOf(testCase.Window.activeFocusItem) === rows[1], 3000,
                   "the down arrow left the keyboard on " + describe(testCase.Window.activeFocusItem))
