@@ -7,37 +7,128 @@ namespace tablemark::numberwords {
 
 namespace {
 
-enum class Gender { Masculine, Feminine };
-
-const std::array<const char*, 20> kUnits = {
-    "нуль",        "один",        "два",        "три",          "чотири",
-    "п'ять",       "шість",       "сім",        "вісім",        "дев'ять",
-    "десять",      "одинадцять",  "дванадцять", "тринадцять",   "чотирнадцять",
-    "п'ятнадцять", "шістнадцять", "сімнадцять", "вісімнадцять", "дев'ятнадцять"};
-const std::array<const char*, 10> kTens = {"",           "",          "двадцять",  "тридцять",
-                                           "сорок",      "п'ятдесят", "шістдесят", "сімдесят",
-                                           "вісімдесят", "дев'яносто"};
-const std::array<const char*, 10> kHundreds = {"",          "сто",      "двісті",  "триста",
-                                               "чотириста", "п'ятсот",  "шістсот", "сімсот",
-                                               "вісімсот",  "дев'ятсот"};
-
-// A scale word with its three forms: one, two to four, five and more.
+// A scale word with its three forms: one, two to four, five and more (English uses the first
+// for all).
 struct Scale {
     qint64 size;
     Gender gender;
     std::array<const char*, 3> forms;
 };
-const std::array<Scale, 3> kScales = {{
-    {1'000'000'000, Gender::Masculine, {"мільярд", "мільярди", "мільярдів"}},
-    {1'000'000, Gender::Masculine, {"мільйон", "мільйони", "мільйонів"}},
-    {1'000, Gender::Feminine, {"тисяча", "тисячі", "тисяч"}},
-}};
 
-// Which of the three forms a count takes: 1, 21, 101 take the first; 2-4, 22-24 the second;
-// 0, 5-20, 25-30 the third.
-int formOf(qint64 count) {
-    const qint64 lastTwo = count % 100;
-    const qint64 last = count % 10;
+// One language's words for the numbers up to a thousand and its scales.
+struct Vocabulary {
+    std::array<const char*, 20> units;
+    std::array<const char*, 10> tens;
+    std::array<const char*, 10> hundreds;  // unused in English
+    const char* feminineOne;
+    const char* feminineTwo;
+    const char* minus;
+    std::array<Scale, 3> scales;
+};
+
+const Vocabulary kUkrainian = {
+    {"нуль",        "один",        "два",        "три",          "чотири",
+     "п'ять",       "шість",       "сім",        "вісім",        "дев'ять",
+     "десять",      "одинадцять",  "дванадцять", "тринадцять",   "чотирнадцять",
+     "п'ятнадцять", "шістнадцять", "сімнадцять", "вісімнадцять", "дев'ятнадцять"},
+    {"", "", "двадцять", "тридцять", "сорок", "п'ятдесят", "шістдесят", "сімдесят", "вісімдесят",
+     "дев'яносто"},
+    {"", "сто", "двісті", "триста", "чотириста", "п'ятсот", "шістсот", "сімсот", "вісімсот",
+     "дев'ятсот"},
+    "одна",
+    "дві",
+    "мінус",
+    {{{1'000'000'000, Gender::Masculine, {"мільярд", "мільярди", "мільярдів"}},
+      {1'000'000, Gender::Masculine, {"мільйон", "мільйони", "мільйонів"}},
+      {1'000, Gender::Feminine, {"тисяча", "тисячі", "тисяч"}}}},
+};
+
+const Vocabulary kRussian = {
+    {"ноль",       "один",        "два",        "три",          "четыре",
+     "пять",       "шесть",       "семь",       "восемь",       "девять",
+     "десять",     "одиннадцать", "двенадцать", "тринадцать",   "четырнадцать",
+     "пятнадцать", "шестнадцать", "семнадцать", "восемнадцать", "девятнадцать"},
+    {"", "", "двадцать", "тридцать", "сорок", "пятьдесят", "шестьдесят", "семьдесят", "восемьдесят",
+     "девяносто"},
+    {"", "сто", "двести", "триста", "четыреста", "пятьсот", "шестьсот", "семьсот", "восемьсот",
+     "девятьсот"},
+    "одна",
+    "две",
+    "минус",
+    {{{1'000'000'000, Gender::Masculine, {"миллиард", "миллиарда", "миллиардов"}},
+      {1'000'000, Gender::Masculine, {"миллион", "миллиона", "миллионов"}},
+      {1'000, Gender::Feminine, {"тысяча", "тысячи", "тысяч"}}}},
+};
+
+const Vocabulary kEnglish = {
+    {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
+     "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+     "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"},
+    {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"},
+    {"", "", "", "", "", "", "", "", "", ""},
+    "one",
+    "two",
+    "minus",
+    {{{1'000'000'000, Gender::Masculine, {"billion", "billion", "billion"}},
+      {1'000'000, Gender::Masculine, {"million", "million", "million"}},
+      {1'000, Gender::Masculine, {"thousand", "thousand", "thousand"}}}},
+};
+
+bool isEnglish(const QString& language) {
+    return language == QLatin1String("en");
+}
+
+const Vocabulary& vocabularyOf(const QString& language) {
+    if (isEnglish(language)) {
+        return kEnglish;
+    }
+    return language == QLatin1String("ru") ? kRussian : kUkrainian;
+}
+
+QString word(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// Words of 1 to 999.
+void belowThousand(qint64 n, Gender gender, const Vocabulary& v, bool english, QStringList& out) {
+    if (n >= 100) {
+        if (english) {
+            out << word(v.units[static_cast<std::size_t>(n / 100)]) << QStringLiteral("hundred");
+        } else {
+            out << word(v.hundreds[static_cast<std::size_t>(n / 100)]);
+        }
+        n %= 100;
+    }
+    if (n >= 20) {
+        const QString tens = word(v.tens[static_cast<std::size_t>(n / 10)]);
+        n %= 10;
+        if (english && n > 0) {
+            out << tens + QLatin1Char('-') + word(v.units[static_cast<std::size_t>(n)]);
+            return;
+        }
+        out << tens;
+    }
+    if (n == 0) {
+        return;
+    }
+    if (gender == Gender::Feminine && n == 1) {
+        out << word(v.feminineOne);
+    } else if (gender == Gender::Feminine && n == 2) {
+        out << word(v.feminineTwo);
+    } else {
+        out << word(v.units[static_cast<std::size_t>(n)]);
+    }
+}
+
+}  // namespace
+
+int pluralForm(qint64 count, const QString& language) {
+    const qint64 whole = count < 0 ? -(count % 100) : count;
+    if (isEnglish(language)) {
+        return whole == 1 ? 0 : 2;
+    }
+    const qint64 lastTwo = whole % 100;
+    const qint64 last = whole % 10;
     if (lastTwo >= 11 && lastTwo <= 19) {
         return 2;
     }
@@ -50,61 +141,43 @@ int formOf(qint64 count) {
     return 2;
 }
 
-// Words of 1 to 999.
-void belowThousand(qint64 n, Gender gender, QStringList& words) {
-    if (n >= 100) {
-        words << QString::fromUtf8(kHundreds[static_cast<std::size_t>(n / 100)]);
-        n %= 100;
-    }
-    if (n >= 20) {
-        words << QString::fromUtf8(kTens[static_cast<std::size_t>(n / 10)]);
-        n %= 10;
-    }
-    if (n == 0) {
-        return;
-    }
-    if (gender == Gender::Feminine && n == 1) {
-        words << QStringLiteral("одна");
-    } else if (gender == Gender::Feminine && n == 2) {
-        words << QStringLiteral("дві");
-    } else {
-        words << QString::fromUtf8(kUnits[static_cast<std::size_t>(n)]);
-    }
-}
-
-}  // namespace
-
-QString ukrainian(qint64 number) {
+QString words(qint64 number, const QString& language, Gender gender) {
+    const Vocabulary& v = vocabularyOf(language);
+    const bool english = isEnglish(language);
     if (number == 0) {
-        return QString::fromUtf8(kUnits[0]);
+        return word(v.units[0]);
     }
-    QStringList words;
+    QStringList out;
     // The absolute value, safe for the smallest number too.
     quint64 rest = number < 0 ? 0 - static_cast<quint64>(number) : static_cast<quint64>(number);
     if (number < 0) {
-        words << QStringLiteral("мінус");
+        out << word(v.minus);
     }
     // Above the largest scale, the count of milliards is itself read in words.
-    for (const Scale& scale : kScales) {
+    for (const Scale& scale : v.scales) {
         const quint64 size = static_cast<quint64>(scale.size);
         const quint64 count = rest / size;
         if (count == 0) {
             continue;
         }
         if (count >= 1000) {
-            words << ukrainian(static_cast<qint64>(count));
+            out << words(static_cast<qint64>(count), language);
         } else {
-            belowThousand(static_cast<qint64>(count), scale.gender, words);
+            belowThousand(static_cast<qint64>(count), scale.gender, v, english, out);
         }
-        words << QString::fromUtf8(
-            scale.forms[static_cast<std::size_t>(formOf(static_cast<qint64>(count % 1000)))]);
+        out << word(scale.forms[static_cast<std::size_t>(
+            pluralForm(static_cast<qint64>(count % 1000), language))]);
         rest %= size;
     }
-    belowThousand(static_cast<qint64>(rest), Gender::Masculine, words);
-    return words.join(QLatin1Char(' '));
+    belowThousand(static_cast<qint64>(rest), gender, v, english, out);
+    return out.join(QLatin1Char(' '));
 }
 
-QString withWords(const QString& text) {
+QString ukrainian(qint64 number) {
+    return words(number, QStringLiteral("uk"));
+}
+
+QString withWords(const QString& text, const QString& language) {
     QString out;
     int i = 0;
     while (i < text.size()) {
@@ -118,7 +191,7 @@ QString withWords(const QString& text) {
         }
         bool ok = false;
         const qint64 value = text.mid(i, end - i).toLongLong(&ok);
-        out += ok ? ukrainian(value) : text.mid(i, end - i);
+        out += ok ? words(value, language) : text.mid(i, end - i);
         i = end;
     }
     return out;

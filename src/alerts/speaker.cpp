@@ -22,7 +22,7 @@ Speaker::~Speaker() {
     }
 }
 
-QString Speaker::chooseVoice(const QString& voiceList) {
+QString Speaker::chooseVoice(const QString& voiceList, const QString& language) {
     // Lines after the heading: priority, language tag, age/gender, name, file, ...
     QStringList tags;
     const QStringList lines = voiceList.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -33,9 +33,17 @@ QString Speaker::chooseVoice(const QString& voiceList) {
             tags << columns[1];
         }
     }
-    for (const char* prefix : {"uk", "ru"}) {
+    // The language's own tag first ("ru", not "ru-lv"); English as spoken in Britain before the
+    // regional variants listed ahead of it ("en-029").
+    const QString own = language == QLatin1String("en") ? QStringLiteral("en-gb") : language;
+    for (const QString& exact : {own, language}) {
+        if (!exact.isEmpty() && tags.contains(exact)) {
+            return exact;
+        }
+    }
+    for (const QString& prefix : {language, QStringLiteral("uk"), QStringLiteral("ru")}) {
         for (const QString& tag : tags) {
-            if (tag.startsWith(QLatin1String(prefix))) {
+            if (!prefix.isEmpty() && tag.startsWith(prefix)) {
                 return tag;
             }
         }
@@ -49,7 +57,7 @@ void Speaker::listVoices() {
     }
     m_lister = new QProcess(this);
     connect(m_lister, &QProcess::finished, this, [this] {
-        m_voice = chooseVoice(QString::fromUtf8(m_lister->readAllStandardOutput()));
+        m_voices = QString::fromUtf8(m_lister->readAllStandardOutput());
         m_lister->deleteLater();
         m_lister = nullptr;
         if (m_waiting) {
@@ -71,7 +79,7 @@ void Speaker::listVoices() {
 }
 
 void Speaker::say(const Utterance& utterance) {
-    if (!m_voice) {
+    if (!m_voices) {
         // The voice is chosen once the list is known; only the latest announcement waits.
         m_waiting = utterance;
         listVoices();
@@ -94,8 +102,9 @@ void Speaker::speakNow(const Utterance& utterance) {
     m_mixer.stop(Mixer::Lane::Speech);
     QStringList arguments{QStringLiteral("--stdout"), QStringLiteral("-s"),
                           QString::number(kWordsPerMinute)};
-    if (!m_voice->isEmpty()) {
-        arguments << QStringLiteral("-v") << *m_voice;
+    const QString voice = chooseVoice(*m_voices, utterance.language);
+    if (!voice.isEmpty()) {
+        arguments << QStringLiteral("-v") << voice;
     }
     arguments << QStringLiteral("--") << utterance.spoken;
     auto* process = new QProcess(this);

@@ -14,8 +14,9 @@ class Mixer;
 
 // Speaks announcements with espeak-ng, run as a process that writes the speech as WAV to its
 // standard output; the speech plays through the mixer at the announcement's volume. A new
-// announcement cuts off the one before it. The voice is the first Ukrainian one, else the
-// first Russian one, else the first listed, else espeak-ng's default.
+// announcement cuts off the one before it. The voice is the first one of the announcement's
+// language, else the first Ukrainian one, else the first Russian one, else the first listed,
+// else espeak-ng's default.
 class Speaker : public QObject {
     Q_OBJECT
 public:
@@ -26,8 +27,10 @@ public:
 
     void say(const tablemark::Utterance& utterance);
 
-    // The voice for a voice list as `espeak-ng --voices` prints it; "" for none.
-    static QString chooseVoice(const QString& voiceList);
+    // The voice for a language ("uk", "ru", "en") from a voice list as `espeak-ng --voices`
+    // prints it; "" for none.
+    static QString chooseVoice(const QString& voiceList,
+                               const QString& language = QStringLiteral("uk"));
     // espeak-ng's words per minute at 0.9 of its normal rate.
     static constexpr int kWordsPerMinute = 158;
 
@@ -45,7 +48,7 @@ private:
     Mixer& m_mixer;
     AudioOutput& m_output;
     QString m_program;
-    std::optional<QString> m_voice;  // none until the list has been read
+    std::optional<QString> m_voices;  // the voice list; none until it has been read
     QProcess* m_lister = nullptr;
     QProcess* m_speech = nullptr;
     std::optional<Utterance> m_waiting;  // said before the voices were known

@@ -19,8 +19,8 @@ SpeechListener::SpeechListener(const SettingsStore& settings, Bridge& bridge, QO
 }
 
 namespace {
-Utterance utterance(const QString& text, double volume) {
-    return {text, numberwords::withWords(text), volume};
+Utterance utterance(const QString& text, double volume, const QString& language) {
+    return {text, numberwords::withWords(text, language), volume, language};
 }
 qint64 number(const Json& level, const char* key) {
     qint64 value = 0;
@@ -32,20 +32,32 @@ qint64 number(const Json& level, const char* key) {
 }  // namespace
 
 Utterance SpeechListener::levelAnnouncement(qint64 smallBlind, qint64 bigBlind, qint64 ante,
-                                            double volume) {
-    return utterance(fixedcaptions::newLevelSpeech(smallBlind, bigBlind, ante), volume);
+                                            double volume, const QString& language) {
+    return utterance(fixedcaptions::newLevelSpeech(smallBlind, bigBlind, ante, language), volume,
+                     language);
 }
 
-Utterance SpeechListener::breakAnnouncement(qint64 seconds, double volume) {
-    return utterance(fixedcaptions::breakSpeech((seconds + 30) / 60), volume);
+Utterance SpeechListener::breakAnnouncement(qint64 seconds, double volume,
+                                            const QString& language) {
+    const qint64 minutes = (seconds + 30) / 60;
+    Utterance said = utterance(fixedcaptions::breakSpeech(minutes, language), volume, language);
+    // Minutes are counted in the feminine: "одна хвилина", "дві хвилини".
+    said.spoken =
+        fixedcaptions::breakSpeech(minutes, language)
+            .replace(QString::number(minutes),
+                     numberwords::words(minutes, language, numberwords::Gender::Feminine));
+    return said;
 }
 
-std::optional<Utterance> SpeechListener::warningAnnouncement(int seconds, double volume) {
+std::optional<Utterance> SpeechListener::warningAnnouncement(int seconds, double volume,
+                                                             const QString& language) {
     if (seconds == 60) {
-        return utterance(fixedcaptions::text(QStringLiteral("speech.warning60")), volume);
+        return utterance(fixedcaptions::text(QStringLiteral("speech.warning60"), language), volume,
+                         language);
     }
     if (seconds == 30) {
-        return utterance(fixedcaptions::text(QStringLiteral("speech.warning30")), volume);
+        return utterance(fixedcaptions::text(QStringLiteral("speech.warning30"), language), volume,
+                         language);
     }
     return std::nullopt;
 }
@@ -61,10 +73,12 @@ void SpeechListener::onLevelChange(const Json& payload) {
         jsonvalues::read(*field, type);
     }
     if (type == QLatin1String("break") && speech.announceBreaks) {
-        emit say(breakAnnouncement(number(*level, "duration"), speech.volume));
+        emit say(breakAnnouncement(number(*level, "duration"), speech.volume,
+                                   m_settings.state().roomLanguage));
     } else if (type == QLatin1String("blind") && speech.announceLevels) {
         emit say(levelAnnouncement(number(*level, "smallBlind"), number(*level, "bigBlind"),
-                                   number(*level, "ante"), speech.volume));
+                                   number(*level, "ante"), speech.volume,
+                                   m_settings.state().roomLanguage));
     }
 }
 
@@ -76,7 +90,8 @@ void SpeechListener::onWarning(const Json& payload) {
         !jsonvalues::read(*field, seconds)) {
         return;
     }
-    if (const auto said = warningAnnouncement(seconds, speech.volume)) {
+    if (const auto said =
+            warningAnnouncement(seconds, speech.volume, m_settings.state().roomLanguage)) {
         emit say(*said);
     }
 }

@@ -10,11 +10,12 @@ namespace tablemark {
 class SettingsStore;
 
 // One announcement: the text as shown and logged (with digits), the words handed to the speech
-// engine (numbers as Ukrainian words), and the volume.
+// engine (numbers as words of the room's language), the volume and that language.
 struct Utterance {
     QString text;
     QString spoken;
     double volume = 0;
+    QString language = QStringLiteral("uk");
 };
 
 // Decides what the clock's events call for under the speech settings of that moment. It speaks
@@ -28,11 +29,13 @@ public:
     void onWarning(const Json& payload);
 
     // The announcement of a level, a break (seconds rounded to minutes, halves up) or a
-    // warning (60 or 30 s; nothing for any other).
+    // warning (60 or 30 s; nothing for any other), in a room language.
     static Utterance levelAnnouncement(qint64 smallBlind, qint64 bigBlind, qint64 ante,
-                                       double volume);
-    static Utterance breakAnnouncement(qint64 seconds, double volume);
-    static std::optional<Utterance> warningAnnouncement(int seconds, double volume);
+                                       double volume, const QString& language = "uk");
+    static Utterance breakAnnouncement(qint64 seconds, double volume,
+                                       const QString& language = "uk");
+    static std::optional<Utterance> warningAnnouncement(int seconds, double volume,
+                                                        const QString& language = "uk");
 
 signals:
     void say(const tablemark::Utterance& utterance);

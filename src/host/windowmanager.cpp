@@ -174,8 +174,26 @@ void WindowManager::forgetProjector() {
     }
 }
 
+QScreen* WindowManager::projectorScreen() const {
+    // With more than one screen, the room's is one the main window is not on.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* mainScreen = m_main ? m_main->screen() : QGuiApplication::primaryScreen();
+    for (QScreen* screen : screens) {
+        if (screen != mainScreen) {
+            return screen;
+        }
+    }
+    return mainScreen ? mainScreen : m_projector->screen();
+}
+
 void WindowManager::presentFullScreen() {
     setDecorated(m_projector, false, false);
+    // Without a window manager (a kiosk's bare X server) nobody grows a full-screen window:
+    // it takes the whole screen's geometry itself.
+    if (QScreen* screen = projectorScreen()) {
+        m_projector->setScreen(screen);
+        m_projector->setGeometry(screen->geometry());
+    }
     m_projector->showFullScreen();
 }
 

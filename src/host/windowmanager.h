@@ -10,6 +10,7 @@
 #include "host/commandregistry.h"
 
 class QQmlEngine;
+class QScreen;
 #include <QQuickWindow>
 
 namespace tablemark {
@@ -58,6 +59,8 @@ protected:
 private:
     QQuickWindow* createWindow(const QUrl& source, QString* error);
     void present(ProjectorMode::Mode mode);
+    // The screen the projector fills in full screen.
+    QScreen* projectorScreen() const;
     void presentFullScreen();
     void presentHalf();
     void presentPip();

@@ -18,42 +18,59 @@ struct ProjectorFace {
         QString chips;
     };
     struct PrizeRow {
-        QString place;  // "1 місце"
-        QString amount;
-        int rank = 3;  // 1 gold, 2 silver, 3 the rest
+        QString place;   // "1"
+        QString amount;  // "45 000": the currency stands in the caption
+        int rank = 3;    // 1 gold, 2 silver, 3 the rest
+    };
+    // A level still to come: "300 / 600", "75" (the ante, or ""), "20 хв"; a break or the
+    // registration's close has its word as the blinds and no ante.
+    struct NextRow {
+        QString blinds;
+        QString ante;
+        QString duration;
+        bool pause = false;
     };
 
     bool empty = true;  // no current level: the empty-structure screen
     bool cash = false;
-    QString accent;  // "#22c55e"
+    QString language;  // the room's language of the captions
+    QString accent;    // "#22c55e"
+    QString currency;
     QString ringColor;
     CountdownTone tone = CountdownTone::Normal;
     QString clockText;
     double progress = 0;
+    bool paused = false;
 
     QString title;
     QString round;
+    QString status;  // "Раунд 5"; "" on a break and the registration's close
     QString totalEntries;
     QString playersIn;
-    QString rebuys;   // "" hides the block
-    QString addons;   // "" hides the block
-    QString lateReg;  // "" hides the block
+    QString playersLeft;  // "37 / 120"
+    QString rebuys;       // "" hides the block
+    QString addons;       // "" hides the block
+    QString lateReg;      // "" hides the block
     bool registrationClosed = false;
     std::vector<TypeRow> types;
 
     Centre centre = Centre::Blinds;
     QString blinds;
-    QString ante;      // "Анте: 100", or ""
-    QString next;      // "Далі: 200 / 400", or ""
-    QString nextAnte;  // "Анте: 50", or ""
+    QString ante;                   // "Анте: 100", or ""
+    QString next;                   // "Далі: 200 / 400", or ""
+    QString nextAnte;               // "Анте: 50", or ""
+    std::vector<NextRow> nextRows;  // the next two levels at most
 
-    bool prizesShown = false;
+    bool prizesShown = false;      // the finalised payouts
+    bool prizesEstimated = false;  // the payouts shown are what the pool would pay now
     std::vector<PrizeRow> prizes;
     QString nextBreak;
     QString avgStack;
+    QString avgStackBlinds;  // "81 BB", or "" when there is no big blind to count in
     QString chips;
     QString potCaption;  // "Гарант" or "Призовий фонд"
     QString pot;
+    QString message;  // the floor's line, or ""
 
     QString sessionTime;
     QString cashBlinds;
@@ -64,6 +81,11 @@ struct ProjectorFace {
 
 // The accent's colour on the projector.
 QString projectorAccent(Accent accent);
+// The countdown as the room reads it: whole minutes and seconds, "07:30"; an hour or more
+// stays in minutes ("75:00") so the digits keep their size.
+QString roomClockText(qint64 remainingMs);
+// Stacks counted in big blinds: whole from ten up ("81 BB"), one decimal below ("7,5 BB").
+QString bigBlindsText(qint64 stack, qint64 bigBlind, const QString& language);
 ProjectorFace faceOf(const ProjectorSnapshot& snapshot);
 
 }  // namespace tablemark

@@ -2,6 +2,7 @@
 
 #include "bridge/bridge.h"
 #include "bridge/events.h"
+#include "engine/clock/timerstore.h"
 #include "engine/persist/fields.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/settingsstore.h"
@@ -20,14 +21,20 @@ ProjectorFeed::ProjectorFeed(const TimerStore& timer, const TournamentStore& tou
       m_settings(settings),
       m_bridge(bridge),
       m_time(time) {
-    m_repeat.setInterval(kSnapshotIntervalMs);
-    m_repeat.setTimerType(Qt::PreciseTimer);
-    connect(&m_repeat, &QTimer::timeout, this, &ProjectorFeed::sendSnapshot);
+    m_tick.setSingleShot(true);
+    m_tick.setTimerType(Qt::PreciseTimer);
+    connect(&m_tick, &QTimer::timeout, this, &ProjectorFeed::sendSnapshot);
+    // Changes of one action arrive together: one snapshot after them.
+    m_soon.setSingleShot(true);
+    m_soon.setInterval(0);
+    connect(&m_soon, &QTimer::timeout, this, &ProjectorFeed::sendSnapshot);
     m_backgroundAgain.setSingleShot(true);
     m_backgroundAgain.setInterval(kBackgroundRepeatMs);
     connect(&m_backgroundAgain, &QTimer::timeout, this, &ProjectorFeed::sendBackground);
     connect(&settings, &SettingsStore::changed, this, &ProjectorFeed::follow);
     connect(&tournament, &TournamentStore::changed, this, &ProjectorFeed::follow);
+    connect(&timer, &TimerStore::changed, this, &ProjectorFeed::changedSoon);
+    connect(&players, &PlayersStore::changed, this, &ProjectorFeed::changedSoon);
     follow();
 }
 
@@ -37,12 +44,14 @@ ProjectorSnapshot ProjectorFeed::snapshot() const {
     const SettingsState& settings = m_settings.state();
     const TournamentState& t = m_tournament.state();
     if (settings.gameMode == GameMode::Cash) {
-        return buildCashSnapshot(t.cashConfig, m_players.players(), m_timer.state(),
-                                 settings.accentColor, now);
+        ProjectorSnapshot cash = buildCashSnapshot(t.cashConfig, m_players.players(),
+                                                   m_timer.state(), settings.accentColor, now);
+        setRoom(cash, settings.roomLanguage, settings.roomMessage);
+        return cash;
     }
     return buildTournamentSnapshot({t.levels, m_timer.state(), t.config, m_players.players(),
                                     t.payoutStructure, t.payoutFinalization, settings.accentColor,
-                                    now});
+                                    now, settings.roomLanguage, settings.roomMessage});
 }
 
 QString ProjectorFeed::background() const {
@@ -58,13 +67,16 @@ void ProjectorFeed::follow() {
     m_open = open;
     m_background = picture;
     if (!open) {
-        m_repeat.stop();
+        m_tick.stop();
+        m_soon.stop();
         m_backgroundAgain.stop();
+        m_sent.reset();
         return;
     }
     if (opened) {
         sendSnapshot();
-        m_repeat.start();
+    } else {
+        changedSoon();
     }
     if (opened || pictureChanged) {
         // A change within the 500 ms cancels the pending repeat and schedules its own.
@@ -73,8 +85,56 @@ void ProjectorFeed::follow() {
     }
 }
 
+void ProjectorFeed::changedSoon() {
+    if (m_open) {
+        m_soon.start();
+    }
+}
+
+namespace {
+
+// The snapshot with its running times as the room reads them: whole seconds.
+ProjectorSnapshot asShown(ProjectorSnapshot s) {
+    constexpr qint64 kSecond = 1000;
+    const auto up = [](qint64& ms) { ms = ms > 0 ? (ms + kSecond - 1) / kSecond : 0; };
+    const auto down = [](qint64& ms) { ms = ms > 0 ? ms / kSecond : 0; };
+    up(s.timeRemainingMs);
+    up(s.nextBreakMs);
+    up(s.lateRegRemainingMs);
+    up(s.timeToNextBreakMs);
+    down(s.totalElapsedMs);
+    down(s.sessionElapsedMs);
+    return s;
+}
+
+}  // namespace
+
+int ProjectorFeed::untilNextSecond(const ProjectorSnapshot& s) {
+    constexpr qint64 kSecond = 1000;
+    if (s.gameMode == QLatin1String("cash")) {
+        return static_cast<int>(kSecond - s.sessionElapsedMs % kSecond);
+    }
+    // The countdown shows whole seconds rounded up: 89 001 to 90 000 ms read "01:30".
+    const qint64 remaining = s.timeRemainingMs;
+    return remaining <= 0 ? static_cast<int>(kSecond)
+                          : static_cast<int>((remaining - 1) % kSecond + 1);
+}
+
 void ProjectorFeed::sendSnapshot() {
-    m_bridge.emitEvent(events::kTimerSync, fieldio::toJson(snapshot()));
+    if (!m_open) {
+        return;
+    }
+    ProjectorSnapshot now = snapshot();
+    // A change nobody would see (the clock stored within the same second) sends nothing.
+    if (!m_sent || !(asShown(*m_sent) == asShown(now))) {
+        m_bridge.emitEvent(events::kTimerSync, fieldio::toJson(now));
+    }
+    if (now.isRunning) {
+        m_tick.start(untilNextSecond(now) + kTurnMarginMs);
+    } else {
+        m_tick.stop();
+    }
+    m_sent = std::move(now);
 }
 
 void ProjectorFeed::sendBackground() {

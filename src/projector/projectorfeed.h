@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 #include "projector/projectorsnapshot.h"
 
@@ -14,14 +15,21 @@ class TimeSource;
 class TimerStore;
 class TournamentStore;
 
-// Sends the projector window what to show while it is open: a snapshot with `timer-sync` at once
-// and every 100 ms, and the background picture with `projector-bg` whenever it is opened or the
-// picture changes (and once more 500 ms later, for a window still loading).
+// Sends the projector window what to show while it is open: a snapshot with `timer-sync` at once,
+// after any change of the stores, and while the clock runs each time its shown second turns (so
+// the room's screen is drawn once a second); and the background picture with `projector-bg`
+// whenever it is opened or the picture changes (and once more 500 ms later, for a window still
+// loading).
 class ProjectorFeed : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSnapshotIntervalMs = 100;
     static constexpr int kBackgroundRepeatMs = 500;
+    // How long after a turn of the second the next snapshot goes, so it is surely past it.
+    static constexpr int kTurnMarginMs = 2;
+
+    // The milliseconds until the second a running snapshot shows turns (counting down in a
+    // tournament, up in a cash session).
+    static int untilNextSecond(const ProjectorSnapshot& snapshot);
 
     ProjectorFeed(const TimerStore& timer, const TournamentStore& tournament,
                   const PlayersStore& players, const SettingsStore& settings, Bridge& bridge,
@@ -34,6 +42,7 @@ public:
 
 private:
     void follow();
+    void changedSoon();
     void sendSnapshot();
     void sendBackground();
 
@@ -43,7 +52,9 @@ private:
     const SettingsStore& m_settings;
     Bridge& m_bridge;
     const TimeSource& m_time;
-    QTimer m_repeat;
+    QTimer m_tick;
+    QTimer m_soon;
+    std::optional<ProjectorSnapshot> m_sent;
     QTimer m_backgroundAgain;
     bool m_open = false;
     QString m_background;

@@ -42,6 +42,7 @@ ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& f) {
     s.timeRemainingMs = liveRemainingMs(f.timer, f.now);
     s.totalElapsedMs = f.timer.totalElapsedMs;
     s.isRunning = f.timer.isRunning;
+    s.isPaused = !f.timer.isRunning && f.timer.hasBeenUsed();
     s.tournamentName = f.config.name;
     s.totalEntries = static_cast<int>(f.players.size());
     s.playersIn = playersStillIn(f.players);
@@ -59,6 +60,14 @@ ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& f) {
     s.levels = f.levels;
     s.prizesFinalized = f.finalization.isFinalized;
     s.finalPayouts = f.finalization.finalPayouts;
+    if (!s.prizesFinalized) {
+        for (const PayoutRow& row : pool.payouts) {
+            FinalPayout suggested;
+            suggested.place = row.place;
+            suggested.amount = row.amount;
+            s.suggestedPayouts.push_back(suggested);
+        }
+    }
     s.registrationOpen = !registrationClosed(f.levels, f.timer.currentLevelIndex);
     s.guarantee = f.config.guarantee;
     for (const Player& p : f.players) {
@@ -68,6 +77,7 @@ ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& f) {
     s.rebuyTypes = f.config.rebuyTypes;
     s.lateRegRemainingMs = lateRegistrationRemainingMs(
         f.levels, f.timer.currentLevelIndex, s.timeRemainingMs, f.config.lateRegistrationLevels);
+    setRoom(s, f.roomLanguage, f.roomMessage);
     return s;
 }
 
@@ -80,6 +90,7 @@ ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<
     s.timeRemainingMs = 0;
     s.totalElapsedMs = clock.sessionElapsedMs;
     s.isRunning = timer.isRunning;
+    s.isPaused = !timer.isRunning && timer.hasBeenUsed();
     s.tournamentName.clear();
     s.totalEntries = static_cast<int>(players.size());
     s.playersIn = playersStillIn(players);
@@ -93,6 +104,11 @@ ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<
     s.isOnBreak = clock.isOnBreak;
     s.timeToNextBreakMs = clock.timeToNextBreakMs;
     return s;
+}
+
+void setRoom(ProjectorSnapshot& snapshot, const QString& language, const QString& message) {
+    snapshot.roomLanguage = language;
+    snapshot.roomMessage = message;
 }
 
 }  // namespace tablemark

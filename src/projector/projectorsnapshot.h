@@ -44,6 +44,14 @@ struct ProjectorSnapshot {
     qint64 sessionElapsedMs = 0;
     bool isOnBreak = false;
     qint64 timeToNextBreakMs = 0;
+    // Stopped after having run: the room sees the word and a dimmed clock.
+    bool isPaused = false;
+    // The language of the captions (see fixedcaptions::languages).
+    QString roomLanguage = QStringLiteral("uk");
+    // The floor's one line for the room; "" for none.
+    QString roomMessage;
+    // What the places would pay from the pool as it stands, while the prizes are not finalised.
+    std::vector<FinalPayout> suggestedPayouts;
     bool operator==(const ProjectorSnapshot& o) const { return fieldio::same(*this, o); }
 };
 
@@ -80,6 +88,10 @@ void fields(V& v, ProjectorSnapshot& s) {
     v("sessionElapsedMs", s.sessionElapsedMs);
     v("isOnBreak", s.isOnBreak);
     v("timeToNextBreakMs", s.timeToNextBreakMs);
+    v("isPaused", s.isPaused);
+    v("roomLanguage", s.roomLanguage);
+    v("roomMessage", s.roomMessage);
+    v("suggestedPayouts", s.suggestedPayouts);
 }
 
 // What the tournament snapshot is built from: one reading of the stores at one moment.
@@ -92,6 +104,8 @@ struct TournamentFacts {
     const PayoutFinalization& finalization;
     Accent accentColor;
     qint64 now;
+    QString roomLanguage = QStringLiteral("uk");
+    QString roomMessage;
 };
 
 ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& facts);
@@ -99,6 +113,9 @@ ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& facts);
 // The cash snapshot at `now`.
 ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<Player>& players,
                                     const TimerState& timer, Accent accentColor, qint64 now);
+
+// The room's own settings carried with every snapshot.
+void setRoom(ProjectorSnapshot& snapshot, const QString& language, const QString& message);
 
 // The time left to register: the rest of the current row and the rows before the closing point
 // (the registration-close row, else `lateRegistrationLevels`); 0 once it is passed.

@@ -77,6 +77,14 @@ CommandPalette* Backends::commandPalette(QObject* owner) const {
                                 [frame] { frame->setActiveTab(Tab::Timer); },
                                 QStringLiteral("finish")});
         }
+        // The floor's line on the projector: typed on the settings screen, cleared from here.
+        commands.push_back({strings->t(QStringLiteral("palette.roomMessage")), QString(),
+                            [frame] { frame->setActiveTab(Tab::Settings); },
+                            QStringLiteral("roomMessage")});
+        if (!projector->roomMessage().isEmpty()) {
+            commands.push_back({strings->t(QStringLiteral("palette.clearRoomMessage")), QString(),
+                                [projector] { projector->setRoomMessage(QString()); }, QString()});
+        }
         const QString openTab = strings->t(QStringLiteral("palette.openTab"));
         int shown = 0;
         for (const TabRow& row : tabTable()) {

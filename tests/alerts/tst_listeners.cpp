@@ -123,7 +123,7 @@ TEST_F(ListenersTest, AnnouncementsFollowTheSpeechSettings) {
     EXPECT_EQ(said(),
               QStringList({"Новий рівень: блайнди 400 на 800, анте 100",
                            "Новий рівень: блайнди 100 на 200", "Новий рівень: блайнди 1000 на 2000",
-                           "Перерва 10 хвилин", "Перерва 2 хвилин", "Перерва 0 хвилин",
+                           "Перерва 10 хвилин", "Перерва 2 хвилини", "Перерва 0 хвилин",
                            "Увага! Залишилась одна хвилина", "Увага! Залишилось тридцять секунд"}));
 
     // Breaks only: breaks and warnings are spoken, levels are not.
@@ -152,6 +152,21 @@ TEST_F(ListenersTest, SpokenWordsCarryTheNumbersAsWords) {
     EXPECT_DOUBLE_EQ(u.volume, 0.8);
 }
 
+TEST_F(ListenersTest, TheRoomsLanguageIsSpokenWithItsOwnNumberWords) {
+    settings.setRoomLanguage("ru");
+    send(events::kLevelChange, level("break"));
+    EXPECT_EQ(said(), QStringList{"Перерыв 15 минут"}) << "the 900 s break";
+    const Utterance ru = SpeechListener::breakAnnouncement(120, 0.5, "ru");
+    EXPECT_EQ(ru.text, "Перерыв 2 минуты");
+    EXPECT_EQ(ru.spoken, "Перерыв две минуты");
+    const Utterance uk = SpeechListener::breakAnnouncement(60, 0.5, "uk");
+    EXPECT_EQ(uk.spoken, "Перерва одна хвилина");
+    const Utterance en = SpeechListener::levelAnnouncement(1500, 3000, 0, 0.5, "en");
+    EXPECT_EQ(en.spoken, "New level: blinds one thousand five hundred and three thousand");
+    EXPECT_EQ(SpeechListener::warningAnnouncement(30, 0.5, "en")->text,
+              "Attention! Thirty seconds left");
+}
+
 TEST(SpeakerTest, VoiceChoice) {
     const QString heading = "Pty Language       Age/Gender VoiceName          File\n";
     const std::pair<QString, QString> cases[] = {
@@ -166,6 +181,16 @@ TEST(SpeakerTest, VoiceChoice) {
     for (const auto& [list, voice] : cases) {
         EXPECT_EQ(Speaker::chooseVoice(list), voice) << list.toStdString();
     }
+    // The room's language first, by its own tag; English as spoken in Britain.
+    const QString many = heading +
+                         " 5  en-029 --/M  English_(Caribbean) gmw/en-029\n"
+                         " 5  en-gb  --/M  English_(Great_Britain) gmw/en\n"
+                         " 5  ru-lv  --/M  Russian_(Latvia) zle/ru-LV\n"
+                         " 5  ru     --/M  Russian zle/ru\n"
+                         " 5  uk     --/M  Ukrainian zle/uk\n";
+    EXPECT_EQ(Speaker::chooseVoice(many, "en"), "en-gb");
+    EXPECT_EQ(Speaker::chooseVoice(many, "ru"), "ru");
+    EXPECT_EQ(Speaker::chooseVoice(many, "uk"), "uk");
 }
 
 }  // namespace

@@ -36,6 +36,38 @@ TEST(NumberWordsTest, UkrainianNominativeWithGendersAndPlurals) {
     }
 }
 
+TEST(NumberWordsTest, RussianAndEnglish) {
+    struct Case {
+        qint64 number;
+        const char* russian;
+        const char* english;
+    };
+    const Case cases[] = {
+        {0, "ноль", "zero"},
+        {2, "два", "two"},
+        {21, "двадцать один", "twenty-one"},
+        {115, "сто пятнадцать", "one hundred fifteen"},
+        {200, "двести", "two hundred"},
+        {1000, "одна тысяча", "one thousand"},
+        {2500, "две тысячи пятьсот", "two thousand five hundred"},
+        {5000, "пять тысяч", "five thousand"},
+        {11000, "одиннадцать тысяч", "eleven thousand"},
+        {22000, "двадцать две тысячи", "twenty-two thousand"},
+        {3000000, "три миллиона", "three million"},
+        {-40, "минус сорок", "minus forty"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(numberwords::words(c.number, "ru"), QString::fromUtf8(c.russian)) << c.number;
+        EXPECT_EQ(numberwords::words(c.number, "en"), QString::fromUtf8(c.english)) << c.number;
+    }
+    // Counted minutes are feminine: "одна хвилина", "две минуты".
+    EXPECT_EQ(numberwords::words(2, "ru", numberwords::Gender::Feminine), "две");
+    EXPECT_EQ(numberwords::words(21, "uk", numberwords::Gender::Feminine), "двадцять одна");
+    EXPECT_EQ(numberwords::withWords("Перерыв 25 минут", "ru"), "Перерыв двадцать пять минут");
+    EXPECT_EQ(numberwords::withWords("blinds 100 and 200", "en"),
+              "blinds one hundred and two hundred");
+}
+
 TEST(NumberWordsTest, DigitsInASentenceBecomeWords) {
     EXPECT_EQ(numberwords::withWords("Новий рівень: блайнди 1000 на 2000, анте 300"),
               "Новий рівень: блайнди одна тисяча на дві тисячі, анте триста");

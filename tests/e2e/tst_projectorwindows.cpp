@@ -62,6 +62,8 @@ TEST_F(ProjectorWindowsTest, OpensFullScreenByDefaultAndShowsTheEmptyStructureCa
     EXPECT_EQ(projector()->title(), "Stackwatch - Projector");
     EXPECT_TRUE(projector()->isVisible());
     EXPECT_EQ(projector()->visibility(), QWindow::FullScreen);
+    // It takes the whole screen itself, as it must where no window manager would grow it.
+    EXPECT_EQ(projector()->geometry(), projector()->screen()->geometry());
     EXPECT_TRUE(flag(Qt::FramelessWindowHint));
     EXPECT_FALSE(flag(Qt::WindowStaysOnTopHint));
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "bridge/events.h"
+#include "engine/text/format.h"
 #include "projector/projectorface.h"
 #include "projector/projectorfeed.h"
 #include "support/storefixture.h"
@@ -134,12 +135,21 @@ TEST_F(SnapshotTest, RightColumnPrizesGuaranteeAndAccent) {
     EXPECT_FALSE(f.prizesShown);
     EXPECT_EQ(f.potCaption, "Гарант");
     EXPECT_EQ(f.pot, "5\u00a0000$");
+    // Until the prizes are finalised the room sees what the pool would pay now, marked so.
+    ASSERT_TRUE(f.prizesEstimated);
+    ASSERT_FALSE(f.prizes.empty());
+    EXPECT_EQ(f.prizes[0].place, "1");
+    EXPECT_EQ(f.prizes[0].amount, format::number(snap().suggestedPayouts[0].amount));
     s().tournament.setFinalPayouts({{1, 600}, {2, 400}});
     s().tournament.finalizePrizes();
     f = face();
     ASSERT_TRUE(f.prizesShown);
-    EXPECT_EQ(f.prizes[0].place, "1 місце");
-    EXPECT_EQ(f.prizes[1].amount, "400$");
+    EXPECT_FALSE(f.prizesEstimated);
+    EXPECT_TRUE(snap().suggestedPayouts.empty());
+    EXPECT_EQ(f.prizes[0].place, "1");
+    EXPECT_EQ(f.prizes[0].rank, 1);
+    EXPECT_EQ(f.prizes[1].amount, "400");
+    EXPECT_EQ(f.currency, "$");
     EXPECT_EQ(f.potCaption, "Призовий фонд");
     s().tournament.unfinalizePrizes();
     EXPECT_FALSE(face().prizesShown);
@@ -168,15 +178,28 @@ TEST_F(SnapshotTest, NextRowLinesAndTheEmptyStructure) {
     EXPECT_TRUE(faceOf(ProjectorSnapshot{}).empty) << "the initial snapshot";
 }
 
-TEST_F(SnapshotTest, TheFeedRunsWhileTheProjectorIsOpen) {
+TEST_F(SnapshotTest, TheFeedSendsWhatChangesAndEachTurnOfTheSecond) {
     feed();
     EXPECT_TRUE(s().bridge.emissions().empty());
     s().settings.setProjectorOpen(true);
     EXPECT_EQ(s().bridge.emissionsNamed(events::kTimerSync).size(), 1u) << "at once";
     EXPECT_EQ(s().bridge.emissionsNamed(events::kProjectorBg).size(), 1u);
-    EXPECT_TRUE(waitFor([&] { return s().bridge.emissionsNamed(events::kTimerSync).size() >= 3; }));
     EXPECT_TRUE(
         waitFor([&] { return s().bridge.emissionsNamed(events::kProjectorBg).size() == 2; }));
+    // A stopped clock with nothing changing sends nothing more.
+    QTest::qWait(300);
+    EXPECT_EQ(s().bridge.emissionsNamed(events::kTimerSync).size(), 1u);
+
+    // A change of the stores goes out once, after the action's changes together.
+    s().players.addPlayer("Анна");
+    s().players.addPlayer("Борис");
+    EXPECT_TRUE(waitFor([&] { return s().bridge.emissionsNamed(events::kTimerSync).size() == 2; }));
+    EXPECT_EQ(s().bridge.emissionsNamed(events::kTimerSync).back().payload["totalEntries"], 2);
+    s().settings.setRoomMessage("  Колор-ап   на перерві ");
+    EXPECT_TRUE(waitFor([&] {
+        return s().bridge.emissionsNamed(events::kTimerSync).back().payload["roomMessage"] ==
+               "Колор-ап на перерві";
+    }));
 
     // Cash mode is in the next snapshot; the background goes out again when it changes.
     s().settings.setGameMode(GameMode::Cash);
@@ -191,8 +214,100 @@ TEST_F(SnapshotTest, TheFeedRunsWhileTheProjectorIsOpen) {
 
     s().settings.setProjectorOpen(false);
     const std::size_t sent = s().bridge.emissionsNamed(events::kTimerSync).size();
+    s().players.addPlayer("Віра");
     QTest::qWait(300);
     EXPECT_EQ(s().bridge.emissionsNamed(events::kTimerSync).size(), sent) << "stopped";
+}
+
+// A running snapshot is sent when the second it shows turns, not in between.
+TEST(ProjectorFeedTest, TheNextSnapshotWaitsForTheTurnOfTheSecond) {
+    struct Case {
+        const char* mode;
+        qint64 remainingMs;
+        qint64 sessionMs;
+        int until;
+    };
+    const Case cases[] = {
+        {"tournament", 90'000, 0, 1000},  // "01:30" until 89 000 ms
+        {"tournament", 89'999, 0, 999},   // still "01:30"
+        {"tournament", 89'001, 0, 1},    {"tournament", 0, 0, 1000},
+        {"cash", 0, 12'250, 750},        {"cash", 0, 12'000, 1000},
+    };
+    for (const Case& c : cases) {
+        ProjectorSnapshot s;
+        s.gameMode = c.mode;
+        s.timeRemainingMs = c.remainingMs;
+        s.sessionElapsedMs = c.sessionMs;
+        EXPECT_EQ(ProjectorFeed::untilNextSecond(s), c.until) << c.mode << " " << c.remainingMs;
+    }
+}
+
+TEST_F(SnapshotTest, TheRoomSeesPauseLanguageNextLevelsAndStackInBigBlinds) {
+    s().tournament.setLevels({blind("a", 100, 900), pause("p", LevelType::Break, 600),
+                              blind("b", 200, 1200), blind("c", 300)});
+    for (const char* name : {"А", "Б", "В", "Г"}) {
+        s().players.addPlayer(name);
+    }
+    at(0, 120'000);
+    EXPECT_FALSE(face().paused) << "a clock never run is not paused";
+    s().clock.handleStart();
+    s().time.advance(1'000);
+    EXPECT_FALSE(face().paused);
+    s().clock.handleStart();  // pauses a running clock
+    EXPECT_TRUE(face().paused);
+
+    ProjectorFace f = face();
+    EXPECT_EQ(f.status, "Раунд 1");
+    ASSERT_EQ(f.nextRows.size(), 2u) << "the next two levels only";
+    EXPECT_EQ(f.nextRows[0].blinds, "ПЕРЕРВА");
+    EXPECT_EQ(f.nextRows[0].duration, "10 хв");
+    EXPECT_TRUE(f.nextRows[0].pause);
+    EXPECT_EQ(f.nextRows[1].blinds, "200 / 400");
+    EXPECT_EQ(f.nextRows[1].ante, "50");
+    EXPECT_EQ(f.nextRows[1].duration, "20 хв");
+    EXPECT_EQ(f.playersLeft, "4 / 4");
+    EXPECT_EQ(f.avgStackBlinds, bigBlindsText(snap().avgStack, 200, "uk"));
+
+    s().settings.setRoomLanguage("en");
+    f = face();
+    EXPECT_EQ(f.language, "en");
+    EXPECT_EQ(f.status, "Round 1");
+    EXPECT_EQ(f.nextRows[0].blinds, "BREAK");
+    EXPECT_EQ(f.nextRows[0].duration, "10 min");
+    s().settings.setRoomLanguage("fr");
+    EXPECT_EQ(face().language, "en") << "not a room language: nothing changes";
+
+    // On a break the stack is counted in the next level's big blind.
+    at(1, 60'000);
+    EXPECT_EQ(face().status, "") << "the centre says it is a break";
+    EXPECT_EQ(face().avgStackBlinds, bigBlindsText(snap().avgStack, 400, "en"));
+}
+
+TEST(ProjectorFaceTest, StacksInBigBlindsAndTheRoomsClock) {
+    struct Case {
+        qint64 stack;
+        qint64 bigBlind;
+        const char* language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {32'400, 400, "uk", "81 BB"},
+        {3'000, 400, "uk", "7,5 BB"},
+        {3'000, 400, "en", "7.5 BB"},
+        {2'990, 400, "uk", "7,5 BB"},
+        {10'000, 1'000, "uk", "10 BB"},
+        {1'234'567, 200, "uk", "6\u00a0173 BB"},
+        {0, 400, "uk", ""},
+        {5'000, 0, "uk", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bigBlindsText(c.stack, c.bigBlind, c.language), QString::fromUtf8(c.text))
+            << c.stack << " / " << c.bigBlind;
+    }
+    EXPECT_EQ(roomClockText(450'000), "07:30");
+    EXPECT_EQ(roomClockText(89'001), "01:30");
+    EXPECT_EQ(roomClockText(3'900'000), "65:00") << "an hour and more stays in minutes";
+    EXPECT_EQ(roomClockText(-5), "00:00");
 }
 
 }  // namespace

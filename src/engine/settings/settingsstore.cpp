@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/text/fixedcaptions.h"
+
 namespace tablemark {
 
 namespace {
 double clampUnit(double v) {
     return std::clamp(v, 0.0, 1.0);
+}
+// The room's message as one trimmed line of at most 200 characters.
+QString oneLine(const QString& text) {
+    constexpr int kLongest = 200;
+    return text.simplified().left(kLongest).trimmed();
 }
 }  // namespace
 
@@ -14,12 +21,23 @@ SettingsStore::SettingsStore(KeyValueStorage& storage, QObject* parent)
     : RecordStore(storage, kKey, parent) {}
 
 bool SettingsStore::repair() {
+    bool repaired = false;
     // The sound's data never comes from the stored item: the host keeps it.
-    if (m_state.sound.customSoundDataUrl.isEmpty()) {
-        return false;
+    if (!m_state.sound.customSoundDataUrl.isEmpty()) {
+        m_state.sound.customSoundDataUrl.clear();
+        repaired = true;
     }
-    m_state.sound.customSoundDataUrl.clear();
-    return true;
+    // A language this version does not speak in the room reads as Ukrainian.
+    if (m_state.roomLanguage != fixedcaptions::roomLanguage(m_state.roomLanguage)) {
+        m_state.roomLanguage = fixedcaptions::roomLanguage(m_state.roomLanguage);
+        repaired = true;
+    }
+    const QString message = oneLine(m_state.roomMessage);
+    if (message != m_state.roomMessage) {
+        m_state.roomMessage = message;
+        repaired = true;
+    }
+    return repaired;
 }
 
 Json SettingsStore::persistedState() const {
@@ -105,6 +123,17 @@ void SettingsStore::setProjectorMode(ProjectorMode::Mode mode) {
 
 void SettingsStore::setProjectorBackground(const QString& background) {
     update([&](SettingsState& s) { s.projectorBackground = background; });
+}
+
+void SettingsStore::setRoomLanguage(const QString& language) {
+    if (fixedcaptions::roomLanguage(language) != language) {
+        return;
+    }
+    update([&](SettingsState& s) { s.roomLanguage = language; });
+}
+
+void SettingsStore::setRoomMessage(const QString& message) {
+    update([&](SettingsState& s) { s.roomMessage = oneLine(message); });
 }
 
 }  // namespace tablemark

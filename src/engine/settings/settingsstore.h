@@ -55,6 +55,10 @@ struct SettingsState {
     // How the projector opens, as last chosen; never stored.
     ProjectorMode::Mode projectorMode = ProjectorMode::Mode::Fullscreen;
     QString projectorBackground;  // never stored
+    // The language of the projector's captions and the spoken announcements: "uk", "ru", "en".
+    QString roomLanguage = QStringLiteral("uk");
+    // One line the floor puts on the projector ("Колор-ап на перерыве"); "" shows none.
+    QString roomMessage;
 };
 
 // The stored fields; the projector flags are left out.
@@ -66,6 +70,8 @@ void fields(V& v, SettingsState& s) {
     v("sound", s.sound);
     v("speech", s.speech);
     v("saveFolder", s.saveFolder);
+    v("roomLanguage", s.roomLanguage);
+    v("roomMessage", s.roomMessage);
 }
 
 // The operator's preferences: accent, game mode, currency, sound, speech and projector flags.
@@ -98,6 +104,10 @@ public:
     void setProjectorOpen(bool open);
     void setProjectorMode(ProjectorMode::Mode mode);
     void setProjectorBackground(const QString& background);
+    // A language that is not a room language is refused (nothing changes).
+    void setRoomLanguage(const QString& language);
+    // Kept on one line and trimmed; "" clears it.
+    void setRoomMessage(const QString& message);
 
 protected:
     bool repair() override;

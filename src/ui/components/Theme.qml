@@ -86,6 +86,18 @@ QtObject {
     readonly property color projectorTrack: "#1f2a22"
     readonly property color projectorSilver: "#d1d5db"
     readonly property color projectorGrey: "#9ca3af"
+    // Text on the room's screen reads at 7 : 1 or better on its page: lighter reds and blues
+    // than the fills, a grey for a paused clock, a red for the last seconds.
+    readonly property color projectorRoomRed: "#fca5a5"
+    readonly property color projectorRoomBlue: "#93c5fd"
+    readonly property color projectorRoomAlarm: "#ff7a7a"
+    readonly property color projectorRoomText: "#e5e7eb"
+    readonly property color projectorRoomDim: "#a3acb9"
+    // A colour mixed half with white: the accent as room text (7 : 1 on the page for every
+    // accent).
+    function roomTint(color) {
+        return Qt.tint(color, "#80ffffff")
+    }
     readonly property color black: "#000000"
 
     readonly property string textFont: "Inter"

@@ -1,13 +1,16 @@
 import QtQuick
 import Tablemark
 
-// The cash game on the room's screen: the session time, the blinds, the players and the break.
+// The cash game on the room's screen, laid out for 1920 × 1080 and scaled to the window: the
+// session time, the blinds, the players and the break, with the same sizes as the tournament's.
 Item {
     id: face
     property ProjectorView view
     readonly property projectorContent c: view.content
     readonly property real unit: Math.min(width / 1920, height / 1080)
     readonly property color accent: c.accent
+    readonly property color tint: Theme.roomTint(accent)
+    function caption(key) { return Captions.fixedCaption(key, face.c.language) }
 
     ProjectorBackdrop {
         anchors.fill: parent
@@ -17,75 +20,114 @@ Item {
         glowStrengths: [0.12]
     }
 
-    Column {
+    Item {
+        id: stage
         anchors.centerIn: parent
-        spacing: 24 * face.unit
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Captions.fixedCaption("projector.cashGame")
-            color: face.accent
-            font.family: Theme.textFont
-            font.pixelSize: 64 * face.unit
-            font.bold: true
+        width: 1920 * face.unit
+        height: 1080 * face.unit
+        readonly property real margin: 56 * face.unit
+
+        RoomHeader {
+            x: stage.margin
+            y: 20 * face.unit
+            width: stage.width - 2 * stage.margin
+            unit: face.unit
+            title: face.caption("projector.cashGame")
+            timeOfDay: face.c.timeOfDay
+            color: face.tint
         }
-        Text {
-            objectName: "projectorCashBreak"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: face.c.onBreak
-            text: Captions.fixedCaption("projector.break")
-            color: Theme.projectorYellow
-            opacity: Theme.oddSecond(face.c.sessionTime) ? 0.6 : 1
-            font.family: Theme.textFont
-            font.pixelSize: 72 * face.unit
-            font.bold: true
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Captions.fixedCaption("projector.sessionTime")
-            color: Qt.rgba(face.accent.r, face.accent.g, face.accent.b, 0.8)
-            font.family: Theme.textFont
-            font.pixelSize: 28 * face.unit
-            font.letterSpacing: 3 * face.unit
-            font.capitalization: Font.AllUppercase
+        Item {
+            y: 106 * face.unit
+            width: stage.width
+            height: 56 * face.unit
+            RoomCaption {
+                objectName: "projectorCashBreak"
+                anchors.centerIn: parent
+                visible: !face.c.paused
+                unit: face.unit
+                text: face.c.onBreak ? face.caption("projector.break") : face.caption("projector.sessionTime")
+                color: face.c.onBreak ? Theme.projectorYellow : face.tint
+            }
+            PausedWord {
+                anchors.centerIn: parent
+                visible: face.c.paused
+                unit: face.unit
+                word: face.caption("projector.paused")
+            }
         }
         Text {
             objectName: "projectorSession"
+            readonly property string roomRole: "countdown"
             Accessible.role: Accessible.StaticText
-            Accessible.name: Captions.fixedCaption("projector.sessionTime") + " " + text
-            anchors.horizontalCenter: parent.horizontalCenter
+            Accessible.name: face.caption("projector.sessionTime") + " " + text
+            y: 166 * face.unit
+            width: stage.width
+            height: 240 * face.unit
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: face.c.sessionTime
-            color: Theme.white
+            color: face.c.paused ? Theme.projectorRoomDim : Theme.white
             font.family: Theme.clockFont
-            font.pixelSize: 200 * face.unit
+            font.pixelSize: 310 * face.unit
             font.bold: true
+            textFormat: Text.PlainText
+        }
+        RoomCaption {
+            y: 430 * face.unit
+            width: stage.width
+            horizontalAlignment: Text.AlignHCenter
+            unit: face.unit
+            text: face.caption("projector.blinds")
+            color: face.tint
         }
         Text {
+            objectName: "projectorCashBlinds"
+            readonly property string roomRole: "blinds"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Captions.fixedCaption("projector.blinds") + "  " + face.c.cashBlinds
+            y: 480 * face.unit
+            width: stage.width - 2 * stage.margin
+            height: 150 * face.unit
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: face.c.cashBlinds
             color: Theme.white
-            font.family: Theme.clockFont
-            font.pixelSize: 64 * face.unit
+            font.family: Theme.textFont
+            font.pixelSize: 140 * face.unit
             font.bold: true
+            textFormat: Text.PlainText
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 100 * face.unit
-            FigureBlock { unit: face.unit; accent: face.accent; caption: Captions.fixedCaption("projector.players"); value: face.c.playersIn; rule: false }
+            y: 684 * face.unit
+            spacing: 120 * face.unit
+            FigureBlock {
+                width: 520 * face.unit; unit: face.unit; alignment: Text.AlignHCenter
+                captionColor: face.tint
+                caption: face.caption("projector.players")
+                value: face.c.playersIn
+            }
             FigureBlock {
                 visible: face.c.toBreak.length > 0
-                unit: face.unit; accent: face.accent
-                caption: Captions.fixedCaption("projector.nextBreakIn")
+                width: 520 * face.unit; unit: face.unit; alignment: Text.AlignHCenter
+                captionColor: face.tint
+                caption: face.caption("projector.nextBreakIn")
                 value: face.c.toBreak
-                rule: false
             }
             FigureBlock {
                 visible: face.c.breakLeft.length > 0
-                unit: face.unit; accent: face.accent
+                width: 520 * face.unit; unit: face.unit; alignment: Text.AlignHCenter
                 captionColor: Theme.projectorYellow
-                caption: Captions.fixedCaption("projector.break")
+                caption: face.caption("projector.break")
                 value: face.c.breakLeft
-                rule: false
             }
+        }
+        MessageStrip {
+            x: stage.margin
+            y: 990 * face.unit
+            width: stage.width - 2 * stage.margin
+            unit: face.unit
+            message: face.c.message
+            accent: face.accent
         }
     }
 }

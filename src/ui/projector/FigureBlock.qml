@@ -1,42 +1,39 @@
 import QtQuick
 import Tablemark
 
-// A caption in the accent colour over a large white value, with a short rule under it.
+// A caption over a figure, and a second figure under it when there is one ("32 400", "81 BB").
 Column {
     id: block
     property real unit: 1
     property string caption: ""
     property string value: ""
-    property color accent: Theme.projectorGreen
-    property color captionColor: Qt.rgba(accent.r, accent.g, accent.b, 0.8)
+    property string second: ""
+    property color captionColor: Theme.projectorRoomText
     property color valueColor: Theme.white
-    property real valueSize: 56
-    property bool rule: true
+    property int alignment: Text.AlignLeft
 
-    spacing: 4 * unit
-    Text {
+    spacing: 2 * unit
+    RoomCaption {
+        width: block.width
+        unit: block.unit
+        horizontalAlignment: block.alignment
         text: block.caption
         color: block.captionColor
-        font.family: Theme.textFont
-        font.pixelSize: 20 * block.unit
-        font.letterSpacing: 3 * block.unit
-        font.capitalization: Font.AllUppercase
-        font.weight: Font.DemiBold
-        textFormat: Text.PlainText
     }
-    Text {
+    RoomFigure {
+        width: block.width
+        unit: block.unit
         visible: block.value.length > 0
+        horizontalAlignment: block.alignment
         text: block.value
         color: block.valueColor
-        font.family: Theme.clockFont
-        font.pixelSize: block.valueSize * block.unit
-        font.bold: true
-        textFormat: Text.PlainText
     }
-    Rectangle {
-        visible: block.rule
-        width: 60 * block.unit
-        height: Math.max(1, 2 * block.unit)
-        color: Qt.rgba(block.accent.r, block.accent.g, block.accent.b, 0.15)
+    RoomFigure {
+        width: block.width
+        unit: block.unit
+        visible: block.second.length > 0
+        horizontalAlignment: block.alignment
+        text: block.second
+        color: Theme.projectorRoomText
     }
 }

@@ -10,7 +10,8 @@ Window {
 
     EmptyStructureView {
         anchors.fill: parent
-        visible: root.view.content.empty
+        visible: root.view.content.empty && !root.view.content.cash
+        view: root.view
     }
     TournamentFace {
         objectName: "tournamentFace"

@@ -50,36 +50,69 @@ public:
     }
 };
 
+// A level still to come as the room sees it.
+struct ProjectorNextLine {
+    Q_GADGET
+    QML_VALUE_TYPE(projectorNextLine)
+    Q_PROPERTY(QString blinds MEMBER blinds)
+    Q_PROPERTY(QString ante MEMBER ante)
+    Q_PROPERTY(QString duration MEMBER duration)
+    Q_PROPERTY(bool pause MEMBER pause)
+public:
+    QString blinds;
+    QString ante;
+    QString duration;
+    bool pause = false;
+
+    friend bool operator==(const ProjectorNextLine& a, const ProjectorNextLine& b) {
+        return std::tie(a.blinds, a.ante, a.duration, a.pause) ==
+               std::tie(b.blinds, b.ante, b.duration, b.pause);
+    }
+    friend bool operator!=(const ProjectorNextLine& a, const ProjectorNextLine& b) {
+        return !(a == b);
+    }
+};
+
 // The projector's face apart from the clock: its texts and flags (see ProjectorFace); the
-// types and prizes are lists of ProjectorTypeLine and ProjectorPrizeLine; centre is a
-// ProjectorFace::Centre.
+// lists hold ProjectorTypeLine, ProjectorPrizeLine and ProjectorNextLine; centre is a
+// ProjectorFace::Centre. The panel at the bottom right shows one page at a time: `panel` is 0
+// for payouts (`prizes`, three a page) and 1 for the purchase types (`types`, two a page).
 struct ProjectorContent {
     Q_GADGET
     QML_VALUE_TYPE(projectorContent)
     Q_PROPERTY(bool empty MEMBER empty)
     Q_PROPERTY(bool cash MEMBER cash)
+    Q_PROPERTY(QString language MEMBER language)
     Q_PROPERTY(QString accent MEMBER accent)
+    Q_PROPERTY(bool paused MEMBER paused)
+    Q_PROPERTY(QString timeOfDay MEMBER timeOfDay)
     Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString round MEMBER round)
-    Q_PROPERTY(QString totalEntries MEMBER totalEntries)
+    Q_PROPERTY(QString status MEMBER status)
+    Q_PROPERTY(QString playersLeft MEMBER playersLeft)
     Q_PROPERTY(QString playersIn MEMBER playersIn)
     Q_PROPERTY(QString rebuys MEMBER rebuys)
     Q_PROPERTY(QString addons MEMBER addons)
     Q_PROPERTY(QString lateReg MEMBER lateReg)
     Q_PROPERTY(bool registrationClosed MEMBER registrationClosed)
-    Q_PROPERTY(QVariantList types MEMBER types)
     Q_PROPERTY(int centre MEMBER centre)
     Q_PROPERTY(QString blinds MEMBER blinds)
     Q_PROPERTY(QString ante MEMBER ante)
-    Q_PROPERTY(QString next MEMBER next)
-    Q_PROPERTY(QString nextAnte MEMBER nextAnte)
+    Q_PROPERTY(QVariantList nextRows MEMBER nextRows)
+    Q_PROPERTY(int panel MEMBER panel)
+    Q_PROPERTY(bool panelShown MEMBER panelShown)
+    Q_PROPERTY(QString pageText MEMBER pageText)
+    Q_PROPERTY(QString currency MEMBER currency)
     Q_PROPERTY(bool prizesShown MEMBER prizesShown)
+    Q_PROPERTY(bool prizesEstimated MEMBER prizesEstimated)
     Q_PROPERTY(QVariantList prizes MEMBER prizes)
+    Q_PROPERTY(QVariantList types MEMBER types)
     Q_PROPERTY(QString nextBreak MEMBER nextBreak)
     Q_PROPERTY(QString avgStack MEMBER avgStack)
+    Q_PROPERTY(QString avgStackBlinds MEMBER avgStackBlinds)
     Q_PROPERTY(QString chips MEMBER chips)
     Q_PROPERTY(QString potCaption MEMBER potCaption)
     Q_PROPERTY(QString pot MEMBER pot)
+    Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(QString sessionTime MEMBER sessionTime)
     Q_PROPERTY(QString cashBlinds MEMBER cashBlinds)
     Q_PROPERTY(bool onBreak MEMBER onBreak)
@@ -88,45 +121,53 @@ struct ProjectorContent {
 public:
     bool empty = true;
     bool cash = false;
+    QString language;
     QString accent;
+    bool paused = false;
+    QString timeOfDay;
     QString title;
-    QString round;
-    QString totalEntries;
+    QString status;
+    QString playersLeft;
     QString playersIn;
     QString rebuys;
     QString addons;
     QString lateReg;
     bool registrationClosed = false;
-    QVariantList types;
     int centre = 0;
     QString blinds;
     QString ante;
-    QString next;
-    QString nextAnte;
+    QVariantList nextRows;
+    int panel = 0;
+    bool panelShown = false;
+    QString pageText;  // "1–4 / 12" when there are more pages, else ""
+    QString currency;
     bool prizesShown = false;
+    bool prizesEstimated = false;
     QVariantList prizes;
+    QVariantList types;
     QString nextBreak;
     QString avgStack;
+    QString avgStackBlinds;
     QString chips;
     QString potCaption;
     QString pot;
+    QString message;
     QString sessionTime;
     QString cashBlinds;
     bool onBreak = false;
     QString toBreak;
     QString breakLeft;
 
+    auto tied() const {
+        return std::tie(empty, cash, language, accent, paused, timeOfDay, title, status,
+                        playersLeft, playersIn, rebuys, addons, lateReg, registrationClosed, centre,
+                        blinds, ante, nextRows, panel, panelShown, pageText, currency, prizesShown,
+                        prizesEstimated, prizes, types, nextBreak, avgStack, avgStackBlinds, chips,
+                        potCaption, pot, message, sessionTime, cashBlinds, onBreak, toBreak,
+                        breakLeft);
+    }
     friend bool operator==(const ProjectorContent& a, const ProjectorContent& b) {
-        return std::tie(a.empty, a.cash, a.accent, a.title, a.round, a.totalEntries, a.playersIn,
-                        a.rebuys, a.addons, a.lateReg, a.registrationClosed, a.types, a.centre,
-                        a.blinds, a.ante, a.next, a.nextAnte, a.prizesShown, a.prizes, a.nextBreak,
-                        a.avgStack, a.chips, a.potCaption, a.pot, a.sessionTime, a.cashBlinds,
-                        a.onBreak, a.toBreak, a.breakLeft) ==
-               std::tie(b.empty, b.cash, b.accent, b.title, b.round, b.totalEntries, b.playersIn,
-                        b.rebuys, b.addons, b.lateReg, b.registrationClosed, b.types, b.centre,
-                        b.blinds, b.ante, b.next, b.nextAnte, b.prizesShown, b.prizes, b.nextBreak,
-                        b.avgStack, b.chips, b.potCaption, b.pot, b.sessionTime, b.cashBlinds,
-                        b.onBreak, b.toBreak, b.breakLeft);
+        return a.tied() == b.tied();
     }
     friend bool operator!=(const ProjectorContent& a, const ProjectorContent& b) {
         return !(a == b);

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTime>
 
 #include "bridge/commands.h"
 #include "bridge/events.h"
@@ -16,20 +17,71 @@ namespace tablemark {
 
 namespace {
 
-ProjectorContent contentOf(const ProjectorFace& f) {
+template <class Row, class Make>
+QVariantList linesOf(const std::vector<Row>& rows, std::size_t from, std::size_t count, Make make) {
+    QVariantList out;
+    for (std::size_t i = from; i < rows.size() && i < from + count; ++i) {
+        out.append(QVariant::fromValue(make(rows[i])));
+    }
+    return out;
+}
+
+int pagesOf(std::size_t rows, int perPage) {
+    return static_cast<int>((rows + static_cast<std::size_t>(perPage) - 1) /
+                            static_cast<std::size_t>(perPage));
+}
+
+// "5–8 / 12": the rows a page shows, when there is more than one page.
+QString pageText(int page, int perPage, std::size_t rows) {
+    if (static_cast<int>(rows) <= perPage) {
+        return {};
+    }
+    const int first = page * perPage + 1;
+    const int last = std::min(static_cast<int>(rows), first + perPage - 1);
+    return QStringLiteral("%1–%2 / %3").arg(first).arg(last).arg(rows);
+}
+
+// The face as QML reads it, with the bottom panel at `page` (counted over the payouts' pages,
+// then the purchase types').
+ProjectorContent contentOf(const ProjectorFace& f, int page, const QString& timeOfDay) {
     ProjectorContent c;
-    for (const ProjectorFace::TypeRow& t : f.types) {
-        c.types.append(QVariant::fromValue(ProjectorTypeLine{t.isAddon, t.name, t.price, t.chips}));
+    constexpr int places = ProjectorView::kRowsPerPage;
+    const int prizePages = pagesOf(f.prizes.size(), places);
+    const int typePages = pagesOf(f.types.size(), ProjectorView::kTypesPerPage);
+    c.panelShown = prizePages + typePages > 0;
+    if (c.panelShown) {
+        page %= prizePages + typePages;
+        c.panel = page < prizePages ? 0 : 1;
+        if (c.panel == 0) {
+            const auto first = static_cast<std::size_t>(page * places);
+            c.prizes = linesOf(f.prizes, first, static_cast<std::size_t>(places),
+                               [](const ProjectorFace::PrizeRow& p) {
+                                   return ProjectorPrizeLine{p.place, p.amount, p.rank};
+                               });
+            c.pageText = pageText(page, places, f.prizes.size());
+        } else {
+            const int typePage = page - prizePages;
+            const auto first = static_cast<std::size_t>(typePage * ProjectorView::kTypesPerPage);
+            c.types = linesOf(f.types, first, ProjectorView::kTypesPerPage,
+                              [](const ProjectorFace::TypeRow& t) {
+                                  return ProjectorTypeLine{t.isAddon, t.name, t.price, t.chips};
+                              });
+            c.pageText = pageText(typePage, ProjectorView::kTypesPerPage, f.types.size());
+        }
     }
-    for (const ProjectorFace::PrizeRow& p : f.prizes) {
-        c.prizes.append(QVariant::fromValue(ProjectorPrizeLine{p.place, p.amount, p.rank}));
-    }
+    c.nextRows = linesOf(f.nextRows, 0, f.nextRows.size(), [](const ProjectorFace::NextRow& r) {
+        return ProjectorNextLine{r.blinds, r.ante, r.duration, r.pause};
+    });
     c.empty = f.empty;
     c.cash = f.cash;
+    c.language = f.language;
     c.accent = f.accent;
+    c.currency = f.currency;
+    c.paused = f.paused;
+    c.timeOfDay = timeOfDay;
     c.title = f.title;
-    c.round = f.round;
-    c.totalEntries = f.totalEntries;
+    c.status = f.status;
+    c.playersLeft = f.playersLeft;
     c.playersIn = f.playersIn;
     c.rebuys = f.rebuys;
     c.addons = f.addons;
@@ -38,14 +90,15 @@ ProjectorContent contentOf(const ProjectorFace& f) {
     c.centre = static_cast<int>(f.centre);
     c.blinds = f.blinds;
     c.ante = f.ante;
-    c.next = f.next;
-    c.nextAnte = f.nextAnte;
     c.prizesShown = f.prizesShown;
+    c.prizesEstimated = f.prizesEstimated;
     c.nextBreak = f.nextBreak;
     c.avgStack = f.avgStack;
+    c.avgStackBlinds = f.avgStackBlinds;
     c.chips = f.chips;
     c.potCaption = f.potCaption;
     c.pot = f.pot;
+    c.message = f.message;
     c.sessionTime = f.sessionTime;
     c.cashBlinds = f.cashBlinds;
     c.onBreak = f.onBreak;
@@ -54,9 +107,22 @@ ProjectorContent contentOf(const ProjectorFace& f) {
     return c;
 }
 
+// Milliseconds until the wall clock's next minute, and a little after it.
+int untilNextMinute() {
+    constexpr int kMinute = 60'000;
+    const int intoMinute = QTime::currentTime().msecsSinceStartOfDay() % kMinute;
+    return kMinute - intoMinute + 50;
+}
+
 }  // namespace
 
 ProjectorView::ProjectorView(Bridge* bridge, QObject* parent) : QObject(parent) {
+    m_pages.setInterval(kPageSeconds * 1000);
+    connect(&m_pages, &QTimer::timeout, this, &ProjectorView::nextPage);
+    m_minute.setSingleShot(true);
+    connect(&m_minute, &QTimer::timeout, this, &ProjectorView::showTimeOfDay);
+    m_timeOfDay = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    m_minute.start(untilNextMinute());
     showSnapshot(ProjectorSnapshot{});
     if (!bridge) {
         return;  // drawn from what it is given
@@ -101,12 +167,9 @@ void ProjectorView::show(const QVariantMap& snapshot) {
 }
 
 void ProjectorView::showSnapshot(const ProjectorSnapshot& snapshot) {
-    const ProjectorFace face = faceOf(snapshot);
-    ProjectorContent content = contentOf(face);
-    if (content != m_content) {
-        m_content = std::move(content);
-        emit contentChanged();
-    }
+    m_face = std::make_unique<ProjectorFace>(faceOf(snapshot));
+    const ProjectorFace& face = *m_face;
+    showContent();
     const int tone = static_cast<int>(face.tone);
     if (face.clockText != m_clockText || tone != m_tone || face.ringColor != m_ringColor) {
         m_clockText = face.clockText;
@@ -118,6 +181,36 @@ void ProjectorView::showSnapshot(const ProjectorSnapshot& snapshot) {
         m_progress = face.progress;
         emit progressChanged();
     }
+}
+
+void ProjectorView::showContent() {
+    if (!m_face) {
+        return;
+    }
+    const int pages =
+        pagesOf(m_face->prizes.size(), kRowsPerPage) + pagesOf(m_face->types.size(), kTypesPerPage);
+    if (pages > 1 && !m_pages.isActive()) {
+        m_pages.start();
+    } else if (pages <= 1) {
+        m_pages.stop();
+        m_page = 0;
+    }
+    ProjectorContent content = contentOf(*m_face, m_page, m_timeOfDay);
+    if (content != m_content) {
+        m_content = std::move(content);
+        emit contentChanged();
+    }
+}
+
+void ProjectorView::nextPage() {
+    ++m_page;
+    showContent();
+}
+
+void ProjectorView::showTimeOfDay() {
+    m_timeOfDay = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    m_minute.start(untilNextMinute());
+    showContent();
 }
 
 void ProjectorView::showBackground(const QString& background) {

@@ -2,7 +2,9 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QTimer>
 #include <QVariantMap>
+#include <memory>
 
 #include "bridge/bridge.h"
 #include "projector/projectorsnapshot.h"
@@ -10,10 +12,13 @@
 
 namespace tablemark {
 
+struct ProjectorFace;
+
 // The projector window's view model: it holds only the latest snapshot and background, from the
 // `timer-sync` and `projector-bg` events and one background load at start, and hands QML the
-// face to draw. It reads no store. What did not change is not announced: the clock text once a
-// second, the ring with every snapshot, the rest only when it differs.
+// face to draw. It reads no store. What did not change is not announced: the clock text and the
+// progress once a second, the time of day once a minute, the payouts' page every
+// `kPageSeconds` when they take more than one, the rest only when it differs.
 class ProjectorView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +33,11 @@ class ProjectorView : public QObject {
     // The background as the room sees it (paled and dimmed), or "" for none.
     Q_PROPERTY(QString picture READ picture NOTIFY pictureChanged)
 public:
+    static constexpr int kPageSeconds = 8;
+    // Places, or purchase types, on one page of the bottom panel.
+    static constexpr int kRowsPerPage = 3;
+    static constexpr int kTypesPerPage = 2;
+
     // Listens on the application's bridge.
     explicit ProjectorView(Bridge* bridge, QObject* parent = nullptr);
     ~ProjectorView() override;
@@ -44,6 +54,8 @@ public:
     Q_INVOKABLE void show(const QVariantMap& snapshot);
     void showSnapshot(const ProjectorSnapshot& snapshot);
     Q_INVOKABLE void showBackground(const QString& background);
+    // The panel's next page (the rotation's step; tests call it directly).
+    Q_INVOKABLE void nextPage();
 
 signals:
     void contentChanged();
@@ -53,7 +65,15 @@ signals:
     void pictureChanged();
 
 private:
+    void showContent();
+    void showTimeOfDay();
+
     RemoveListener m_stopSync;
+    std::unique_ptr<ProjectorFace> m_face;
+    int m_page = 0;
+    QTimer m_pages;
+    QTimer m_minute;
+    QString m_timeOfDay;
     RemoveListener m_stopBackground;
     ProjectorContent m_content;
     QString m_clockText;

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tablemark
 
-// The room's screen: open or close it, and how it sits on the monitor.
+// The room's screen: open or close it, how it sits on the monitor, the language the room reads
+// and hears, and the floor's one-line message.
 Card {
     id: card
     property PreferencesForm form
@@ -51,6 +52,82 @@ Card {
                     onClicked: card.form.chooseProjectorMode(modelData.value)
                 }
             }
+        }
+        AppText {
+            text: Strings.t("settings.roomLanguage")
+            textStyle: AppText.Label
+        }
+        SelectField {
+            objectName: "roomLanguageSelect"
+            Layout.fillWidth: true
+            label: Strings.t("settings.roomLanguage")
+            showLabel: false
+            model: card.form.roomLanguages
+            textRole: "text"
+            valueRole: "value"
+            // In the order of the form's list: uk, ru, en.
+            currentIndex: card.form.roomLanguage === "ru" ? 1 : card.form.roomLanguage === "en" ? 2 : 0
+            onActivated: (index) => card.form.setRoomLanguage(index === 1 ? "ru" : index === 2 ? "en" : "uk")
+        }
+        AppText {
+            text: Strings.t("settings.roomMessage")
+            textStyle: AppText.Label
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            AppTextField {
+                id: messageField
+                objectName: "roomMessageField"
+                Layout.fillWidth: true
+                text: card.form.roomMessage
+                placeholderText: Strings.t("settings.roomMessageHint")
+                Accessible.name: Strings.t("settings.roomMessage")
+                maximumLength: 200
+                // Enter puts the line on the projector.
+                Keys.onReturnPressed: card.form.setRoomMessage(text)
+                Keys.onEnterPressed: card.form.setRoomMessage(text)
+                Connections {
+                    target: card.form
+                    function onChanged() {
+                        if (!messageField.activeFocus && messageField.text !== card.form.roomMessage)
+                            messageField.text = card.form.roomMessage
+                    }
+                }
+            }
+            AppButton {
+                objectName: "showRoomMessage"
+                variant: AppButton.Primary
+                text: Strings.t("settings.showMessage")
+                enabled: messageField.text.trim().length > 0 && messageField.text.trim() !== card.form.roomMessage
+                onClicked: card.form.setRoomMessage(messageField.text)
+            }
+            AppButton {
+                objectName: "clearRoomMessage"
+                variant: AppButton.Secondary
+                text: Strings.t("settings.clearMessage")
+                enabled: card.form.roomMessage.length > 0
+                onClicked: {
+                    card.form.setRoomMessage("")
+                    messageField.text = ""
+                }
+            }
+        }
+        // The palette's "message to the room": the field takes the keyboard.
+        Timer {
+            id: askedLater
+            interval: 0
+            onTriggered: {
+                if (Keyboard.take("roomMessage")) {
+                    messageField.forceActiveFocus()
+                    messageField.selectAll()
+                }
+            }
+        }
+        Component.onCompleted: askedLater.start()
+        Connections {
+            target: Keyboard
+            function onAsked() { askedLater.start() }
         }
     }
 }

@@ -88,7 +88,7 @@ QVariantList PreferencesForm::currencies() const {
     QVariantList list;
     for (const Currency& c : kCurrencies) {
         const QString symbol = QString::fromUtf8(c.symbol);
-        list.append(QVariant::fromValue(CurrencyChoice{
+        list.append(QVariant::fromValue(ChoiceRow{
             symbol, symbol + QStringLiteral(" — ") +
                         QString::fromUtf8(english ? c.english : c.russian) + QStringLiteral(" (") +
                         QLatin1String(c.code) + QLatin1Char(')')}));
@@ -302,6 +302,34 @@ void PreferencesForm::toggleAnnounceLevels() {
 }
 void PreferencesForm::toggleAnnounceBreaks() {
     m_settings.toggleAnnounceBreaks();
+}
+
+QString PreferencesForm::roomLanguage() const {
+    return m_settings.state().roomLanguage;
+}
+
+QVariantList PreferencesForm::roomLanguages() const {
+    // Each language by its own name, as the language card shows them.
+    const std::pair<const char*, const char*> names[] = {
+        {"uk", "Українська"}, {"ru", "Русский"}, {"en", "English"}};
+    QVariantList list;
+    for (const auto& [code, name] : names) {
+        list.append(QVariant::fromValue(
+            ChoiceRow{QString::fromLatin1(code), QString::fromUtf8(name)}));
+    }
+    return list;
+}
+
+QString PreferencesForm::roomMessage() const {
+    return m_settings.state().roomMessage;
+}
+
+void PreferencesForm::setRoomLanguage(const QString& language) {
+    m_settings.setRoomLanguage(language);
+}
+
+void PreferencesForm::setRoomMessage(const QString& message) {
+    m_settings.setRoomMessage(message);
 }
 
 void PreferencesForm::toggleProjector() {

@@ -50,6 +50,11 @@ class PreferencesForm : public QObject {
     Q_PROPERTY(bool announceBreaks READ announceBreaks NOTIFY changed)
     Q_PROPERTY(bool projectorOpen READ projectorOpen NOTIFY changed)
     Q_PROPERTY(tablemark::ProjectorMode::Mode projectorMode READ projectorMode NOTIFY changed)
+    // The room's language ("uk", "ru", "en") and the choices, each in its own language.
+    Q_PROPERTY(QString roomLanguage READ roomLanguage NOTIFY changed)
+    Q_PROPERTY(QVariantList roomLanguages READ roomLanguages CONSTANT)
+    // The floor's line on the projector, "" for none.
+    Q_PROPERTY(QString roomMessage READ roomMessage NOTIFY changed)
     Q_PROPERTY(bool uploading READ uploading NOTIFY uploadingChanged)
     Q_PROPERTY(QUrl musicFolder READ musicFolder CONSTANT)
 public:
@@ -82,6 +87,9 @@ public:
     bool announceBreaks() const;
     bool projectorOpen() const;
     ProjectorMode::Mode projectorMode() const;
+    QString roomLanguage() const;
+    QVariantList roomLanguages() const;
+    QString roomMessage() const;
     bool uploading() const { return m_uploading; }
     QUrl musicFolder() const;
 
@@ -106,6 +114,9 @@ public:
     // Opens the projector window in the chosen mode, or closes it.
     Q_INVOKABLE void toggleProjector();
     Q_INVOKABLE void chooseProjectorMode(tablemark::ProjectorMode::Mode mode);
+    Q_INVOKABLE void setRoomLanguage(const QString& language);
+    // Shown on one line until cleared; "" clears it.
+    Q_INVOKABLE void setRoomMessage(const QString& message);
 
     // At start: reads the operator's own level-change sound; tells when it cannot be read, or
     // when it is the chosen sound and its file is gone (the room would hear the chime).

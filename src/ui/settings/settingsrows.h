@@ -5,10 +5,10 @@
 
 namespace tablemark {
 
-// A currency on offer: its symbol and its name in words.
-struct CurrencyChoice {
+// A choice on offer in a drop-down list: its stored value ("₴", "uk") and its name in words.
+struct ChoiceRow {
     Q_GADGET
-    QML_VALUE_TYPE(currencyChoice)
+    QML_VALUE_TYPE(choiceRow)
     Q_PROPERTY(QString value MEMBER value)
     Q_PROPERTY(QString text MEMBER text)
 public:

@@ -47,7 +47,7 @@ TestCase {
         compare(child("projectorClock").text, "07:30")
         compare(child("projectorBlinds").text, "200 / 400")
         compare(child("projectorTitle").text, "Пятниця")
-        verify(Qt.colorEqual(child("projectorTitle").color, "#3b82f6"))
+        compare(String(child("projectorTitle").color), "#9dc1fb", "the accent, lightened for the room")
         contentSpy.clear()
         clockSpy.clear()
         testCase.projector.show(snapshot({}))
@@ -63,9 +63,44 @@ TestCase {
         testCase.projector.show(snapshot({ "timeRemainingMs": 60000 }))
         verify(Qt.colorEqual(child("projectorClock").color, Theme.projectorYellow))
         testCase.projector.show(snapshot({ "timeRemainingMs": 30000 }))
-        verify(Qt.colorEqual(child("projectorClock").color, Theme.projectorRed))
+        verify(Qt.colorEqual(child("projectorClock").color, Theme.projectorRoomAlarm))
         testCase.projector.show(snapshot({ "timeRemainingMs": 0 }))
         verify(Qt.colorEqual(child("projectorClock").color, Theme.white))
+    }
+
+    function test_pausedWordMessageAndTimeOfDay() {
+        testCase.projector.show(snapshot({}))
+        verify(!child("projectorPaused").visible)
+        verify(child("projectorStatus").visible)
+        compare(child("projectorStatus").text, "Раунд 2")
+        verify(child("projectorTimeOfDay").text.match(/^\d\d:\d\d$/), child("projectorTimeOfDay").text)
+        verify(!child("projectorMessage").visible)
+        testCase.projector.show(snapshot({ "isPaused": true, "roomMessage": "Колор-ап на перерві" }))
+        verify(child("projectorPaused").visible)
+        compare(child("projectorPaused").text, "ПАУЗА")
+        verify(Qt.colorEqual(child("projectorClock").color, Theme.projectorRoomDim), "a dimmed clock")
+        verify(child("projectorMessage").visible)
+        compare(child("projectorMessage").text, "Колор-ап на перерві")
+        testCase.projector.show(snapshot({ "isPaused": true, "roomLanguage": "en" }))
+        compare(child("projectorPaused").text, "PAUSED")
+    }
+
+    function test_payoutsTurnPagesThreePlacesAtATime() {
+        const places = []
+        for (let p = 1; p <= 7; ++p)
+            places.push({ "place": p, "amount": 1000 * (10 - p) })
+        testCase.projector.show(snapshot({ "suggestedPayouts": places }))
+        const caption = child("projectorPanelCaption")
+        verify(caption.visible)
+        compare(caption.text, "Виплати, ₴ · прогноз   1–3 / 7")
+        testCase.projector.nextPage()
+        compare(caption.text, "Виплати, ₴ · прогноз   4–6 / 7")
+        testCase.projector.nextPage()
+        compare(caption.text, "Виплати, ₴ · прогноз   7–7 / 7")
+        testCase.projector.nextPage()
+        compare(caption.text, "Виплати, ₴ · прогноз   1–3 / 7", "round again")
+        testCase.projector.show(snapshot({ "prizesFinalized": true, "finalPayouts": places.slice(0, 2) }))
+        compare(caption.text, "Виплати, ₴", "finalised: no estimate, one page")
     }
 
     function test_cashLayout() {

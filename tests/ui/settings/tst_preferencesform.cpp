@@ -40,7 +40,7 @@ protected:
 
 TEST_F(PreferencesTest, AFirstStartShowsTheDefaults) {
     EXPECT_EQ(form().lang(), "ru");
-    EXPECT_EQ(form().currencies().at(form().currencyIndex()).value<CurrencyChoice>().text,
+    EXPECT_EQ(form().currencies().at(form().currencyIndex()).value<ChoiceRow>().text,
               "$ — Доллар США (USD)");
     EXPECT_EQ(form().accent(), Accent::Green);
     EXPECT_TRUE(form().soundEnabled());
@@ -60,7 +60,7 @@ TEST_F(PreferencesTest, TheCurrencyGoesEverywhereAndReadsInTheLanguage) {
     EXPECT_EQ(s().tournament.state().cashConfig.currency, "€");
     EXPECT_EQ(form().currencyIndex(), 1);
     s().language.setLang("en");
-    EXPECT_EQ(form().currencies().at(2).value<CurrencyChoice>().text, "₴ — Ukrainian Hryvnia (UAH)");
+    EXPECT_EQ(form().currencies().at(2).value<ChoiceRow>().text, "₴ — Ukrainian Hryvnia (UAH)");
     // A template's currency changes the tournament, not the list's choice.
     s().tournament.updateConfig([](TournamentConfig& c) { c.currency = "₽"; });
     EXPECT_EQ(form().currencyIndex(), 1);

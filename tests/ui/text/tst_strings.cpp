@@ -19,7 +19,7 @@ TEST_F(StringsTest, BothTablesHoldTheSameKeysInTheSameOrderAndNoEmptyText) {
     const StringTable& ru = StringTable::russian();
     const StringTable& en = StringTable::english();
     EXPECT_EQ(ru.tree().size(), 31u);
-    EXPECT_EQ(ru.keys().size(), 665u);
+    EXPECT_EQ(ru.keys().size(), 672u);
     EXPECT_EQ(ru.keys(), en.keys());
     for (const StringTable* table : {&ru, &en}) {
         for (const QString& key : table->keys()) {
@@ -93,14 +93,41 @@ TEST_F(StringsTest, QtsOwnDialogTextsFollowTheLanguage) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Open"), "Open");
 }
 
-TEST_F(StringsTest, FixedCaptionsStayUkrainian) {
-    EXPECT_EQ(fixedcaptions::keys().size(), 2 + 5 + 25);
+// The room's captions follow the room's language, never the main window's; Ukrainian when none
+// is given or the language is not one of the room's.
+TEST_F(StringsTest, RoomCaptionsInEachRoomLanguage) {
     EXPECT_EQ(fixedcaptions::text("projector.noLevels"), "Додайте рівні блайндів");
+    EXPECT_EQ(fixedcaptions::text("projector.noLevels", "de"), "Додайте рівні блайндів");
     EXPECT_EQ(fixedcaptions::text("prizes.guarantee"), "Гарант");
     EXPECT_EQ(fixedcaptions::newLevelSpeech(1000, 2000, 300),
               "Новий рівень: блайнди 1000 на 2000, анте 300");
     EXPECT_EQ(fixedcaptions::newLevelSpeech(25, 50, 0), "Новий рівень: блайнди 25 на 50");
-    EXPECT_EQ(fixedcaptions::breakSpeech(15), "Перерва 15 хвилин");
+    EXPECT_EQ(fixedcaptions::newLevelSpeech(25, 50, 5, "en"),
+              "New level: blinds 25 and 50, ante 5");
+    struct Case {
+        qint64 minutes;
+        const char* uk;
+        const char* ru;
+        const char* en;
+    };
+    const Case breaks[] = {
+        {15, "Перерва 15 хвилин", "Перерыв 15 минут", "Break, 15 minutes"},
+        {1, "Перерва 1 хвилина", "Перерыв 1 минута", "Break, 1 minute"},
+        {3, "Перерва 3 хвилини", "Перерыв 3 минуты", "Break, 3 minutes"},
+        {12, "Перерва 12 хвилин", "Перерыв 12 минут", "Break, 12 minutes"},
+        {21, "Перерва 21 хвилина", "Перерыв 21 минута", "Break, 21 minutes"},
+    };
+    for (const Case& c : breaks) {
+        EXPECT_EQ(fixedcaptions::breakSpeech(c.minutes), c.uk);
+        EXPECT_EQ(fixedcaptions::breakSpeech(c.minutes, "ru"), c.ru);
+        EXPECT_EQ(fixedcaptions::breakSpeech(c.minutes, "en"), c.en);
+    }
+    for (const QString& key : fixedcaptions::keys()) {
+        for (const QString& language : fixedcaptions::languages()) {
+            EXPECT_FALSE(fixedcaptions::text(key, language).isEmpty())
+                << key.toStdString() << " " << language.toStdString();
+        }
+    }
 }
 
 // Every text that the sources look up must exist: t("section.key") and textKey("section.key") in
@@ -109,7 +136,8 @@ TEST_F(StringsTest, FixedCaptionsStayUkrainian) {
 TEST_F(StringsTest, EveryKeyTheSourcesLookUpExists) {
     const QRegularExpression tableLookup(R"(\b(?:t|textKey)\(\s*"([a-zA-Z]+\.[a-zA-Z]+)\")");
     const QRegularExpression builtKey(R"(\b(?:t|fixedCaption)\(\s*"[a-zA-Z]+\.\"\s*\+)");
-    const QRegularExpression captionLookup(R"(\bfixedCaption\(\s*"([a-zA-Z]+\.[a-zA-Z]+)\")");
+    const QRegularExpression captionLookup(
+        R"(\b(?:fixedCaption|caption|words)\(\s*"([a-zA-Z]+\.[a-zA-Z0-9]+)\")");
     int lookups = 0;
     QDirIterator it(QStringLiteral(TABLEMARK_SOURCE_DIR "/src"), {"*.qml", "*.cpp", "*.h", "*.js"},
                     QDir::Files, QDirIterator::Subdirectories);
