@@ -127,7 +127,8 @@ int main(int argc, char* argv[]) {
                         .arg(QString(error).replace(QLatin1Char('\n'), QLatin1String("; "))));
     }
 
-    // Developer measurement: how many frames the main window drew, printed when it closes.
+    // Developer measurement: how many frames the main window (and the projector, when it is
+    // opened at start) drew, printed when it closes, and the projector's size as drawn.
     int framesDrawn = 0;
     const bool countFrames = qEnvironmentVariableIsSet("TABLEMARK_FRAME_STATS");
     if (countFrames) {
@@ -157,8 +158,22 @@ int main(int argc, char* argv[]) {
     if (options.isSet(startClock)) {
         context.startClock();
     }
+    int projectorFrames = 0;
     if (options.isSet(openProjector)) {
         context.openProjector();
+        if (QQuickWindow* projector = context.windows().projectorWindow();
+            projector && countFrames) {
+            QObject::connect(projector, &QQuickWindow::frameSwapped,
+                             [&projectorFrames] { ++projectorFrames; });
+            QObject::connect(projector, &QQuickWindow::frameSwapped, projector, [projector] {
+                static QSize reported;
+                if (projector->size() != reported) {
+                    reported = projector->size();
+                    std::fprintf(stderr, "tablemark: projector size: %dx%d\n", reported.width(),
+                                 reported.height());
+                }
+            });
+        }
     }
     if (quitAfterMs >= 0) {
         // As the operator closes it: the projector, if open, goes with the main window.
@@ -176,6 +191,7 @@ int main(int argc, char* argv[]) {
     const int result = QGuiApplication::exec();
     if (countFrames) {
         std::fprintf(stderr, "tablemark: frames drawn: %d\n", framesDrawn);
+        std::fprintf(stderr, "tablemark: projector frames drawn: %d\n", projectorFrames);
     }
     return result;
 }

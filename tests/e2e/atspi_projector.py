@@ -1,5 +1,6 @@
-"""Opens the projector from the settings screen, runs the clock and compares the room's countdown
-with the main window's at several moments, switches to the cash game and sees the projector
+"""Opens the projector full screen from the settings screen on 1920 × 1080 screens with no window
+manager, sees it take a whole screen, runs the clock and compares the room's
+countdown with the main window's at several moments, switches to the cash game and sees the projector
 follow, then closes the projector as a window manager would and sees the settings button follow.
 The real windows are driven through their accessibility interface (AT-SPI) and X."""
 
@@ -33,10 +34,36 @@ def seconds(text):
 
 app = wait_for_app()
 press(wait_for(lambda: find(app, "page tab", "Настройки")))
-press(wait_for(lambda: find_any(app, "push button", "Окно в окне")))
+press(wait_for(lambda: find_any(app, "push button", "Полный экран")))
 press(wait_for(lambda: find_any(app, "push button", "Открыть проектор")))
 projector = wait_for(lambda: window(app, "Stackwatch - Projector"), 8)
 check(projector is not None, "Открыть проектор opens the room's window")
+
+
+def projector_geometry():
+    """The room's window on the X server: its size, and where it stands."""
+    from Xlib import display
+    screen = display.Display()
+
+    def windows(node):
+        for child in node.query_tree().children:
+            yield child
+            yield from windows(child)
+
+    for candidate in windows(screen.screen().root):
+        try:
+            if candidate.get_wm_name() == "Stackwatch - Projector":
+                g = candidate.get_geometry()
+                origin = candidate.translate_coords(screen.screen().root, 0, 0)
+                return (g.width, g.height, -origin.x, -origin.y)
+        except Exception:
+            continue
+    return None
+
+
+geometry = wait_for(lambda: (lambda g: g if g and g[:2] == (1920, 1080) else None)(projector_geometry()), 5)
+print(f"projector geometry {projector_geometry()}")
+check(geometry is not None, "full screen without a window manager, it takes the whole 1920 × 1080 screen")
 check(wait_for(lambda: find_any(app, "push button", "Закрыть проектор"), 5) is not None,
       "and the button now reads Закрыть проектор")
 

@@ -20,6 +20,14 @@ namespace {
 
 using test::waitFor;
 
+// What Qt and QML printed while the room's screen was drawn.
+QStringList g_printed;
+void keepPrinted(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        g_printed << message;
+    }
+}
+
 // How tall each kind of text on the room's screen must stand, as a share of the screen's height:
 // the height of its capitals and digits.
 double leastShare(const QString& role) {
@@ -58,12 +66,17 @@ struct DrawnText {
 class RoomScreenTest : public ::testing::Test {
 protected:
     RoomScreenTest() : windows(engine) {
+        g_printed.clear();
+        m_previousHandler = qInstallMessageHandler(keepPrinted);
         engine.addImportPath(QStringLiteral("qrc:/"));
         EXPECT_TRUE(windows.openProjector(ProjectorMode::Mode::Fullscreen).ok);
         window = windows.projectorWindow();
         view = window ? window->property("view").value<ProjectorView*>() : nullptr;
     }
-    ~RoomScreenTest() override { windows.closeProjector(); }
+    ~RoomScreenTest() override {
+        windows.closeProjector();
+        qInstallMessageHandler(m_previousHandler);
+    }
 
     void show(const ProjectorSnapshot& snapshot, QSize size) {
         window->showNormal();
@@ -205,6 +218,7 @@ protected:
         }
     }
 
+    QtMessageHandler m_previousHandler = nullptr;
     QQmlEngine engine;
     WindowManager windows;
     QQuickWindow* window = nullptr;
@@ -347,6 +361,8 @@ TEST_F(RoomScreenTest, EveryTextIsReadableAcrossTheRoom) {
             expectReadable(state.name, state.snapshot, size);
         }
     }
+    EXPECT_TRUE(g_printed.isEmpty())
+        << "the room's screen printed: " << g_printed.join(QLatin1Char('\n')).toStdString();
 }
 
 // The room sees a paused clock as paused: the word, and the digits dimmed.

@@ -7,7 +7,8 @@ Rectangle {
     id: empty
     property ProjectorView view
     readonly property projectorContent c: view.content
-    readonly property real unit: Math.min(width / 1920, height / 1080)
+    // Never nothing: a window not yet sized would ask for fonts of no size.
+    readonly property real unit: Math.max(0.1, Math.min(width / 1920, height / 1080))
     color: Theme.projectorPage
 
     RoomHeader {

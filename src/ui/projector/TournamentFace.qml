@@ -12,7 +12,8 @@ Item {
     id: face
     property ProjectorView view
     readonly property projectorContent c: view.content
-    readonly property real unit: Math.min(width / 1920, height / 1080)
+    // Never nothing: a window not yet sized would ask for fonts of no size.
+    readonly property real unit: Math.max(0.1, Math.min(width / 1920, height / 1080))
     readonly property color accent: c.accent
     readonly property color tint: Theme.roomTint(accent)
     function caption(key) { return Captions.fixedCaption(key, face.c.language) }

@@ -93,5 +93,30 @@ TEST_F(SettingsStoreTest, LanguageTogglesAndFallsBackToRussian) {
     EXPECT_EQ(s().language.lang(), "ru");
 }
 
+// The room's language and the floor's message are kept; an older item has neither and reads as
+// Ukrainian with no message; a language the room cannot speak is refused or read as Ukrainian.
+TEST_F(SettingsStoreTest, TheRoomsLanguageAndMessageAreKept) {
+    storage.items()["poker-settings"] = R"({"state":{"currency":"₴"},"version":0})";
+    EXPECT_EQ(restart().settings.state().roomLanguage, "uk");
+    EXPECT_EQ(s().settings.state().roomMessage, "");
+
+    s().settings.setRoomLanguage("en");
+    s().settings.setRoomLanguage("de");
+    s().settings.setRoomMessage("  Колор-ап\n на   перерві  ");
+    EXPECT_EQ(s().settings.state().roomLanguage, "en");
+    EXPECT_EQ(s().settings.state().roomMessage, "Колор-ап на перерві") << "one trimmed line";
+    s().settings.setRoomMessage(QString(500, QLatin1Char('x')));
+    EXPECT_EQ(s().settings.state().roomMessage.size(), 200);
+    s().settings.setRoomMessage("Колор-ап на перерві");
+    const SettingsState& after = restart().settings.state();
+    EXPECT_EQ(after.roomLanguage, "en");
+    EXPECT_EQ(after.roomMessage, "Колор-ап на перерві");
+
+    storage.items()["poker-settings"] =
+        R"({"state":{"roomLanguage":"klingon","roomMessage":"a\n\tb"},"version":0})";
+    EXPECT_EQ(restart().settings.state().roomLanguage, "uk");
+    EXPECT_EQ(s().settings.state().roomMessage, "a b");
+}
+
 }  // namespace
 }  // namespace tablemark::test

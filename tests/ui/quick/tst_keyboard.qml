@@ -317,6 +317,34 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryCompare(AppFrame, "activeTab", Tabs.Staff)
     }
+    // The floor's line for the room from the keyboard: the palette opens the settings' field,
+    // Enter puts the line up, and the palette offers to clear it while it stands.
+    function test_thePaletteSetsAndClearsTheRoomMessage() {
+        AppFrame.setLang("en")
+        waitForRendering(frame)
+        const runFromPalette = (typed) => {
+            keyClick(Qt.Key_K, Qt.ControlModifier)
+            tryVerify(() => findChild(frame, "paletteDialog") !== null && findChild(frame, "paletteDialog").opened)
+            for (const c of typed)
+                keyClick(c)
+            tryCompare(findChild(frame, "paletteOffers"), "count", 1)
+            keyClick(Qt.Key_Return)
+        }
+        runFromPalette("message to")
+        tryCompare(AppFrame, "activeTab", Tabs.Settings)
+        tryVerify(() => findChild(frame, "roomMessageField") !== null)
+        const field = findChild(frame, "roomMessageField")
+        tryVerify(() => field.activeFocus, 3000, "the message field takes the keyboard")
+        for (const c of "Colour up")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        const clear = findChild(frame, "clearRoomMessage")
+        tryVerify(() => clear.enabled, 3000, "the line stands")
+        keyboardRest().forceActiveFocus()
+        runFromPalette("clear the message")
+        tryVerify(() => !clear.enabled, 3000, "and is cleared")
+        compare(field.text, "")
+    }
     function keyboardRest() {
         return findChild(frame, "keyboardRest")
     }
