@@ -73,7 +73,7 @@ AppButton {
                 }
             }
             DayOfWeekRow {
-                Layout.fillWidth: true
+                Layout.preferredWidth: grid.width
                 delegate: AppText {
                     required property string shortName
                     text: shortName
@@ -81,40 +81,55 @@ AppButton {
                     textStyle: AppText.Caption
                 }
             }
-            MonthGrid {
+            // The month's six weeks from the locale's first day of the week, as the row of day
+            // names above counts them.
+            Grid {
                 id: grid
-                Layout.fillWidth: true
-                delegate: Rectangle {
-                    id: day
-                    required property var model
-                    readonly property bool chosen: field.hasDate
-                                                   && model.year === field.date.getFullYear()
-                                                   && model.month === field.date.getMonth()
-                                                   && model.day === field.date.getDate()
-                    implicitWidth: 34
-                    implicitHeight: 30
-                    radius: 6
-                    color: chosen ? Theme.accent : dayHover.hovered ? Theme.surface : Theme.transparent
-                    opacity: model.month === grid.month ? 1 : 0.35
-                    Accessible.role: Accessible.Button
-                    Accessible.name: Qt.formatDate(model.date, "dd.MM.yyyy")
-                    Accessible.onPressAction: field.choose(model.date)
-                    activeFocusOnTab: true
-                    Keys.onReturnPressed: field.choose(model.date)
-                    Keys.onEnterPressed: field.choose(model.date)
-                    Keys.onSpacePressed: field.choose(model.date)
-                    FocusRing {
-                        shown: day.activeFocus
-                        cornerRadius: day.radius
-                    }
-                    HoverHandler { id: dayHover }
-                    AppText {
-                        anchors.centerIn: parent
-                        text: day.model.day
-                        color: day.chosen ? Theme.textOnAccent : Theme.text
+                objectName: "monthGrid"
+                property int year: 2000
+                property int month: 0
+                // How many days of the month before fill the first week.
+                readonly property int lead:
+                    (new Date(grid.year, grid.month, 1).getDay() - Qt.locale().firstDayOfWeek + 7) % 7
+                columns: 7
+                columnSpacing: 2
+                rowSpacing: 2
+                // The same 42 cells for every month: only their dates change.
+                Repeater {
+                    model: 42
+                    delegate: Rectangle {
+                        id: day
+                        required property int index
+                        readonly property date modelData: new Date(grid.year, grid.month, 1 - grid.lead + index)
+                        readonly property bool chosen: field.hasDate
+                                                       && modelData.getFullYear() === field.date.getFullYear()
+                                                       && modelData.getMonth() === field.date.getMonth()
+                                                       && modelData.getDate() === field.date.getDate()
+                        implicitWidth: 34
+                        implicitHeight: 30
+                        radius: 6
+                        color: chosen ? Theme.accent : dayHover.hovered ? Theme.surface : Theme.transparent
+                        opacity: modelData.getMonth() === grid.month ? 1 : 0.35
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Qt.formatDate(modelData, "dd.MM.yyyy")
+                        Accessible.onPressAction: field.choose(modelData)
+                        activeFocusOnTab: true
+                        Keys.onReturnPressed: field.choose(modelData)
+                        Keys.onEnterPressed: field.choose(modelData)
+                        Keys.onSpacePressed: field.choose(modelData)
+                        FocusRing {
+                            shown: day.activeFocus
+                            cornerRadius: day.radius
+                        }
+                        HoverHandler { id: dayHover }
+                        TapHandler { onTapped: field.choose(day.modelData) }
+                        AppText {
+                            anchors.centerIn: parent
+                            text: day.modelData.getDate()
+                            color: day.chosen ? Theme.textOnAccent : Theme.text
+                        }
                     }
                 }
-                onClicked: (date) => field.choose(date)
             }
         }
     }
