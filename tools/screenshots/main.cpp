@@ -188,7 +188,8 @@ void shootBlinds(AppContext& context, TournamentStore& tournament, QQuickWindow*
     });
 }
 
-// The room's window in the states a room sees, at 1920 × 1080 and 1280 × 720.
+// The room's window in the states a room sees, at 1920 × 1080 and 1280 × 720 (the readability
+// test draws them at 3840 × 2160 too).
 void shootProjector(AppContext& context, ManualTimeSource& time, const QString& outDir, bool& ok) {
     TournamentStore& tournament = context.tournament();
     TimerStore& timer = context.timer();
@@ -239,6 +240,17 @@ void shootProjector(AppContext& context, ManualTimeSource& time, const QString& 
     shootBoth("warning");
     at(6, 17'000);
     shootBoth("alarm");
+    // Stopped by the floor, with a line for the room, in the room's other languages.
+    at(6, 7 * kMinute + 12'000);
+    context.clock().handleStart();
+    time.advance(1'000);
+    context.clock().handleStart();
+    context.settings().setRoomMessage(QStringLiteral("Колор-ап на перерві: фішки по 25 знімаємо"));
+    shootBoth("paused-message");
+    context.settings().setRoomLanguage(QStringLiteral("en"));
+    shootBoth("paused-message-en");
+    context.settings().setRoomLanguage(QStringLiteral("uk"));
+    context.settings().setRoomMessage(QString());
     // Registration: a close row at position 6; counting before it, closed after it.
     std::vector<Level> levels = tournament.defaultStructure();
     levels.insert(levels.begin() + 6, Level{QStringLiteral("close"), LevelType::RegistrationClose,
