@@ -34,6 +34,7 @@
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
 #include "host/windowmanager.h"
+#include "net/networkhost.h"
 #include "projector/projectorfeed.h"
 #include "records/database/playerdatabasestore.h"
 #include "records/finishing/tournamentfinisher.h"
@@ -164,6 +165,8 @@ struct AppContext::Parts {
     SpeechListener speechListener{settings, bridge};
     // The room's window is fed from here while it is open.
     ProjectorFeed projectorFeed{timer, tournament, players, settings, bridge, time};
+    // The room's displays over the local network, while the settings have it on.
+    NetworkHost network{bridge};
     StringLookup strings;
     QtTranslations qtTranslations{strings, engine};
     SavingModel saving;
@@ -199,6 +202,7 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     ProjectorPictures::install(m->engine);
     TemplateLibrary::announceSaveFailures(m->tournament, m->notices, m->strings);
     wireAlerts();
+    wireNetwork();
     QObject::connect(&m->windows, &WindowManager::projectorClosed, &m->settings,
                      [this] { m->settings.setProjectorOpen(false); });
     // Restored before the first view, in this order.
@@ -274,6 +278,41 @@ void AppContext::wireFinishing() {
     FinishForm::announceOutcomes(*finisher, m->history, m->notices, m->strings);
 }
 
+void AppContext::wireNetwork() {
+    NetworkHost& network = m->network;
+    SettingsStore& settings = m->settings;
+    // The settings say whether to serve and on which port; the host says whether it does.
+    QObject::connect(&settings, &SettingsStore::changed, &network, [this] {
+        const SettingsState& s = m->settings.state();
+        const auto port = static_cast<quint16>(s.serverPort);
+        if (s.serverEnabled && m->network.requestedPort() != port) {
+            m->network.start(port);
+        } else if (!s.serverEnabled && m->network.requestedPort() != 0) {
+            m->network.stop();
+        }
+    });
+    const auto report = [this] {
+        const bool serving = m->network.isServing();
+        m->settings.setServerStatus(
+            serving, serving ? NetworkHost::addresses(m->network.port()) : QStringList(),
+            m->network.displays());
+    };
+    QObject::connect(&network, &NetworkHost::started, &settings, report);
+    QObject::connect(&network, &NetworkHost::stopped, &settings, report);
+    QObject::connect(&network, &NetworkHost::displaysChanged, &settings, report);
+    QObject::connect(&network, &NetworkHost::failed, &settings, [this](const QString& reason) {
+        const int port = m->settings.state().serverPort;
+        qWarning().noquote() << "[network]" << reason;
+        m->settings.setServer(false, port);
+        m->settings.setServerStatus(false, {}, 0);
+        m->notices.post(m->strings.t(textKey("notice.serverFailed")).arg(port));
+    });
+}
+
+void AppContext::serve(int port) {
+    m->settings.setServer(true, port);
+}
+
 void AppContext::wireAlerts() {
     QObject::connect(&m->soundListener, &SoundListener::play, &m->soundPlayer, &SoundPlayer::play);
     QObject::connect(&m->speechListener, &SpeechListener::say, &m->speaker, &Speaker::say);
@@ -324,6 +363,10 @@ void AppContext::startClock() {
     } else {
         m->clock.handleStart();
     }
+}
+
+NetworkHost& AppContext::network() {
+    return m->network;
 }
 
 void AppContext::openProjector() {

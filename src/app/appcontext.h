@@ -12,6 +12,7 @@ namespace tablemark {
 class CashClockController;
 class ClockController;
 class Floor;
+class NetworkHost;
 class FrameModel;
 class Notices;
 class StringLookup;
@@ -45,6 +46,8 @@ public:
     void startClock();
     // Opens the projector window full screen, as the settings screen's button does.
     void openProjector();
+    // Turns the room's server on at `port` (as the settings' card does) and keeps it on.
+    void serve(int port);
     // Closes both windows, which ends the event loop.
     void closeWindows();
 
@@ -52,6 +55,7 @@ public:
     void furnish(QQmlEngine& engine);
 
     WindowManager& windows();
+    NetworkHost& network();
     HostBridge& bridge();
     LanguageStore& language();
     SettingsStore& settings();
@@ -81,6 +85,7 @@ private:
     // completes an interrupted finish; once per run.
     void loadFiles();
     void wireAlerts();
+    void wireNetwork();
     void wireFinishing();
 
     struct Parts;

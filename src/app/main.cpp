@@ -86,6 +86,12 @@ int main(int argc, char* argv[]) {
     QCommandLineOption openProjector(QStringLiteral("open-projector"),
                                      QStringLiteral("Open the projector window full screen."));
     options.addOption(openProjector);
+    QCommandLineOption serve(
+        QStringLiteral("serve"),
+        QStringLiteral(
+            "Show the room on the local network's browsers from <port> (and keep it on)."),
+        QStringLiteral("port"));
+    options.addOption(serve);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -155,6 +161,14 @@ int main(int argc, char* argv[]) {
             Qt::DirectConnection);
     }
 
+    if (options.isSet(serve)) {
+        bool ok = false;
+        const int port = options.value(serve).toInt(&ok);
+        if (!ok || port < 1 || port > 65535) {
+            return fail(QStringLiteral("--serve needs a port from 1 to 65535"));
+        }
+        context.serve(port);
+    }
     if (options.isSet(startClock)) {
         context.startClock();
     }

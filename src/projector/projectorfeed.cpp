@@ -60,7 +60,8 @@ QString ProjectorFeed::background() const {
 }
 
 void ProjectorFeed::follow() {
-    const bool open = m_settings.state().projectorOpen;
+    // The room's window and the network's displays draw the same snapshots.
+    const bool open = m_settings.state().projectorOpen || m_settings.state().serving;
     const QString picture = background();
     const bool opened = open && !m_open;
     const bool pictureChanged = picture != m_background;

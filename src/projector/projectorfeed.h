@@ -15,7 +15,8 @@ class TimeSource;
 class TimerStore;
 class TournamentStore;
 
-// Sends the projector window what to show while it is open: a snapshot with `timer-sync` at once,
+// Sends the projector window (and the network's displays) what to show while it is open or the
+// room's server serves: a snapshot with `timer-sync` at once,
 // after any change of the stores, and while the clock runs each time its shown second turns (so
 // the room's screen is drawn once a second); and the background picture with `projector-bg`
 // whenever it is opened or the picture changes (and once more 500 ms later, for a window still

@@ -32,6 +32,10 @@ bool SettingsStore::repair() {
         m_state.roomLanguage = fixedcaptions::roomLanguage(m_state.roomLanguage);
         repaired = true;
     }
+    if (m_state.serverPort < 1 || m_state.serverPort > 65535) {
+        m_state.serverPort = 8080;
+        repaired = true;
+    }
     const QString message = oneLine(m_state.roomMessage);
     if (message != m_state.roomMessage) {
         m_state.roomMessage = message;
@@ -134,6 +138,24 @@ void SettingsStore::setRoomLanguage(const QString& language) {
 
 void SettingsStore::setRoomMessage(const QString& message) {
     update([&](SettingsState& s) { s.roomMessage = oneLine(message); });
+}
+
+void SettingsStore::setServer(bool enabled, int port) {
+    if (port < 1 || port > 65535) {
+        return;
+    }
+    update([&](SettingsState& s) {
+        s.serverEnabled = enabled;
+        s.serverPort = port;
+    });
+}
+
+void SettingsStore::setServerStatus(bool serving, const QStringList& addresses, int displays) {
+    update([&](SettingsState& s) {
+        s.serving = serving;
+        s.serverAddresses = addresses;
+        s.serverDisplays = displays;
+    });
 }
 
 }  // namespace tablemark

@@ -59,6 +59,13 @@ struct SettingsState {
     QString roomLanguage = QStringLiteral("uk");
     // One line the floor puts on the projector ("Колор-ап на перерыве"); "" shows none.
     QString roomMessage;
+    // The room's displays over the local network: served from this port when on.
+    bool serverEnabled = false;
+    int serverPort = 8080;
+    // Never stored: whether the server listens now, at which addresses, to how many displays.
+    bool serving = false;
+    QStringList serverAddresses;
+    int serverDisplays = 0;
 };
 
 // The stored fields; the projector flags are left out.
@@ -72,6 +79,8 @@ void fields(V& v, SettingsState& s) {
     v("saveFolder", s.saveFolder);
     v("roomLanguage", s.roomLanguage);
     v("roomMessage", s.roomMessage);
+    v("serverEnabled", s.serverEnabled);
+    v("serverPort", s.serverPort);
 }
 
 // The operator's preferences: accent, game mode, currency, sound, speech and projector flags.
@@ -108,6 +117,9 @@ public:
     void setRoomLanguage(const QString& language);
     // Kept on one line and trimmed; "" clears it.
     void setRoomMessage(const QString& message);
+    // A port outside 1–65535 is refused (nothing changes).
+    void setServer(bool enabled, int port);
+    void setServerStatus(bool serving, const QStringList& addresses, int displays);
 
 protected:
     bool repair() override;

@@ -61,6 +61,8 @@ const Caption kCaptions[] = {
     {"projector.payouts", "Виплати", "Выплаты", "Payouts"},
     {"projector.estimated", "прогноз", "прогноз", "estimate"},
     {"projector.bigBlinds", "BB", "BB", "BB"},
+    {"projector.connectionLost", "Зв'язок втрачено — підключаємося знову",
+     "Связь потеряна — подключаемся снова", "Connection lost — reconnecting"},
 };
 
 }  // namespace

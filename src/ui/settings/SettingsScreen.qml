@@ -173,6 +173,11 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
             }
+            NetworkCard {
+                form: page.form
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+            }
 
             DataCard {
                 Layout.fillWidth: true

@@ -332,6 +332,41 @@ void PreferencesForm::setRoomMessage(const QString& message) {
     m_settings.setRoomMessage(message);
 }
 
+bool PreferencesForm::serverEnabled() const {
+    return m_settings.state().serverEnabled;
+}
+
+int PreferencesForm::serverPort() const {
+    return m_settings.state().serverPort;
+}
+
+bool PreferencesForm::serving() const {
+    return m_settings.state().serving;
+}
+
+QStringList PreferencesForm::serverAddresses() const {
+    return m_settings.state().serverAddresses;
+}
+
+QString PreferencesForm::serverDisplays() const {
+    return m_strings.t(textKey("settings.serverDisplays"))
+        .arg(m_settings.state().serverDisplays);
+}
+
+void PreferencesForm::setServerEnabled(bool on) {
+    m_settings.setServer(on, m_settings.state().serverPort);
+}
+
+QString PreferencesForm::setServerPort(const QString& text) {
+    bool ok = false;
+    const int port = text.trimmed().toInt(&ok);
+    if (!ok || port < 1024 || port > 65535) {
+        return m_strings.t(textKey("settings.serverPortRange"));
+    }
+    m_settings.setServer(m_settings.state().serverEnabled, port);
+    return {};
+}
+
 void PreferencesForm::toggleProjector() {
     QPointer<SettingsStore> settings(&m_settings);
     QPointer<Notices> notices(&m_notices);

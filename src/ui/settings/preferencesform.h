@@ -55,6 +55,13 @@ class PreferencesForm : public QObject {
     Q_PROPERTY(QVariantList roomLanguages READ roomLanguages CONSTANT)
     // The floor's line on the projector, "" for none.
     Q_PROPERTY(QString roomMessage READ roomMessage NOTIFY changed)
+    // The room's displays over the local network: on or off, the port, and while serving the
+    // page's addresses and how many displays are connected.
+    Q_PROPERTY(bool serverEnabled READ serverEnabled NOTIFY changed)
+    Q_PROPERTY(int serverPort READ serverPort NOTIFY changed)
+    Q_PROPERTY(bool serving READ serving NOTIFY changed)
+    Q_PROPERTY(QStringList serverAddresses READ serverAddresses NOTIFY changed)
+    Q_PROPERTY(QString serverDisplays READ serverDisplays NOTIFY changed)
     Q_PROPERTY(bool uploading READ uploading NOTIFY uploadingChanged)
     Q_PROPERTY(QUrl musicFolder READ musicFolder CONSTANT)
 public:
@@ -90,6 +97,11 @@ public:
     QString roomLanguage() const;
     QVariantList roomLanguages() const;
     QString roomMessage() const;
+    bool serverEnabled() const;
+    int serverPort() const;
+    bool serving() const;
+    QStringList serverAddresses() const;
+    QString serverDisplays() const;
     bool uploading() const { return m_uploading; }
     QUrl musicFolder() const;
 
@@ -117,6 +129,10 @@ public:
     Q_INVOKABLE void setRoomLanguage(const QString& language);
     // Shown on one line until cleared; "" clears it.
     Q_INVOKABLE void setRoomMessage(const QString& message);
+    Q_INVOKABLE void setServerEnabled(bool on);
+    // A typed port: "" when taken, else why it is refused (it must be 1024–65535 to be opened
+    // without the system's rights).
+    Q_INVOKABLE QString setServerPort(const QString& text);
 
     // At start: reads the operator's own level-change sound; tells when it cannot be read, or
     // when it is the chosen sound and its file is gone (the room would hear the chime).

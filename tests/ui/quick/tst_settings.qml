@@ -91,4 +91,33 @@ TestCase {
         compare(child("mode_half").variant, AppButton.Primary)
         compare(child("projectorButton").text, "Открыть проектор")
     }
+
+    // The room on the network: a port out of range is refused beside the field; the switch
+    // starts the server (its addresses and the displays' count show) and stops it.
+    function test_theNetworkCardStartsAndStopsTheServer() {
+        const port = child("serverPort")
+        shown(port)
+        port.forceActiveFocus()
+        port.selectAll()
+        keyClick(Qt.Key_8)
+        keyClick(Qt.Key_0)
+        keyClick(Qt.Key_Return)
+        compare(port.refusal, Strings.t("settings.serverPortRange"))
+        compare(form().serverPort, 8080, "the port stays")
+        port.selectAll()
+        for (const c of "18473")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        compare(port.refusal, "")
+        compare(form().serverPort, 18473)
+
+        click(child("serverEnabled"))
+        verify(form().serverEnabled)
+        tryVerify(() => form().serving, 5000, "the server listens")
+        verify(shown(child("serverDisplays")).visible)
+        compare(child("serverDisplays").text, Strings.t("settings.serverDisplays").arg(0))
+        click(child("serverEnabled"))
+        tryVerify(() => !form().serving, 5000, "and stops")
+        verify(!child("serverDisplays").visible)
+    }
 }

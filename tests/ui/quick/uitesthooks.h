@@ -156,6 +156,9 @@ public:
         }
         s.setSpeechEnabled(true);
         s.setSpeechVolume(0.8);
+        s.setServer(false, 8080);
+        s.setRoomLanguage(QStringLiteral("uk"));
+        s.setRoomMessage(QString());
     }
     Q_INVOKABLE void openTab(int tab) { m_app.frame().setActiveTab(static_cast<Tab>(tab)); }
     // Settings for one test: buyIn, clubPercent, guarantee, bountyEnabled, and purchase types

@@ -1,0 +1,89 @@
+#include "net/networkhost.h"
+
+#include <QDateTime>
+#include <QNetworkInterface>
+#include <QThread>
+
+#include "bridge/events.h"
+#include "net/roommessages.h"
+#include "net/roomserver.h"
+
+namespace tablemark {
+
+NetworkHost::NetworkHost(Bridge& bridge, QObject* parent) : QObject(parent), m_bridge(bridge) {}
+
+NetworkHost::~NetworkHost() {
+    stop();
+}
+
+void NetworkHost::start(quint16 port) {
+    stop();
+    m_requested = port;
+    m_thread = new QThread(this);
+    m_thread->setObjectName(QStringLiteral("room server"));
+    m_server = new RoomServer;
+    m_server->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_server, &QObject::deleteLater);
+    connect(m_server, &RoomServer::listening, this, [this](quint16 bound) {
+        m_port = bound;
+        // Every snapshot the room's window gets, the displays get as a face.
+        m_stopSync = m_bridge.listen(events::kTimerSync, [this](const Json& snapshot) {
+            const QByteArray message =
+                roommessages::faceMessage(snapshot, QDateTime::currentMSecsSinceEpoch());
+            if (m_server && !message.isEmpty()) {
+                RoomServer* server = m_server;
+                QMetaObject::invokeMethod(
+                    server, [server, message] { server->publish(message); }, Qt::QueuedConnection);
+            }
+        });
+        emit started(bound);
+    });
+    connect(m_server, &RoomServer::failed, this, [this](const QString& reason) {
+        stop();
+        emit failed(reason);
+    });
+    connect(m_server, &RoomServer::displaysChanged, this, [this](int count) {
+        m_displays = count;
+        emit displaysChanged(count);
+    });
+    m_thread->start();
+    RoomServer* server = m_server;
+    QMetaObject::invokeMethod(
+        server, [server, port] { server->start(port); }, Qt::QueuedConnection);
+}
+
+void NetworkHost::stop() {
+    if (!m_thread) {
+        return;
+    }
+    if (m_stopSync) {
+        m_stopSync();
+        m_stopSync = {};
+    }
+    m_server->disconnect(this);
+    m_server = nullptr;
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    const bool wasServing = m_port != 0;
+    m_port = 0;
+    m_requested = 0;
+    m_displays = 0;
+    if (wasServing) {
+        emit stopped();
+    }
+}
+
+QStringList NetworkHost::addresses(quint16 port) {
+    QStringList out;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.isLoopback() || address.protocol() != QAbstractSocket::IPv4Protocol) {
+            continue;
+        }
+        out << QStringLiteral("http://%1:%2/").arg(address.toString()).arg(port);
+    }
+    return out;
+}
+
+}  // namespace tablemark

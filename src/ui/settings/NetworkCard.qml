@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tablemark
+
+// The room on the club's network: on or off, the port, and while it serves the page's addresses
+// and how many displays watch it.
+Card {
+    id: card
+    property PreferencesForm form
+    objectName: "networkCard"
+    implicitHeight: content.implicitHeight + 2 * padding
+
+    ColumnLayout {
+        id: content
+        width: parent.width
+        spacing: 12
+        CardHeader {
+            Layout.fillWidth: true
+            title: Strings.t("settings.network")
+            AppSwitch {
+                objectName: "serverEnabled"
+                width: 260
+                text: Strings.t("settings.serverOn")
+                checked: card.form.serverEnabled
+                onToggled: card.form.setServerEnabled(checked)
+            }
+        }
+        AppText {
+            Layout.fillWidth: true
+            text: Strings.t("settings.serverHint")
+            textStyle: AppText.Caption
+            wrapMode: Text.WordWrap
+        }
+        RowLayout {
+            spacing: 10
+            AppText {
+                text: Strings.t("settings.serverPort")
+                textStyle: AppText.Label
+            }
+            AppTextField {
+                id: portField
+                objectName: "serverPort"
+                Layout.preferredWidth: 110
+                figures: true
+                text: String(card.form.serverPort)
+                Accessible.name: Strings.t("settings.serverPort")
+                validator: IntValidator { bottom: 1; top: 65535 }
+                property string refusal: ""
+                // A port is taken when typed out: Enter or leaving the field.
+                onEditingFinished: refusal = card.form.setServerPort(text)
+            }
+            AppText {
+                visible: portField.refusal.length > 0
+                text: portField.refusal
+                color: Theme.red
+                textStyle: AppText.Caption
+            }
+        }
+        AppText {
+            visible: card.form.serverEnabled && !card.form.serving
+            text: Strings.t("settings.serverStarting")
+            textStyle: AppText.Caption
+        }
+        AppText {
+            visible: card.form.serving
+            text: Strings.t("settings.serverAddresses")
+            textStyle: AppText.Label
+        }
+        Repeater {
+            model: card.form.serving ? card.form.serverAddresses : []
+            delegate: AppButton {
+                required property string modelData
+                variant: AppButton.Ghost
+                iconName: "device-desktop"
+                text: modelData
+                onClicked: Qt.openUrlExternally(modelData)
+            }
+        }
+        AppText {
+            objectName: "serverDisplays"
+            visible: card.form.serving
+            text: card.form.serverDisplays
+            textStyle: AppText.Caption
+        }
+    }
+}
