@@ -35,6 +35,7 @@
 #include "host/storageworker.h"
 #include "host/windowmanager.h"
 #include "net/networkhost.h"
+#include "net/qrimage.h"
 #include "projector/projectorfeed.h"
 #include "records/database/playerdatabasestore.h"
 #include "records/finishing/tournamentfinisher.h"
@@ -200,6 +201,7 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     m->engine.addImportPath(QStringLiteral("qrc:/"));
     IconProvider::install(m->engine);
     ProjectorPictures::install(m->engine);
+    m->engine.addImageProvider(QString::fromLatin1(QrImageProvider::kName), new QrImageProvider);
     TemplateLibrary::announceSaveFailures(m->tournament, m->notices, m->strings);
     wireAlerts();
     wireNetwork();
@@ -384,6 +386,9 @@ void AppContext::closeWindows() {
 
 void AppContext::furnish(QQmlEngine& engine) {
     UiContext::attach(engine, m->ui);
+    if (!engine.imageProvider(QString::fromLatin1(QrImageProvider::kName))) {
+        engine.addImageProvider(QString::fromLatin1(QrImageProvider::kName), new QrImageProvider);
+    }
 }
 
 WindowManager& AppContext::windows() {

@@ -14,6 +14,7 @@
 #include "bridge/fakebridge.h"
 #include "engine/persist/fields.h"
 #include "net/networkhost.h"
+#include "net/qrimage.h"
 #include "net/roomserver.h"
 #include "projector/projectorsnapshot.h"
 #include "support/waitfor.h"
@@ -155,6 +156,39 @@ TEST_F(RoomServerTest, StoppingClosesAndATakenPortFails) {
     EXPECT_TRUE(waitFor([&] { return failed.count() == 1; }));
     EXPECT_FALSE(host.isServing());
     EXPECT_EQ(host.requestedPort(), 0);
+}
+
+// The address as a QR code: a white quiet zone of four modules and the three finder squares a
+// camera looks for; the image provider reads the percent-encoded text and keeps modules whole.
+TEST(QrImageTest, AnAddressAsAQrCode) {
+    const QString address = QStringLiteral("http://192.168.1.20:8080/");
+    const QImage code = qrImage(address, 1);
+    ASSERT_FALSE(code.isNull());
+    const int modules = code.width();
+    EXPECT_EQ((modules - 8 - 21) % 4, 0) << "a QR version's size and the quiet zone";
+    const auto dark = [&](int x, int y) { return qGray(code.pixel(x, y)) < 128; };
+    for (int i = 0; i < modules; ++i) {
+        EXPECT_FALSE(dark(i, 0) || dark(0, i) || dark(i, modules - 1) || dark(modules - 1, i));
+    }
+    const int far = modules - 4 - 7;
+    for (const auto& [left, top] : {std::pair{4, 4}, std::pair{far, 4}, std::pair{4, far}}) {
+        for (int d = 0; d < 7; ++d) {
+            EXPECT_TRUE(dark(left + d, top) && dark(left, top + d) && dark(left + 6, top + d) &&
+                        dark(left + d, top + 6))
+                << "the finder's ring at " << left << "," << top;
+        }
+        EXPECT_FALSE(dark(left + 1, top + 1)) << "the light ring";
+        EXPECT_TRUE(dark(left + 3, top + 3)) << "the centre";
+    }
+
+    QrImageProvider provider;
+    QSize size;
+    const QImage shown = provider.requestImage(
+        QString::fromLatin1(QUrl::toPercentEncoding(address)), &size, QSize(132, 132));
+    EXPECT_EQ(size, shown.size());
+    EXPECT_EQ(shown.width() % modules, 0) << "whole pixels per module";
+    EXPECT_LE(shown.width(), 132);
+    EXPECT_EQ(shown, qrImage(address, shown.width() / modules));
 }
 
 }  // namespace

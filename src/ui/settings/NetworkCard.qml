@@ -67,14 +67,33 @@ Card {
             text: Strings.t("settings.serverAddresses")
             textStyle: AppText.Label
         }
-        Repeater {
-            model: card.form.serving ? card.form.serverAddresses : []
-            delegate: AppButton {
-                required property string modelData
-                variant: AppButton.Ghost
-                iconName: "device-desktop"
-                text: modelData
-                onClicked: Qt.openUrlExternally(modelData)
+        // Each address as a link and as a QR code a phone's camera opens.
+        Flow {
+            Layout.fillWidth: true
+            spacing: 16
+            Repeater {
+                model: card.form.serving ? card.form.serverAddresses : []
+                delegate: Column {
+                    id: address
+                    required property string modelData
+                    spacing: 6
+                    Image {
+                        objectName: "serverQr"
+                        width: 132
+                        height: 132
+                        sourceSize: Qt.size(132, 132)
+                        smooth: false
+                        source: "image://roomqr/" + encodeURIComponent(address.modelData)
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: address.modelData
+                    }
+                    AppButton {
+                        variant: AppButton.Ghost
+                        iconName: "device-desktop"
+                        text: address.modelData
+                        onClicked: Qt.openUrlExternally(address.modelData)
+                    }
+                }
             }
         }
         AppText {

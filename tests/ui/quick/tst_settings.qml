@@ -116,6 +116,13 @@ TestCase {
         tryVerify(() => form().serving, 5000, "the server listens")
         verify(shown(child("serverDisplays")).visible)
         compare(child("serverDisplays").text, Strings.t("settings.serverDisplays").arg(0))
+        // Each address the machine has comes with its QR code.
+        const qr = child("serverQr")
+        if (form().serverAddresses.length > 0) {
+            verify(qr !== null)
+            tryCompare(qr, "status", Image.Ready)
+            verify(qr.implicitWidth > 0)
+        }
         click(child("serverEnabled"))
         tryVerify(() => !form().serving, 5000, "and stops")
         verify(!child("serverDisplays").visible)
