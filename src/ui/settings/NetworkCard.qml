@@ -81,7 +81,8 @@ Card {
                         objectName: "serverQr"
                         width: 132
                         height: 132
-                        sourceSize: Qt.size(132, 132)
+                        sourceSize.width: 132
+                        sourceSize.height: 132
                         smooth: false
                         source: "image://roomqr/" + encodeURIComponent(address.modelData)
                         Accessible.role: Accessible.Graphic
