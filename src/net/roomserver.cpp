@@ -25,6 +25,10 @@ const Page kPages[] = {
     {"/", ":/room/display.html", "text/html; charset=utf-8"},
     {"/display.css", ":/room/display.css", "text/css; charset=utf-8"},
     {"/display.js", ":/room/display.js", "text/javascript; charset=utf-8"},
+    {"/icon.svg", ":/room/icon.svg", "image/svg+xml"},
+    {"/fonts/Inter-SemiBold.otf", ":/room/fonts/Inter-SemiBold.otf", "font/otf"},
+    {"/fonts/Inter-Bold.otf", ":/room/fonts/Inter-Bold.otf", "font/otf"},
+    {"/fonts/JetBrainsMono-Bold.ttf", ":/room/fonts/JetBrainsMono-Bold.ttf", "font/ttf"},
 };
 
 QHttpServerResponse pageResponse(const Page& page) {
@@ -33,7 +37,9 @@ QHttpServerResponse pageResponse(const Page& page) {
         return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
     }
     QHttpServerResponse response(QByteArray(page.type), file.readAll());
-    response.setHeader("Cache-Control", "no-cache");
+    // The page and its script change with the program; fonts and the icon do not.
+    const bool lasting = !QByteArray(page.type).startsWith("text/");
+    response.setHeader("Cache-Control", lasting ? "max-age=86400" : "no-cache");
     response.setHeader("X-Content-Type-Options", "nosniff");
     return response;
 }

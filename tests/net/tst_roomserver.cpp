@@ -96,6 +96,12 @@ TEST_F(RoomServerTest, ServesOnlyItsOwnPages) {
     EXPECT_TRUE(page.contains("<script src=\"/display.js\">"));
     EXPECT_EQ(get("/display.js").first, 200);
     EXPECT_EQ(get("/display.css").first, 200);
+    for (const char* lasting : {"/icon.svg", "/fonts/Inter-Bold.otf", "/fonts/Inter-SemiBold.otf",
+                                "/fonts/JetBrainsMono-Bold.ttf"}) {
+        const auto [code, body] = get(QString::fromLatin1(lasting));
+        EXPECT_EQ(code, 200) << lasting;
+        EXPECT_GT(body.size(), 100) << lasting;
+    }
     for (const char* path : {"/../CMakeLists.txt", "/%2e%2e/etc/passwd", "/remote.html",
                              "/room/display.js", "/ws", "/display.js/x"}) {
         EXPECT_EQ(get(QString::fromLatin1(path)).first, 404) << path;
