@@ -126,7 +126,8 @@ function draw(message) {
     const strip = $("message");
     strip.textContent = f.message;
     strip.hidden = !f.message;
-    $("lost").textContent = c["projector.connectionLost"] || "";
+    // In the room's language once Tablemark has said which; Ukrainian until then.
+    if (c["projector.connectionLost"]) $("lost").textContent = c["projector.connectionLost"];
 }
 
 function connect() {
