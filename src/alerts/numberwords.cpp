@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <array>
 
+#include "engine/text/plural.h"
+
 namespace tablemark::numberwords {
 
 namespace {
@@ -123,22 +125,10 @@ void belowThousand(qint64 n, Gender gender, const Vocabulary& v, bool english, Q
 }  // namespace
 
 int pluralForm(qint64 count, const QString& language) {
-    const qint64 whole = count < 0 ? -(count % 100) : count;
     if (isEnglish(language)) {
-        return whole == 1 ? 0 : 2;
+        return count == 1 || count == -1 ? 0 : 2;
     }
-    const qint64 lastTwo = whole % 100;
-    const qint64 last = whole % 10;
-    if (lastTwo >= 11 && lastTwo <= 19) {
-        return 2;
-    }
-    if (last == 1) {
-        return 0;
-    }
-    if (last >= 2 && last <= 4) {
-        return 1;
-    }
-    return 2;
+    return plural::slavicForm(count);
 }
 
 QString words(qint64 number, const QString& language, Gender gender) {

@@ -1,5 +1,7 @@
 #include "engine/text/fixedcaptions.h"
 
+#include "engine/text/plural.h"
+
 namespace tablemark::fixedcaptions {
 
 namespace {
@@ -107,14 +109,11 @@ QString newLevelSpeech(qint64 smallBlind, qint64 bigBlind, qint64 ante, const QS
 
 QString breakSpeech(qint64 minutes, const QString& language) {
     // The minutes' word agrees with the number: "1 хвилина", "3 хвилини", "15 хвилин".
-    const qint64 lastTwo = minutes % 100;
-    const qint64 last = minutes % 10;
-    const bool teen = lastTwo >= 11 && lastTwo <= 19;
+    const char* const slavic[] = {"speech.breakStartOne", "speech.breakStartFew",
+                                  "speech.breakStart"};
     const char* key = language == QLatin1String("en")
                           ? (minutes == 1 ? "speech.breakStartOne" : "speech.breakStart")
-                      : !teen && last == 1              ? "speech.breakStartOne"
-                      : !teen && last >= 2 && last <= 4 ? "speech.breakStartFew"
-                                                        : "speech.breakStart";
+                          : slavic[plural::slavicForm(minutes)];
     return text(QString::fromLatin1(key), language)
         .replace(QStringLiteral("{minutes}"), QString::number(minutes));
 }

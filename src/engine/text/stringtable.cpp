@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "engine/text/format.h"
+#include "engine/text/plural.h"
 
 namespace tablemark {
 
@@ -66,16 +67,9 @@ QString StringTable::count(const QString& dottedKey, qint64 n) const {
         return {};
     }
     const qint64 whole = n < 0 ? -n : n;
-    qsizetype form = 0;
-    if (forms.size() >= 3) {
-        const qint64 last = whole % 10;
-        const qint64 lastTwo = whole % 100;
-        form = last == 1 && lastTwo != 11                                 ? 0
-               : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? 1
-                                                                          : 2;
-    } else {
-        form = whole == 1 ? 0 : forms.size() - 1;
-    }
+    const qsizetype form = forms.size() >= 3 ? plural::slavicForm(n)
+                           : whole == 1      ? 0
+                                             : forms.size() - 1;
     return forms.at(form).arg(format::number(static_cast<double>(n)));
 }
 
