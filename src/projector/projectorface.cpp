@@ -167,15 +167,13 @@ ProjectorFace faceOf(const ProjectorSnapshot& s) {
     for (int i = 0; i <= s.currentLevelIndex; ++i) {
         round += s.levels[static_cast<std::size_t>(i)].isBlind() ? 1 : 0;
     }
-    f.round = current.type == LevelType::Break ? words("projector.break") : QString::number(round);
     // A break or the registration's close says so in the centre; only a blind level needs it
     // here.
     f.status = current.isBlind()
                    ? words("projector.round") + QLatin1Char(' ') + QString::number(round)
                    : QString();
-    f.totalEntries = number(s.totalEntries);
     f.playersIn = number(s.playersIn);
-    f.playersLeft = f.playersIn + QStringLiteral(" / ") + f.totalEntries;
+    f.playersLeft = f.playersIn + QStringLiteral(" / ") + number(s.totalEntries);
     f.rebuys = s.totalRebuys > 0 ? number(s.totalRebuys) : QString();
     f.addons = !s.registrationOpen && s.totalAddons > 0 ? number(s.totalAddons) : QString();
     f.lateReg = s.lateRegRemainingMs > 0 ? format::remainingText(s.lateRegRemainingMs) : QString();
@@ -198,14 +196,6 @@ ProjectorFace faceOf(const ProjectorSnapshot& s) {
     }
     for (int i = s.currentLevelIndex + 1; i < count && f.nextRows.size() < 2; ++i) {
         f.nextRows.push_back(nextRowOf(s.levels[static_cast<std::size_t>(i)], words));
-    }
-    if (!f.nextRows.empty()) {
-        const ProjectorFace::NextRow& next = f.nextRows.front();
-        const Level& level = s.levels[static_cast<std::size_t>(s.currentLevelIndex + 1)];
-        f.next = words("projector.next") + QStringLiteral(": ") + next.blinds +
-                 (level.type == LevelType::Break ? QStringLiteral(" (") + next.duration + ')'
-                                                 : QString());
-        f.nextAnte = words.ante(level.ante);
     }
 
     fillPrizes(f, s, words);

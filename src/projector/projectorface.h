@@ -43,9 +43,7 @@ struct ProjectorFace {
     bool paused = false;
 
     QString title;
-    QString round;
     QString status;  // "Раунд 5"; "" on a break and the registration's close
-    QString totalEntries;
     QString playersIn;
     QString playersLeft;  // "37 / 120"
     QString rebuys;       // "" hides the block
@@ -57,8 +55,6 @@ struct ProjectorFace {
     Centre centre = Centre::Blinds;
     QString blinds;
     QString ante;                   // "Анте: 100", or ""
-    QString next;                   // "Далі: 200 / 400", or ""
-    QString nextAnte;               // "Анте: 50", or ""
     std::vector<NextRow> nextRows;  // the next two levels at most
 
     bool prizesShown = false;      // the finalised payouts

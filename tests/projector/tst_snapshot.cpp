@@ -160,19 +160,32 @@ TEST_F(SnapshotTest, RightColumnPrizesGuaranteeAndAccent) {
     EXPECT_EQ(face().accent, "#22c55e");
 }
 
-TEST_F(SnapshotTest, NextRowLinesAndTheEmptyStructure) {
+TEST_F(SnapshotTest, NextRowsRoundsAndTheEmptyStructure) {
     s().tournament.setLevels({blind("a", 100), pause("p", LevelType::Break, 450), blind("b", 200),
                               pause("c", LevelType::RegistrationClose, 60), blind("d", 1000)});
+    struct Case {
+        int at;
+        const char* status;
+        std::vector<std::pair<const char*, const char*>> next;  // blinds, ante
+    };
+    const Case cases[] = {
+        {0, "Раунд 1", {{"ПЕРЕРВА", ""}, {"200 / 400", "50"}}},
+        {1, "", {{"200 / 400", "50"}, {"ЗАКРИТТЯ РЕЄСТРАЦІЇ", ""}}},
+        {3, "", {{"1\u00a0000 / 2\u00a0000", "250"}}},
+        {4, "Раунд 3", {}},
+    };
+    for (const Case& c : cases) {
+        at(c.at, 1000);
+        const ProjectorFace f = face();
+        EXPECT_EQ(f.status, QString::fromUtf8(c.status)) << c.at;
+        ASSERT_EQ(f.nextRows.size(), c.next.size()) << c.at;
+        for (std::size_t i = 0; i < c.next.size(); ++i) {
+            EXPECT_EQ(f.nextRows[i].blinds, QString::fromUtf8(c.next[i].first)) << c.at;
+            EXPECT_EQ(f.nextRows[i].ante, QString::fromUtf8(c.next[i].second)) << c.at;
+        }
+    }
     at(0, 1000);
-    EXPECT_EQ(face().next, "Далі: ПЕРЕРВА (8 хв)");
-    at(2, 1000);
-    EXPECT_EQ(face().next, "Далі: ЗАКРИТТЯ РЕЄСТРАЦІЇ");
-    at(3, 1000);
-    EXPECT_EQ(face().next, "Далі: 1\u00a0000 / 2\u00a0000");
-    EXPECT_EQ(face().nextAnte, "Анте: 250");
-    at(4, 1000);
-    EXPECT_TRUE(face().next.isEmpty());
-    EXPECT_EQ(face().round, "3");
+    EXPECT_EQ(face().nextRows[0].duration, "8 хв") << "450 s, halves up";
     s().tournament.setLevels({});
     EXPECT_TRUE(faceOf(snap()).empty);
     EXPECT_TRUE(faceOf(ProjectorSnapshot{}).empty) << "the initial snapshot";
