@@ -47,8 +47,13 @@ Card {
                 Accessible.name: Strings.t("settings.serverPort")
                 validator: IntValidator { bottom: 1; top: 65535 }
                 property string refusal: ""
-                // A port is taken when typed out: Enter or leaving the field.
+                // A port is taken when typed out: Enter or leaving the field; a field left empty
+                // shows the port in use again.
                 onEditingFinished: refusal = card.form.setServerPort(text)
+                onActiveFocusChanged: {
+                    if (!activeFocus && !acceptableInput)
+                        text = String(card.form.serverPort)
+                }
             }
             AppText {
                 visible: portField.refusal.length > 0

@@ -110,6 +110,10 @@ TestCase {
         keyClick(Qt.Key_Return)
         compare(port.refusal, "")
         compare(form().serverPort, 18473)
+        port.selectAll()
+        keyClick(Qt.Key_Backspace)
+        keyClick(Qt.Key_Tab)
+        compare(port.text, "18473", "an emptied field shows the port in use again")
 
         click(child("serverEnabled"))
         verify(form().serverEnabled)
