@@ -24,6 +24,7 @@
 #include "engine/persist/writebehindstorage.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
+#include "engine/settings/remotepairing.h"
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "host/commandregistry.h"
@@ -36,6 +37,7 @@
 #include "host/windowmanager.h"
 #include "net/networkhost.h"
 #include "net/qrimage.h"
+#include "net/remotedesk.h"
 #include "projector/projectorfeed.h"
 #include "records/database/playerdatabasestore.h"
 #include "records/finishing/tournamentfinisher.h"
@@ -124,6 +126,7 @@ struct AppContext::Parts {
         ui.time = &time;
         ui.floor = &floor;
         ui.journal = &journalModel;
+        ui.pairing = &pairing;
         UiContext::attach(engine, ui);
     }
     ~Parts() {
@@ -166,8 +169,6 @@ struct AppContext::Parts {
     SpeechListener speechListener{settings, bridge};
     // The room's window is fed from here while it is open.
     ProjectorFeed projectorFeed{timer, tournament, players, settings, bridge, time};
-    // The room's displays over the local network, while the settings have it on.
-    NetworkHost network{bridge};
     StringLookup strings;
     QtTranslations qtTranslations{strings, engine};
     SavingModel saving;
@@ -180,6 +181,11 @@ struct AppContext::Parts {
     StaffStore staff{bridge, ids, time};
     HistoryStore history{bridge, time};
     RecordNotices recordNotices{notices, strings};
+    // Phones paired as the floor's remotes, and where their messages become floor actions.
+    RemotePairing pairing{settings, time, ids};
+    RemoteDesk remoteDesk{floor, database, pairing};
+    // The room's displays and the phones over the local network, while the settings have it on.
+    NetworkHost network{bridge, remoteDesk};
     // Finishing writes all three records, then clears the floor once they hold the game.
     TournamentFinisher finisher{
         {players, tournament, timer, history, database, staff}, bridge, ids, time, [this] {
@@ -302,6 +308,8 @@ void AppContext::wireNetwork() {
     QObject::connect(&network, &NetworkHost::started, &settings, report);
     QObject::connect(&network, &NetworkHost::stopped, &settings, report);
     QObject::connect(&network, &NetworkHost::displaysChanged, &settings, report);
+    QObject::connect(&m->remoteDesk, &RemoteDesk::onlineChanged, &settings,
+                     &SettingsStore::setRemotesOnline);
     QObject::connect(&network, &NetworkHost::failed, &settings, [this](const QString& reason) {
         const int port = m->settings.state().serverPort;
         qWarning().noquote() << "[network]" << reason;

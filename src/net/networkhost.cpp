@@ -5,12 +5,37 @@
 #include <QThread>
 
 #include "bridge/events.h"
+#include "net/remotedesk.h"
 #include "net/roommessages.h"
 #include "net/roomserver.h"
 
 namespace tablemark {
 
-NetworkHost::NetworkHost(Bridge& bridge, QObject* parent) : QObject(parent), m_bridge(bridge) {}
+NetworkHost::NetworkHost(Bridge& bridge, RemoteDesk& desk, QObject* parent)
+    : QObject(parent), m_bridge(bridge), m_desk(desk) {
+    wireDesk();
+}
+
+void NetworkHost::wireDesk() {
+    // The desk's answers go to the server's thread; each finds the server of the moment, or
+    // nothing once it has stopped.
+    const auto onServer = [this](auto work) {
+        if (RoomServer* server = m_server) {
+            QMetaObject::invokeMethod(
+                server, [server, work] { work(*server); }, Qt::QueuedConnection);
+        }
+    };
+    connect(&m_desk, &RemoteDesk::send, this,
+            [onServer](const QList<quint64>& clients, const QByteArray& message) {
+                onServer([clients, message](RoomServer& s) { s.sendTo(clients, message); });
+            });
+    connect(&m_desk, &RemoteDesk::becameRemote, this, [onServer](quint64 client) {
+        onServer([client](RoomServer& s) { s.setRemote(client); });
+    });
+    connect(&m_desk, &RemoteDesk::close, this, [onServer](quint64 client) {
+        onServer([client](RoomServer& s) { s.closeClient(client); });
+    });
+}
 
 NetworkHost::~NetworkHost() {
     stop();
@@ -42,6 +67,12 @@ void NetworkHost::start(quint16 port) {
         stop();
         emit failed(reason);
     });
+    connect(m_server, &RoomServer::received, this,
+            [this](quint64 client, const QString& address, const QByteArray& text) {
+                m_desk.receive(client, address,
+                               Json::parse(text.constBegin(), text.constEnd(), nullptr, false));
+            });
+    connect(m_server, &RoomServer::gone, &m_desk, &RemoteDesk::forget);
     connect(m_server, &RoomServer::displaysChanged, this, [this](int count) {
         m_displays = count;
         emit displaysChanged(count);
@@ -66,6 +97,7 @@ void NetworkHost::stop() {
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
+    m_desk.forgetAll();
     const bool wasServing = m_port != 0;
     m_port = 0;
     m_requested = 0;

@@ -9,15 +9,16 @@ class QThread;
 
 namespace tablemark {
 
+class RemoteDesk;
 class RoomServer;
 
 // Starts and stops the room's web server on a thread of its own and hands it the projector's
-// face from every `timer-sync` snapshot while it serves. While it is stopped there is no thread,
-// no socket and no listener.
+// face from every `timer-sync` snapshot while it serves, and the phones' messages to the remote
+// desk on this thread. While it is stopped there is no thread, no socket and no listener.
 class NetworkHost : public QObject {
     Q_OBJECT
 public:
-    explicit NetworkHost(Bridge& bridge, QObject* parent = nullptr);
+    NetworkHost(Bridge& bridge, RemoteDesk& desk, QObject* parent = nullptr);
     ~NetworkHost() override;
 
     // The answer comes as `started` or `failed`.
@@ -41,7 +42,10 @@ signals:
     void displaysChanged(int count);
 
 private:
+    void wireDesk();
+
     Bridge& m_bridge;
+    RemoteDesk& m_desk;
     QThread* m_thread = nullptr;
     RoomServer* m_server = nullptr;
     RemoveListener m_stopSync;

@@ -8,6 +8,9 @@
 #include <QHttpServerResponse>
 #include <QTimer>
 #include <QWebSocket>
+#include <algorithm>
+
+#include "bridge/bridge.h"
 
 #include "net/roommessages.h"
 
@@ -25,6 +28,9 @@ const Page kPages[] = {
     {"/", ":/room/display.html", "text/html; charset=utf-8"},
     {"/display.css", ":/room/display.css", "text/css; charset=utf-8"},
     {"/display.js", ":/room/display.js", "text/javascript; charset=utf-8"},
+    {"/remote", ":/room/remote.html", "text/html; charset=utf-8"},
+    {"/remote.css", ":/room/remote.css", "text/css; charset=utf-8"},
+    {"/remote.js", ":/room/remote.js", "text/javascript; charset=utf-8"},
     {"/icon.svg", ":/room/icon.svg", "image/svg+xml"},
     {"/fonts/Inter-SemiBold.otf", ":/room/fonts/Inter-SemiBold.otf", "font/otf"},
     {"/fonts/Inter-Bold.otf", ":/room/fonts/Inter-Bold.otf", "font/otf"},
@@ -115,19 +121,72 @@ void RoomServer::accept() {
             client->deleteLater();
             continue;
         }
-        m_clients.insert(client, QByteArray());
+        const quint64 id = ++m_lastId;
+        m_clients.insert(client, Client{id, {}, false});
+        m_byId.insert(id, client);
         connect(client, &QWebSocket::disconnected, this, [this, client] { forget(client); });
         connect(client, &QWebSocket::bytesWritten, this, [this, client] {
             auto it = m_clients.find(client);
-            if (it != m_clients.end() && !it->isEmpty() && client->bytesToWrite() == 0) {
-                const QByteArray waiting = std::exchange(*it, QByteArray());
+            if (it != m_clients.end() && !it->waiting.isEmpty() && client->bytesToWrite() == 0) {
+                const QByteArray waiting = std::exchange(it->waiting, QByteArray());
                 send(client, waiting);
             }
         });
+        connect(client, &QWebSocket::textMessageReceived, this,
+                [this, client](const QString& text) { read(client, text); });
+        connect(client, &QWebSocket::binaryMessageReceived, this,
+                [this, client](const QByteArray&) { read(client, QString()); });
         if (!m_latest.isEmpty()) {
             send(client, m_latest);
         }
-        emit displaysChanged(static_cast<int>(m_clients.size()));
+        countDisplays();
+    }
+}
+
+void RoomServer::read(QWebSocket* client, const QString& text) {
+    const auto it = m_clients.constFind(client);
+    if (it == m_clients.cend()) {
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    const Json message = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    const auto type = message.is_object() ? message.find("type") : message.end();
+    if (!message.is_object() || type == message.end() || !type->is_string()) {
+        static const QByteArray kNotUnderstood =
+            QByteArrayLiteral(R"({"type":"error","reasonKey":"badMessage"})");
+        send(client, kNotUnderstood);
+        return;
+    }
+    emit received(it->id, client->peerAddress().toString(), bytes);
+}
+
+void RoomServer::sendTo(const QList<quint64>& clients, const QByteArray& message) {
+    for (quint64 id : clients) {
+        if (QWebSocket* client = m_byId.value(id)) {
+            send(client, message);
+        }
+    }
+}
+
+void RoomServer::setRemote(quint64 client) {
+    if (QWebSocket* socket = m_byId.value(client)) {
+        m_clients[socket].remote = true;
+        countDisplays();
+    }
+}
+
+void RoomServer::closeClient(quint64 client) {
+    if (QWebSocket* socket = m_byId.value(client)) {
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+    }
+}
+
+void RoomServer::countDisplays() {
+    const auto count = static_cast<int>(std::count_if(m_clients.cbegin(), m_clients.cend(),
+                                                      [](const Client& c) { return !c.remote; }));
+    if (count != m_displays) {
+        m_displays = count;
+        emit displaysChanged(count);
     }
 }
 
@@ -140,17 +199,23 @@ void RoomServer::publish(const QByteArray& message) {
 
 void RoomServer::send(QWebSocket* client, const QByteArray& message) {
     if (client->bytesToWrite() > kBacklogBytes) {
-        m_clients[client] = message;  // only the latest, once it has caught up
+        m_clients[client].waiting = message;  // only the latest, once it has caught up
         return;
     }
     client->sendTextMessage(QString::fromUtf8(message));
 }
 
 void RoomServer::forget(QWebSocket* client) {
-    if (m_clients.remove(client) > 0) {
-        client->deleteLater();
-        emit displaysChanged(static_cast<int>(m_clients.size()));
+    const auto it = m_clients.find(client);
+    if (it == m_clients.end()) {
+        return;
     }
+    const quint64 id = it->id;
+    m_clients.erase(it);
+    m_byId.remove(id);
+    client->deleteLater();
+    emit gone(id);
+    countDisplays();
 }
 
 }  // namespace tablemark

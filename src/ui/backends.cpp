@@ -16,6 +16,7 @@
 #include "ui/reports/reportsscreenmodel.h"
 #include "ui/settings/datapanel.h"
 #include "ui/settings/preferencesform.h"
+#include "ui/settings/remotespanel.h"
 #include "ui/setup/backgroundpicker.h"
 #include "ui/setup/rebuytypesmodel.h"
 #include "ui/setup/settingsformmodel.h"
@@ -133,6 +134,12 @@ BackgroundPicker* Backends::backgroundPicker(QObject* owner) const {
                ? new BackgroundPicker(*m_ui.tournamentStore, *m_ui.bridge, *m_ui.userFiles,
                                       *m_ui.strings, owner)
                : nullptr;
+}
+
+RemotesPanel* Backends::remotesPanel(QObject* owner) const {
+    return furnished("remotes panel") ? new RemotesPanel(*m_ui.settingsStore, *m_ui.pairing,
+                                                         *m_ui.strings, *m_ui.time, owner)
+                                      : nullptr;
 }
 
 PreferencesForm* Backends::preferencesForm(QObject* owner) const {

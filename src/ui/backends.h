@@ -17,6 +17,7 @@ Q_MOC_INCLUDE("ui/projector/projectorview.h")
 Q_MOC_INCLUDE("ui/reports/reportsscreenmodel.h")
 Q_MOC_INCLUDE("ui/settings/datapanel.h")
 Q_MOC_INCLUDE("ui/settings/preferencesform.h")
+Q_MOC_INCLUDE("ui/settings/remotespanel.h")
 Q_MOC_INCLUDE("ui/setup/backgroundpicker.h")
 Q_MOC_INCLUDE("ui/setup/rebuytypesmodel.h")
 Q_MOC_INCLUDE("ui/setup/settingsformmodel.h")
@@ -41,6 +42,7 @@ class IcmCalculator;
 class PreferencesForm;
 class ProjectorView;
 class RebuyTypesModel;
+class RemotesPanel;
 class ReportsScreenModel;
 class SaveFileForm;
 class SessionDetail;
@@ -77,6 +79,7 @@ public:
     // Settings.
     Q_INVOKABLE tablemark::PreferencesForm* preferencesForm(QObject* owner) const;
     Q_INVOKABLE tablemark::DataPanel* dataPanel(QObject* owner) const;
+    Q_INVOKABLE tablemark::RemotesPanel* remotesPanel(QObject* owner) const;
     // The club's records.
     Q_INVOKABLE tablemark::DatabaseScreenModel* databaseScreen(QObject* owner) const;
     Q_INVOKABLE tablemark::DbPlayerDetail* dbPlayerDetail(QObject* owner) const;

@@ -26,6 +26,7 @@ class PlayersListModel;
 class PlayersStore;
 class PlayersScreenModel;
 class PrizesScreenModel;
+class RemotePairing;
 class SavingModel;
 class StringLookup;
 class TimerModel;
@@ -61,6 +62,7 @@ struct UiContext {
     const TimeSource* time = nullptr;
     Floor* floor = nullptr;
     JournalModel* journal = nullptr;
+    RemotePairing* pairing = nullptr;
 
     // Makes `context` what the views of `engine` reach, in place of any attached before. The
     // pointers must outlive the engine's views.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -10,13 +11,19 @@
 #include <QWebSocket>
 #include <memory>
 
+#include "bridge/actions.h"
 #include "bridge/events.h"
 #include "bridge/fakebridge.h"
+#include "engine/floor/journalwords.h"
 #include "engine/persist/fields.h"
+#include "engine/players/playerdirectory.h"
+#include "engine/settings/remotepairing.h"
 #include "net/networkhost.h"
 #include "net/qrimage.h"
+#include "net/remotedesk.h"
 #include "net/roomserver.h"
 #include "projector/projectorsnapshot.h"
+#include "support/storefixture.h"
 #include "support/waitfor.h"
 
 namespace tablemark {
@@ -57,6 +64,34 @@ struct Display {
         return {};
     }
     bool closed() const { return socket.state() == QAbstractSocket::UnconnectedState; }
+    // The latest message of that type, or an empty object.
+    QJsonObject last(const QString& type) const {
+        for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+            const QJsonObject message = QJsonDocument::fromJson(it->toUtf8()).object();
+            if (message.value("type") == type) {
+                return message;
+            }
+        }
+        return {};
+    }
+    // Sends `message` and waits for the next message of type `answer`.
+    QJsonObject ask(const Json& message, const QString& answer) {
+        waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; });
+        const qsizetype before = messages.size();
+        socket.sendTextMessage(QString::fromStdString(message.dump()));
+        QJsonObject found;
+        waitFor([&] {
+            for (qsizetype i = before; i < messages.size(); ++i) {
+                const QJsonObject m = QJsonDocument::fromJson(messages[i].toUtf8()).object();
+                if (m.value("type") == answer) {
+                    found = m;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    }
 
     QWebSocket socket;
     QStringList messages;
@@ -84,8 +119,26 @@ protected:
         bridge.deliverEvents();
     }
 
+    // A phone paired with the code the window shows; its token.
+    QString pairPhone(Display& phone, const QString& name) {
+        pairing.beginPairing();
+        const QJsonObject paired =
+            phone.ask({{"type", "pair"},
+                       {"code", stores.settings.state().pairingCode.toStdString()},
+                       {"name", name.toStdString()}},
+                      "paired");
+        EXPECT_TRUE(waitFor([&] { return !phone.last("state").isEmpty(); }));
+        return paired.value("token").toString();
+    }
+
+    MemoryStorage storage;
+    ManualTimeSource time;
+    test::Stores stores{storage, time};
+    EmptyPlayerDirectory directory;
+    RemotePairing pairing{stores.settings, time, stores.ids};
+    RemoteDesk desk{stores.floor, directory, pairing};
     FakeBridge bridge;
-    NetworkHost host{bridge};
+    NetworkHost host{bridge, desk};
 };
 
 // The page and its two files come from the program; nothing else is served, whatever the path.
@@ -162,6 +215,140 @@ TEST_F(RoomServerTest, StoppingClosesAndATakenPortFails) {
     EXPECT_TRUE(waitFor([&] { return failed.count() == 1; }));
     EXPECT_FALSE(host.isServing());
     EXPECT_EQ(host.requestedPort(), 0);
+}
+
+// A paired phone runs the floor through the action table: each action is journaled with the
+// phone's name, the phone is sent the players as they change, and it undoes the last action.
+TEST_F(RoomServerTest, APairedPhoneRegistersBuysKnocksOutAndUndoes) {
+    const quint16 port = serve();
+    Display phone(port, QStringLiteral("http://127.0.0.1:%1").arg(port));
+    phone.ask({{"type", "hello"}, {"token", ""}}, "unpaired");
+    EXPECT_EQ(phone.last("texts").value("texts").toObject().value("pair").toString(), "Связать");
+    ASSERT_FALSE(pairPhone(phone, QStringLiteral("Телефон Олега")).isEmpty());
+    EXPECT_EQ(phone.last("welcome").value("device").toString(), "Телефон Олега");
+    EXPECT_EQ(desk.online().size(), 1);
+    EXPECT_EQ(host.displays(), 0) << "a remote is not a display";
+
+    const auto act = [&](const char* action, const Json& args) {
+        static qint64 next = 0;
+        const QJsonObject result = phone.ask(
+            {{"type", "act"}, {"id", ++next}, {"action", action}, {"args", args}}, "result");
+        EXPECT_EQ(result.value("id").toInteger(), next);
+        return result;
+    };
+    for (const char* name : {"Олег", "Марина"}) {
+        EXPECT_TRUE(act(actions::kRegisterPlayer, {{"name", name}}).value("done").toBool());
+    }
+    const auto& players = stores.players.state().players;
+    ASSERT_EQ(players.size(), 2u);
+    const std::string oleg = players[0].id.toStdString();
+    const std::string marina = players[1].id.toStdString();
+    EXPECT_TRUE(act(actions::kRebuy, {{"playerId", oleg}}).value("done").toBool());
+    EXPECT_TRUE(act(actions::kEliminate, {{"playerId", marina}, {"knockedOutBy", oleg}})
+                    .value("done")
+                    .toBool());
+    EXPECT_EQ(players[0].rebuys, 1);
+    EXPECT_TRUE(players[1].isEliminated);
+    const JournalEntry& last = stores.journal.at(stores.journal.size() - 1);
+    EXPECT_EQ(last.source.kind, ActionSource::Kind::Remote);
+    EXPECT_EQ(last.source.device, "Телефон Олега");
+
+    // The phone is told what changed and what undo would take back.
+    ASSERT_TRUE(waitFor([&] {
+        return phone.last("state").value("players").toArray().at(1).toObject().value("out") == true;
+    }));
+    const QJsonObject undo = phone.last("state").value("undo").toObject();
+    EXPECT_EQ(undo.value("seq").toInteger(), last.seq);
+    const QJsonObject undone =
+        phone.ask({{"type", "undo"}, {"id", 99}, {"seq", last.seq}}, "result");
+    EXPECT_TRUE(undone.value("done").toBool());
+    EXPECT_FALSE(players[1].isEliminated);
+    EXPECT_EQ(players[0].rebuys, 1) << "only the last action is undone";
+
+    // A refusal carries the reason the window shows.
+    const QJsonObject refused = act(actions::kRebuy, {{"playerId", "nobody"}});
+    EXPECT_FALSE(refused.value("done").toBool());
+    EXPECT_EQ(refused.value("reason").toString(), "Этого игрока нет в списке");
+}
+
+// Only a paired phone changes the game, and only through the actions a remote may call; every
+// bad message is answered and refused, changes nothing and leaves the others served.
+TEST_F(RoomServerTest, WhatIsNotAPairedPhoneChangesNothing) {
+    const quint16 port = serve();
+    const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    Display display(port);
+    Display stranger(port, origin);
+    Display phone(port, origin);
+    ASSERT_TRUE(waitFor([&] { return host.displays() == 3; }));
+    const Json registerOleg = {{"type", "act"},
+                               {"id", 1},
+                               {"action", actions::kRegisterPlayer},
+                               {"args", {{"name", "Олег"}}}};
+
+    // No token, a made-up token.
+    EXPECT_EQ(stranger.ask(registerOleg, "unpaired").value("reason").toString(),
+              "Сначала свяжите телефон");
+    stranger.ask({{"type", "hello"}, {"token", "made-up"}}, "unpaired");
+    EXPECT_EQ(stranger.ask(registerOleg, "unpaired").value("type"), "unpaired");
+
+    // Wrong codes: the fifth locks the address out, and the sixth is refused even when right.
+    pairing.beginPairing();
+    const QString code = stores.settings.state().pairingCode;
+    const std::string wrong = code == "000000" ? "000001" : "000000";
+    for (int i = 1; i <= RemotePairing::kFreeTries; ++i) {
+        const QJsonObject refused =
+            stranger.ask({{"type", "pair"}, {"code", wrong}, {"name", "Чужой"}}, "refused");
+        EXPECT_EQ(refused.value("reason").toString(),
+                  i < RemotePairing::kFreeTries
+                      ? QStringLiteral("Неверный код")
+                      : QStringLiteral("Слишком много неверных кодов. Попробуйте снова через 60 с"))
+            << i;
+    }
+    EXPECT_EQ(
+        stranger.ask({{"type", "pair"}, {"code", code.toStdString()}, {"name", "Чужой"}}, "refused")
+            .value("retryInS")
+            .toInt(),
+        60);
+
+    // Broken JSON, a message of no type, an unknown action, a window's action, bad arguments.
+    EXPECT_EQ(stranger.ask({{"no", "type"}}, "error").value("reasonKey"), "badMessage");
+    stranger.socket.sendTextMessage(QStringLiteral("{not json"));
+    ASSERT_TRUE(waitFor([&] { return stranger.messages.last().contains("badMessage"); }));
+    time.advance(60'000);
+    const QString token = pairPhone(phone, QStringLiteral("Касса"));
+    const auto refusal = [&](const Json& message) {
+        return phone.ask(message, "result").value("reason").toString();
+    };
+    EXPECT_EQ(
+        refusal({{"type", "act"}, {"id", 2}, {"action", "explode"}, {"args", Json::object()}}),
+        "Такого действия нет");
+    EXPECT_EQ(refusal({{"type", "act"},
+                       {"id", 3},
+                       {"action", actions::kClearPlayers},
+                       {"args", Json::object()}}),
+              "Это действие делается в окне программы");
+    EXPECT_EQ(refusal({{"type", "act"}, {"id", 4}, {"action", actions::kRebuy}, {"args", 5}}),
+              "Данные действия заданы неверно");
+    EXPECT_EQ(refusal({{"type", "act"},
+                       {"id", 5},
+                       {"action", actions::kRegisterPlayer},
+                       {"args", {{"name", 7}}}}),
+              "Данные действия заданы неверно");
+    EXPECT_TRUE(stores.players.state().players.empty());
+    EXPECT_EQ(stores.journal.size(), 0);
+
+    // A revoked phone is told, closed, and its token opens nothing any more.
+    pairing.revoke(stores.settings.state().remotes.front().id);
+    EXPECT_TRUE(waitFor([&] { return phone.closed(); }));
+    Display again(port, origin);
+    again.ask({{"type", "hello"}, {"token", token.toStdString()}}, "unpaired");
+    EXPECT_EQ(again.ask(registerOleg, "unpaired").value("type"), "unpaired");
+    EXPECT_TRUE(stores.players.state().players.empty());
+
+    // The display heard every face through all of it.
+    snapshot(pausedEvening());
+    EXPECT_TRUE(waitFor([&] { return !display.lastFace().isEmpty(); }));
+    EXPECT_FALSE(display.closed());
 }
 
 // The address as a QR code: a white quiet zone of four modules and the three finder squares a

@@ -158,4 +158,37 @@ void SettingsStore::setServerStatus(bool serving, const QStringList& addresses, 
     });
 }
 
+void SettingsStore::setPairingCode(const QString& code, qint64 until) {
+    update([&](SettingsState& s) {
+        s.pairingCode = code;
+        s.pairingUntil = code.isEmpty() ? 0 : until;
+    });
+}
+
+void SettingsStore::addRemote(const RemoteDevice& device) {
+    update([&](SettingsState& s) { s.remotes.push_back(device); });
+}
+
+void SettingsStore::removeRemote(const QString& id) {
+    update([&](SettingsState& s) {
+        s.remotes.erase(std::remove_if(s.remotes.begin(), s.remotes.end(),
+                                       [&](const RemoteDevice& d) { return d.id == id; }),
+                        s.remotes.end());
+    });
+}
+
+void SettingsStore::setRemoteSeen(const QString& id, qint64 at) {
+    update([&](SettingsState& s) {
+        for (RemoteDevice& d : s.remotes) {
+            if (d.id == id) {
+                d.lastSeen = at;
+            }
+        }
+    });
+}
+
+void SettingsStore::setRemotesOnline(const QStringList& ids) {
+    update([&](SettingsState& s) { s.remotesOnline = ids; });
+}
+
 }  // namespace tablemark

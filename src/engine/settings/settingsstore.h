@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "bridge/projectormode.h"
 #include "engine/kinds.h"
 #include "engine/persist/persistedstore.h"
@@ -43,6 +45,30 @@ void fields(V& v, SpeechSettings& s) {
     v("announceBreaks", s.announceBreaks);
 }
 
+// A phone paired as the floor's remote: its name, when it was paired and last seen, and the
+// SHA-256 of its token in hex (the token itself is never kept).
+struct RemoteDevice {
+    QString id;
+    QString name;
+    QString tokenHash;
+    qint64 pairedAt = 0;
+    qint64 lastSeen = 0;
+
+    bool operator==(const RemoteDevice& o) const {
+        return id == o.id && name == o.name && tokenHash == o.tokenHash && pairedAt == o.pairedAt &&
+               lastSeen == o.lastSeen;
+    }
+};
+
+template <class V>
+void fields(V& v, RemoteDevice& d) {
+    v("id", d.id);
+    v("name", d.name);
+    v("tokenHash", d.tokenHash);
+    v("pairedAt", d.pairedAt);
+    v("lastSeen", d.lastSeen);
+}
+
 struct SettingsState {
     // Stored as its text; a text this version does not know reads as green.
     Accent accentColor = Accent::Green;
@@ -66,6 +92,13 @@ struct SettingsState {
     bool serving = false;
     QStringList serverAddresses;
     int serverDisplays = 0;
+    // The phones paired as remotes.
+    std::vector<RemoteDevice> remotes;
+    // Never stored: the code a phone pairs with now ("" for none) and until when it holds.
+    QString pairingCode;
+    qint64 pairingUntil = 0;
+    // Never stored: the ids of the paired phones connected now.
+    QStringList remotesOnline;
 };
 
 // The stored fields; the projector flags are left out.
@@ -81,6 +114,7 @@ void fields(V& v, SettingsState& s) {
     v("roomMessage", s.roomMessage);
     v("serverEnabled", s.serverEnabled);
     v("serverPort", s.serverPort);
+    v("remotes", s.remotes);
 }
 
 // The operator's preferences: accent, game mode, currency, sound, speech and projector flags.
@@ -120,6 +154,11 @@ public:
     // A port outside 1–65535 is refused (nothing changes).
     void setServer(bool enabled, int port);
     void setServerStatus(bool serving, const QStringList& addresses, int displays);
+    void setPairingCode(const QString& code, qint64 until);
+    void addRemote(const RemoteDevice& device);
+    void removeRemote(const QString& id);
+    void setRemoteSeen(const QString& id, qint64 at);
+    void setRemotesOnline(const QStringList& ids);
 
 protected:
     bool repair() override;
