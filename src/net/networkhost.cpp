@@ -38,6 +38,9 @@ void NetworkHost::wireDesk() {
 }
 
 NetworkHost::~NetworkHost() {
+    // Nobody hears the last stop: a listener that still wants serving would start it again
+    // while this object goes.
+    blockSignals(true);
     stop();
 }
 

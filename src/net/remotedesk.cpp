@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "bridge/actions.h"
+#include "engine/clock/clockview.h"
+#include "engine/clock/leveltexts.h"
+#include "engine/clock/timerstore.h"
 #include "engine/floor/floor.h"
 #include "engine/floor/journalwords.h"
 #include "engine/floor/playeractions.h"
@@ -92,7 +95,7 @@ void RemoteDesk::receive(quint64 client, const QString& address, const Json& mes
     } else if (type == QLatin1String("pair")) {
         pair(client, address, message);
     } else if (!m_devices.contains(client)) {
-        reply(client, {{"type", "unpaired"}, {"reason", utf8(text("remote.notPaired"))}});
+        reply(client, {{"type", "unpaired"}, {"reason", utf8(t("remote.notPaired"))}});
     } else if (type == QLatin1String("act")) {
         act(client, message);
     } else if (type == QLatin1String("undo")) {
@@ -102,7 +105,7 @@ void RemoteDesk::receive(quint64 client, const QString& address, const Json& mes
     } else {
         reply(client, {{"type", "error"},
                        {"id", requestId(message)},
-                       {"reason", utf8(text("remote.badMessage"))}});
+                       {"reason", utf8(t("remote.badMessage"))}});
     }
 }
 
@@ -112,7 +115,7 @@ void RemoteDesk::hello(quint64 client, const Json& message) {
     if (!device) {
         const bool gaveToken = !textOf(message, "token").isEmpty();
         reply(client, {{"type", "unpaired"},
-                       {"reason", gaveToken ? utf8(text("remote.unpaired")) : std::string()}});
+                       {"reason", gaveToken ? utf8(t("remote.unpaired")) : std::string()}});
         return;
     }
     welcome(client, device->id);
@@ -149,10 +152,9 @@ void RemoteDesk::act(quint64 client, const Json& message) {
     const auto args = message.find("args");
     QString refusal;
     if (!allowedFromRemote(action)) {
-        refusal = text(findFloorAction(action) ? QStringLiteral("remote.windowOnly")
-                                               : QStringLiteral("refused.unknownAction"));
+        refusal = findFloorAction(action) ? t("remote.windowOnly") : t("refused.unknownAction");
     } else if (args == message.end() || !args->is_object()) {
-        refusal = text(QStringLiteral("refused.badArguments"));
+        refusal = t("refused.badArguments");
     } else {
         const QString deviceId = m_devices.value(client);
         const RemoteDevice* device = m_pairing.device(deviceId);
@@ -175,7 +177,7 @@ void RemoteDesk::undo(quint64 client, const Json& message) {
     const auto seq = message.find("seq");
     QString refusal;
     if (seq == message.end() || !seq->is_number_integer()) {
-        refusal = text(QStringLiteral("refused.badArguments"));
+        refusal = t("refused.badArguments");
     } else {
         const FloorOutcome outcome = m_floor.undoEntry(seq->get<qint64>());
         m_pairing.markSeen(m_devices.value(client));
@@ -216,7 +218,7 @@ void RemoteDesk::find(quint64 client, const Json& message) {
 void RemoteDesk::revoked(const QString& deviceId) {
     for (auto it = m_devices.begin(); it != m_devices.end();) {
         if (it.value() == deviceId) {
-            reply(it.key(), {{"type", "unpaired"}, {"reason", utf8(text("remote.unpaired"))}});
+            reply(it.key(), {{"type", "unpaired"}, {"reason", utf8(t("remote.unpaired"))}});
             emit close(it.key());
             it = m_devices.erase(it);
         } else {
@@ -253,6 +255,10 @@ void RemoteDesk::sendState() {
     if (!m_devices.isEmpty()) {
         emit send(m_devices.keys(), QByteArray::fromStdString(state().dump()));
     }
+}
+
+QString RemoteDesk::t(const char* key) const {
+    return text(QString::fromLatin1(key));
 }
 
 QString RemoteDesk::text(const QString& key) const {
@@ -302,20 +308,34 @@ Json RemoteDesk::state() const {
         undo = {{"seq", entry->seq},
                 {"words", utf8(journalwords::describe(*entry, strings, config.currency))}};
     }
-    const auto label = [&](const char* key) {
-        return utf8(strings.text(QString::fromLatin1(key)));
-    };
+    const ClockView clock =
+        computeClockView(s.timer.state(), s.tournament.levels(), s.time.steadyNow());
+    const LevelTexts level = levelTexts(clock, strings);
+    const bool onBreak = clock.currentLevel && clock.currentLevel->type == LevelType::Break;
+    const bool paused = !clock.isRunning && s.timer.state().hasBeenUsed();
     return {{"type", "state"},
+            {"clock",
+             {{"running", clock.isRunning},
+              {"paused", paused},
+              {"title", utf8(onBreak ? t("timer.breakTime") : level.title)},
+              {"blinds", onBreak ? std::string() : utf8(level.blinds)},
+              {"ante", onBreak ? std::string() : utf8(level.ante)},
+              {"next", utf8(level.next)},
+              {"canPrevious", m_floor.check(FloorAction::PreviousLevel) == nullptr},
+              {"canNext", m_floor.check(FloorAction::NextLevel) == nullptr},
+              {"start", utf8(clock.isRunning ? t("remote.pause")
+                             : paused        ? t("remote.resume")
+                                             : t("remote.start"))}}},
             {"currency", utf8(config.currency)},
             {"registrationOpen", m_floor.check(FloorAction::QuickRegister) == nullptr},
             {"bounty", config.bountyEnabled},
             {"players", players},
             {"types", types},
-            {"categories", Json::array({{{"key", "drinks"}, {"label", label("players.drinks")}},
-                                        {{"key", "food"}, {"label", label("players.food")}},
-                                        {{"key", "hookah"}, {"label", label("players.hookah")}}})},
-            {"methods", Json::array({{{"key", "cash"}, {"label", label("remote.cash")}},
-                                     {{"key", "card"}, {"label", label("players.payCard")}}})},
+            {"categories", Json::array({{{"key", "drinks"}, {"label", utf8(t("players.drinks"))}},
+                                        {{"key", "food"}, {"label", utf8(t("players.food"))}},
+                                        {{"key", "hookah"}, {"label", utf8(t("players.hookah"))}}})},
+            {"methods", Json::array({{{"key", "cash"}, {"label", utf8(t("remote.cash"))}},
+                                     {{"key", "card"}, {"label", utf8(t("players.payCard"))}}})},
             {"undo", undo}};
 }
 

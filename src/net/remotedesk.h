@@ -56,7 +56,9 @@ private:
     void sendState();
     Json texts() const;
     Json state() const;
+    // The window's text at a key, in its language.
     QString text(const QString& key) const;
+    QString t(const char* key) const;
 
     Floor& m_floor;
     PlayerDirectory& m_directory;

@@ -149,6 +149,9 @@ TEST_F(RoomServerTest, ServesOnlyItsOwnPages) {
     EXPECT_TRUE(page.contains("<script src=\"/display.js\">"));
     EXPECT_EQ(get("/display.js").first, 200);
     EXPECT_EQ(get("/display.css").first, 200);
+    EXPECT_TRUE(get("/remote").second.contains("<script src=\"/remote.js\">"));
+    EXPECT_EQ(get("/remote.js").first, 200);
+    EXPECT_EQ(get("/remote.css").first, 200);
     for (const char* lasting : {"/icon.svg", "/fonts/Inter-Bold.otf", "/fonts/Inter-SemiBold.otf",
                                 "/fonts/JetBrainsMono-Bold.ttf"}) {
         const auto [code, body] = get(QString::fromLatin1(lasting));
@@ -215,6 +218,15 @@ TEST_F(RoomServerTest, StoppingClosesAndATakenPortFails) {
     EXPECT_TRUE(waitFor([&] { return failed.count() == 1; }));
     EXPECT_FALSE(host.isServing());
     EXPECT_EQ(host.requestedPort(), 0);
+
+    // The program's settings still ask for serving while the program closes: going, the host
+    // starts nothing again (a thread left running would end the program with an abort).
+    auto closing = std::make_unique<NetworkHost>(bridge, desk);
+    QObject::connect(closing.get(), &NetworkHost::stopped, [&] { closing->start(0); });
+    QSignalSpy started(closing.get(), &NetworkHost::started);
+    closing->start(0);
+    ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
+    closing.reset();
 }
 
 // A paired phone runs the floor through the action table: each action is journaled with the

@@ -1,8 +1,7 @@
 #include "ui/floor/timermodel.h"
 
-#include <cmath>
-
 #include "engine/clock/clockview.h"
+#include "engine/clock/leveltexts.h"
 #include "engine/clock/timerstore.h"
 #include "engine/floor/floor.h"
 #include "engine/players/playersstore.h"
@@ -65,29 +64,17 @@ void TimerModel::refresh() {
     View view;
     view.running = clock.isRunning;
     view.hasLevel = clock.currentLevel.has_value();
+    const LevelTexts texts = levelTexts(clock, m_strings.current());
     if (const auto& level = clock.currentLevel) {
         view.levelType = level->type;
-        view.levelTitle = m_strings.t(textKey("timer.level")) + QLatin1Char(' ') +
-                          QStringLiteral("%1").arg(clock.blindLevelNumber, 2, 10, QLatin1Char('0'));
-        view.blindsText = format::blinds(level->smallBlind, level->bigBlind);
-        if (level->ante > 0) {
-            view.anteText = m_strings.t(textKey("timer.ante")) + QLatin1Char(' ') +
-                            format::number(static_cast<double>(level->ante));
-        }
+        view.levelTitle = texts.title;
+        view.blindsText = texts.blinds;
+        view.anteText = texts.ante;
     }
     if (const auto& next = clock.nextLevel) {
         view.hasNext = true;
         view.nextType = next->type;
-        if (next->type == LevelType::RegistrationClose) {
-            view.nextText = m_strings.t(textKey("blindStructure.regCloseLabel"));
-        } else if (next->type == LevelType::Break) {
-            const qint64 minutes = static_cast<qint64>(std::floor(next->duration / 60.0 + 0.5));
-            view.nextText = m_strings.t(textKey("timer.breakTime")) + QStringLiteral(" · ") +
-                            QString::number(minutes) + QLatin1Char(' ') +
-                            m_strings.t(textKey("blindStructure.minutes"));
-        } else {
-            view.nextText = format::blinds(next->smallBlind, next->bigBlind, next->ante);
-        }
+        view.nextText = texts.next;
     }
     // The buttons are offered exactly when the actions would be taken.
     view.canPrev = view.hasLevel && !m_floor.check(FloorAction::PreviousLevel);
