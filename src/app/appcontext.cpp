@@ -375,6 +375,10 @@ void AppContext::startClock() {
     }
 }
 
+RemotePairing& AppContext::pairing() {
+    return m->pairing;
+}
+
 NetworkHost& AppContext::network() {
     return m->network;
 }

@@ -13,6 +13,7 @@ class CashClockController;
 class ClockController;
 class Floor;
 class NetworkHost;
+class RemotePairing;
 class FrameModel;
 class Notices;
 class StringLookup;
@@ -56,6 +57,7 @@ public:
 
     WindowManager& windows();
     NetworkHost& network();
+    RemotePairing& pairing();
     HostBridge& bridge();
     LanguageStore& language();
     SettingsStore& settings();

@@ -131,4 +131,40 @@ TestCase {
         tryVerify(() => !form().serving, 5000, "and stops")
         verify(!child("serverDisplays").visible)
     }
+
+    // Pairing a phone: the button shows a code for two minutes with the remote's address; a
+    // phone that pairs is listed, and revoking asks first, then forgets it.
+    function test_pairingAPhoneAndRevokingIt() {
+        verify(!child("pairPhone").enabled, "nothing to pair with while nothing is served")
+        click(child("serverEnabled"))
+        tryVerify(() => form().serving, 5000, "the server listens")
+        tryVerify(() => child("pairPhone").enabled)
+        click(child("pairPhone"))
+        const code = child("pairingCode")
+        tryVerify(() => code.visible)
+        verify(/^[0-9]{3} [0-9]{3}$/.test(code.text), code.text)
+        compare(child("pairingLeft").text, Strings.t("settings.pairingLeft").arg("2:00"))
+        click(child("pairingCancel"))
+        tryVerify(() => !code.visible)
+        verify(child("pairPhone").visible)
+
+        click(child("pairPhone"))
+        hooks.pairPhone("Телефон <b>Олега</b>")
+        tryVerify(() => !code.visible, 1000, "the code pairs once")
+        const revoke = child("revokeRemote")
+        verify(revoke !== null)
+        click(revoke)
+        const confirm = child("revokeConfirm")
+        tryVerify(() => confirm.opened)
+        verify(findChild(confirm.contentItem, "confirmMessage").text.indexOf("Телефон <b>Олега</b>") >= 0)
+        mouseClick(findChild(confirm.contentItem, "confirmCancel"))
+        tryVerify(() => !confirm.visible)
+        verify(child("revokeRemote") !== null, "cancelled, the phone stays")
+        click(child("revokeRemote"))
+        tryVerify(() => confirm.opened)
+        mouseClick(findChild(confirm.contentItem, "confirmAccept"))
+        tryVerify(() => child("revokeRemote") === null, 1000, "revoked, the phone is gone")
+        click(child("serverEnabled"))
+        tryVerify(() => !form().serving, 5000)
+    }
 }

@@ -13,6 +13,7 @@
 #include "engine/notices.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
+#include "engine/settings/remotepairing.h"
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/defaultstructure.h"
 #include "engine/structure/tournamentstore.h"
@@ -159,6 +160,15 @@ public:
         s.setServer(false, 8080);
         s.setRoomLanguage(QStringLiteral("uk"));
         s.setRoomMessage(QString());
+        m_app.pairing().cancelPairing();
+        while (!s.state().remotes.empty()) {
+            m_app.pairing().revoke(s.state().remotes.front().id);
+        }
+    }
+    // A phone types the code the network card shows and names itself `name`.
+    Q_INVOKABLE void pairPhone(const QString& name) {
+        m_app.pairing().pair(m_app.settings().state().pairingCode, QStringLiteral("10.0.0.7"),
+                             name);
     }
     Q_INVOKABLE void openTab(int tab) { m_app.frame().setActiveTab(static_cast<Tab>(tab)); }
     // Settings for one test: buyIn, clubPercent, guarantee, bountyEnabled, and purchase types
