@@ -56,13 +56,27 @@ void NetworkHost::start(quint16 port) {
         m_port = bound;
         // Every snapshot the room's window gets, the displays get as a face.
         m_stopSync = m_bridge.listen(events::kTimerSync, [this](const Json& snapshot) {
-            const QByteArray message =
+            const roommessages::Face face =
                 roommessages::faceMessage(snapshot, QDateTime::currentMSecsSinceEpoch());
-            if (m_server && !message.isEmpty()) {
-                RoomServer* server = m_server;
-                QMetaObject::invokeMethod(
-                    server, [server, message] { server->publish(message); }, Qt::QueuedConnection);
+            if (!m_server || face.message.isEmpty()) {
+                return;
             }
+            // The captions go before the first face in a language, and only then.
+            QByteArray captions;
+            if (face.language != m_language) {
+                m_language = face.language;
+                captions = roommessages::captionsMessage(face.language);
+            }
+            RoomServer* server = m_server;
+            QMetaObject::invokeMethod(
+                server,
+                [server, captions, message = face.message] {
+                    if (!captions.isEmpty()) {
+                        server->publishCaptions(captions);
+                    }
+                    server->publish(message);
+                },
+                Qt::QueuedConnection);
         });
         emit started(bound);
     });
@@ -104,6 +118,7 @@ void NetworkHost::stop() {
     const bool wasServing = m_port != 0;
     m_port = 0;
     m_requested = 0;
+    m_language.clear();
     m_displays = 0;
     if (wasServing) {
         emit stopped();

@@ -49,6 +49,8 @@ private:
     QThread* m_thread = nullptr;
     RoomServer* m_server = nullptr;
     RemoveListener m_stopSync;
+    // The room's language of the captions the displays hold.
+    QString m_language;
     quint16 m_port = 0;
     quint16 m_requested = 0;
     int m_displays = 0;

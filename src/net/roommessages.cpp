@@ -71,7 +71,7 @@ Json captionsFor(const QString& language) {
 
 }  // namespace
 
-QByteArray faceMessage(const Json& snapshot, qint64 serverTime) {
+Face faceMessage(const Json& snapshot, qint64 serverTime) {
     if (!snapshot.is_object()) {
         return {};
     }
@@ -88,8 +88,12 @@ QByteArray faceMessage(const Json& snapshot, qint64 serverTime) {
                           {"remainingMs", s.timeRemainingMs},
                           {"sessionMs", s.sessionElapsedMs},
                           {"levelMs", levelMs},
-                          {"face", faceJson(face)},
-                          {"captions", captionsFor(face.language)}};
+                          {"face", faceJson(face)}};
+    return {QByteArray::fromStdString(message.dump()), face.language};
+}
+
+QByteArray captionsMessage(const QString& language) {
+    const Json message = {{"type", "captions"}, {"captions", captionsFor(language)}};
     return QByteArray::fromStdString(message.dump());
 }
 

@@ -136,6 +136,9 @@ void RoomServer::accept() {
                 [this, client](const QString& text) { read(client, text); });
         connect(client, &QWebSocket::binaryMessageReceived, this,
                 [this, client](const QByteArray&) { read(client, QString()); });
+        if (!m_captions.isEmpty()) {
+            send(client, m_captions);
+        }
         if (!m_latest.isEmpty()) {
             send(client, m_latest);
         }
@@ -158,6 +161,13 @@ void RoomServer::read(QWebSocket* client, const QString& text) {
         return;
     }
     emit received(it->id, client->peerAddress().toString(), bytes);
+}
+
+void RoomServer::publishCaptions(const QByteArray& message) {
+    m_captions = message;
+    for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
+        it.key()->sendTextMessage(QString::fromUtf8(message));
+    }
 }
 
 void RoomServer::sendTo(const QList<quint64>& clients, const QByteArray& message) {

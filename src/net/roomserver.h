@@ -35,6 +35,9 @@ public:
     void start(quint16 port);
     // On the server's thread: sends `message` to every display and keeps it for the next ones.
     void publish(const QByteArray& message);
+    // On the server's thread: sends the captions to every page and keeps them for the next ones,
+    // which get them before the latest face.
+    void publishCaptions(const QByteArray& message);
     // On the server's thread: sends `message` to those connections that are still open.
     void sendTo(const QList<quint64>& clients, const QByteArray& message);
     // The connection speaks for a paired phone: it is no longer counted as a display.
@@ -69,6 +72,7 @@ private:
     QHash<quint64, QWebSocket*> m_byId;
     quint64 m_lastId = 0;
     int m_displays = -1;
+    QByteArray m_captions;
     QByteArray m_latest;
 };
 

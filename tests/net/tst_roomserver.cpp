@@ -176,7 +176,9 @@ TEST_F(RoomServerTest, DisplaysGetTheFaceAndStrangersAreTurnedAway) {
     EXPECT_FALSE(face.value("running").toBool());
     EXPECT_EQ(face.value("face").toObject().value("title").toString(), "П'ятниця");
     EXPECT_TRUE(face.value("face").toObject().value("paused").toBool());
-    EXPECT_EQ(face.value("captions").toObject().value("projector.paused").toString(), "ПАУЗА");
+    EXPECT_EQ(early.last("captions").value("captions").toObject().value("projector.paused"),
+              "ПАУЗА");
+    EXPECT_FALSE(face.contains("captions")) << "captions go once, not with every face";
     EXPECT_TRUE(waitFor([&] { return host.displays() == 1; }));
 
     Display own(port, QStringLiteral("http://127.0.0.1:%1").arg(port));
@@ -193,8 +195,12 @@ TEST_F(RoomServerTest, DisplaysGetTheFaceAndStrangersAreTurnedAway) {
     running["isRunning"] = true;
     running["isPaused"] = false;
     running["timeRemainingMs"] = 30'000;
+    running["roomLanguage"] = "en";
     snapshot(running);
     ASSERT_TRUE(waitFor([&] { return early.lastFace().value("running").toBool(); }));
+    EXPECT_EQ(early.last("captions").value("captions").toObject().value("projector.paused"),
+              "PAUSED")
+        << "a new language sends the captions again";
     EXPECT_EQ(early.lastFace().value("remainingMs").toInteger(), 30'000);
     EXPECT_FALSE(early.closed());
 }

@@ -6,6 +6,7 @@
 const quietLimitMs = 5000;
 const longestWaitMs = 15000;
 let latest = null;       // the last face message
+let captions = {};       // the captions in the room's language, sent before the first face
 let receivedAt = 0;      // when it came, on this device's clock
 let heardAt = 0;         // when anything last came
 let socket = null;
@@ -66,7 +67,7 @@ function tick() {
 
 function draw(message) {
     const f = message.face;
-    const c = message.captions;
+    const c = captions;
     const room = $("room");
     room.className = f.empty && !f.cash ? "waiting" : "";
     document.documentElement.lang = f.language || "uk";
@@ -137,7 +138,10 @@ function connect() {
         let message;
         try { message = JSON.parse(event.data); } catch (e) { return; }
         heardAt = Date.now();
-        if (message.type === "face" && message.face) {
+        if (message.type === "captions" && message.captions) {
+            captions = message.captions;
+            if (latest) draw(latest);
+        } else if (message.type === "face" && message.face) {
             latest = message;
             receivedAt = heardAt;
             draw(message);
