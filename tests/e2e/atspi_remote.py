@@ -88,6 +88,17 @@ check(room.get("paused") and room.get("blinds", "").replace(" ", "") == "100/200
 
 # The remote pairs with the code the settings screen shows.
 check(page("remote").get("pairing"), "an unpaired phone is asked for the code")
+
+
+def fits(what, player=""):
+    """The remote's page on a 360 px wide phone: nothing runs off the side, and every control
+    is at least 44 px each way."""
+    measured = page("fit", player) if player else page("fit")
+    check(measured.get("controls", 0) > 0 and not measured.get("overflow") and
+          measured.get("smallest", 0) >= 44, f"{what} fits a 360 px phone: {measured}")
+
+
+fits("the pairing page")
 press(wait_for(lambda: find(app, "page tab", "Настройки")))
 press(wait_for(lambda: find_any(app, "push button", "Связать телефон")))
 code_label = wait_for(lambda: find_any(app, "label", lambda n: len(n) == 7 and n[3] == " " and
@@ -98,6 +109,8 @@ paired = page("pair", code)
 check(paired.get("device", "").endswith("Телефон Олега"), f"the phone is paired: {paired}")
 check(wait_for(lambda: named(app, lambda n: n == "Телефон Олега"), 5),
       "the settings screen lists the paired phone")
+fits("the remote's desk")
+fits("a player's page", "Анна")
 
 press(wait_for(lambda: find(app, "page tab", "Таймер")))
 

@@ -9,6 +9,8 @@
 //   out <player> <knocker>  eliminates <player>, knocked out by <knocker>
 //   next               moves the clock to the next level: {toast}
 //   undo               presses undo: {words, toast}
+//   fit [player]       the remote's page shown (or that player's) at 360 px wide: {overflow,
+//                      smallest side of a control, controls}
 //   players            the remote's list: [{name, note}]
 //   shots <dir>        screenshots of both pages at 1920 × 1080 and 390 × 844
 "use strict";
@@ -117,6 +119,22 @@ const commands = {
         await remote.click("#undo");
         return { words, toast: await lastToast() };
     },
+    async fit(player) {
+        if (player) await openPlayer(player);
+        await remote.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+        await sleep(300);
+        const measured = await remote.evaluate(() => {
+            const shown = [...document.querySelectorAll("button, input")]
+                .map((e) => e.getBoundingClientRect()).filter((r) => r.width > 0 && r.height > 0);
+            return {
+                overflow: document.documentElement.scrollWidth > window.innerWidth,
+                smallest: Math.min(...shown.map((r) => Math.min(r.width, r.height))),
+                controls: shown.length,
+            };
+        });
+        await remote.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+        return measured;
+    },
     async players() {
         await remote.evaluate(() => document.getElementById("back").click());
         await sleep(300);
@@ -135,6 +153,11 @@ const commands = {
         }
         await display.setViewport({ width: 1920, height: 1080 });
         await remote.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+        const first = await remote.$eval("#players button .name", (e) => e.textContent);
+        await openPlayer(first);
+        await sleep(300);
+        await remote.screenshot({ path: `${dir}/remote-player-390x844.png`, fullPage: true });
+        await remote.evaluate(() => document.getElementById("back").click());
         return { ok: true };
     },
 };
