@@ -165,11 +165,7 @@ void RemoteDesk::act(quint64 client, const Json& message) {
             refusal = text(outcome.refusal);
         }
     }
-    Json result = {{"type", "result"}, {"id", id}, {"done", refusal.isEmpty()}};
-    if (!refusal.isEmpty()) {
-        result["reason"] = utf8(refusal);
-    }
-    reply(client, result);
+    answer(client, id, refusal);
 }
 
 void RemoteDesk::undo(quint64 client, const Json& message) {
@@ -185,6 +181,10 @@ void RemoteDesk::undo(quint64 client, const Json& message) {
             refusal = text(outcome.refusal);
         }
     }
+    answer(client, id, refusal);
+}
+
+void RemoteDesk::answer(quint64 client, qint64 id, const QString& refusal) {
     Json result = {{"type", "result"}, {"id", id}, {"done", refusal.isEmpty()}};
     if (!refusal.isEmpty()) {
         result["reason"] = utf8(refusal);

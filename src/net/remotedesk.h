@@ -53,6 +53,8 @@ private:
     void welcome(quint64 client, const QString& deviceId);
     void revoked(const QString& deviceId);
     void reply(quint64 client, const Json& message);
+    // The outcome of request `id`: done, or refused for the reason given (the window's words).
+    void answer(quint64 client, qint64 id, const QString& refusal);
     void sendState();
     Json texts() const;
     Json state() const;
