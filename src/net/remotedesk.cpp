@@ -313,30 +313,31 @@ Json RemoteDesk::state() const {
     const LevelTexts level = levelTexts(clock, strings);
     const bool onBreak = clock.currentLevel && clock.currentLevel->type == LevelType::Break;
     const bool paused = !clock.isRunning && s.timer.state().hasBeenUsed();
-    return {{"type", "state"},
-            {"clock",
-             {{"running", clock.isRunning},
-              {"paused", paused},
-              {"title", utf8(onBreak ? t("timer.breakTime") : level.title)},
-              {"blinds", onBreak ? std::string() : utf8(level.blinds)},
-              {"ante", onBreak ? std::string() : utf8(level.ante)},
-              {"next", utf8(level.next)},
-              {"canPrevious", m_floor.check(FloorAction::PreviousLevel) == nullptr},
-              {"canNext", m_floor.check(FloorAction::NextLevel) == nullptr},
-              {"start", utf8(clock.isRunning ? t("remote.pause")
-                             : paused        ? t("remote.resume")
-                                             : t("remote.start"))}}},
-            {"currency", utf8(config.currency)},
-            {"registrationOpen", m_floor.check(FloorAction::QuickRegister) == nullptr},
-            {"bounty", config.bountyEnabled},
-            {"players", players},
-            {"types", types},
-            {"categories", Json::array({{{"key", "drinks"}, {"label", utf8(t("players.drinks"))}},
-                                        {{"key", "food"}, {"label", utf8(t("players.food"))}},
-                                        {{"key", "hookah"}, {"label", utf8(t("players.hookah"))}}})},
-            {"methods", Json::array({{{"key", "cash"}, {"label", utf8(t("remote.cash"))}},
-                                     {{"key", "card"}, {"label", utf8(t("players.payCard"))}}})},
-            {"undo", undo}};
+    return {
+        {"type", "state"},
+        {"clock",
+         {{"running", clock.isRunning},
+          {"paused", paused},
+          {"title", utf8(onBreak ? t("timer.breakTime") : level.title)},
+          {"blinds", onBreak ? std::string() : utf8(level.blinds)},
+          {"ante", onBreak ? std::string() : utf8(level.ante)},
+          {"next", utf8(level.next)},
+          {"canPrevious", m_floor.check(FloorAction::PreviousLevel) == nullptr},
+          {"canNext", m_floor.check(FloorAction::NextLevel) == nullptr},
+          {"start", utf8(clock.isRunning ? t("remote.pause")
+                         : paused        ? t("remote.resume")
+                                         : t("remote.start"))}}},
+        {"currency", utf8(config.currency)},
+        {"registrationOpen", m_floor.check(FloorAction::QuickRegister) == nullptr},
+        {"bounty", config.bountyEnabled},
+        {"players", players},
+        {"types", types},
+        {"categories", Json::array({{{"key", "drinks"}, {"label", utf8(t("players.drinks"))}},
+                                    {{"key", "food"}, {"label", utf8(t("players.food"))}},
+                                    {{"key", "hookah"}, {"label", utf8(t("players.hookah"))}}})},
+        {"methods", Json::array({{{"key", "cash"}, {"label", utf8(t("remote.cash"))}},
+                                 {{"key", "card"}, {"label", utf8(t("players.payCard"))}}})},
+        {"undo", undo}};
 }
 
 }  // namespace tablemark

@@ -293,25 +293,26 @@ TEST_F(RoomServerTest, APairedPhoneRegistersBuysKnocksOutAndUndoes) {
     EXPECT_EQ(players[0].rebuys, 1) << "only the last action is undone";
 
     // From the database, a side sale and a payment.
-    const QJsonArray found =
-        phone.ask({{"type", "find"}, {"id", 50}, {"query", "коваль"}}, "found")
-            .value("players")
-            .toArray();
+    const QJsonArray found = phone.ask({{"type", "find"}, {"id", 50}, {"query", "коваль"}}, "found")
+                                 .value("players")
+                                 .toArray();
     ASSERT_EQ(found.size(), 1);
-    EXPECT_TRUE(act(actions::kRegisterFromDatabase,
-                    {{"name", "Ірина Коваль"}, {"dbPlayerId", "db1"}})
-                    .value("done")
-                    .toBool());
+    EXPECT_TRUE(
+        act(actions::kRegisterFromDatabase, {{"name", "Ірина Коваль"}, {"dbPlayerId", "db1"}})
+            .value("done")
+            .toBool());
     EXPECT_EQ(players.back().dbPlayerId, QStringLiteral("db1"));
     EXPECT_TRUE(phone.ask({{"type", "find"}, {"id", 51}, {"query", "коваль"}}, "found")
                     .value("players")
                     .toArray()
                     .isEmpty())
         << "a regular already registered is not offered again";
-    EXPECT_TRUE(act(actions::kSideSale, {{"playerId", oleg}, {"category", "drinks"}, {"amount", 150}})
-                    .value("done")
-                    .toBool());
-    EXPECT_TRUE(act(actions::kPay, {{"playerId", oleg}, {"method", "card"}}).value("done").toBool());
+    EXPECT_TRUE(
+        act(actions::kSideSale, {{"playerId", oleg}, {"category", "drinks"}, {"amount", 150}})
+            .value("done")
+            .toBool());
+    EXPECT_TRUE(
+        act(actions::kPay, {{"playerId", oleg}, {"method", "card"}}).value("done").toBool());
     EXPECT_EQ(amountDue(players[0], stores.tournament.state().config), 0);
     ASSERT_TRUE(waitFor([&] {
         return phone.last("state").value("players").toArray().at(0).toObject().value("due") == "";

@@ -25,9 +25,8 @@ LevelTexts levelTexts(const ClockView& clock, const StringTable& strings) {
             texts.next = t("blindStructure.regCloseLabel");
         } else if (next->type == LevelType::Break) {
             const qint64 minutes = static_cast<qint64>(std::floor(next->duration / 60.0 + 0.5));
-            texts.next = t("timer.breakTime") + QStringLiteral(" · ") +
-                         QString::number(minutes) + QLatin1Char(' ') +
-                         t("blindStructure.minutes");
+            texts.next = t("timer.breakTime") + QStringLiteral(" · ") + QString::number(minutes) +
+                         QLatin1Char(' ') + t("blindStructure.minutes");
         } else {
             texts.next = format::blinds(next->smallBlind, next->bigBlind, next->ante);
         }

@@ -12,7 +12,7 @@ struct LevelTexts {
     QString title;   // "Уровень 03"
     QString blinds;  // "100/200"
     QString ante;    // "Анте 25", or ""
-    QString next;    // "200/400 (50)", "Перерыв · 15 мин", the registration's close; or ""
+    QString next;  // "200/400 (50)", "Перерыв · 15 мин", the registration's close; or ""
 };
 
 LevelTexts levelTexts(const ClockView& clock, const StringTable& strings);
