@@ -318,6 +318,14 @@ TEST_F(RoomServerTest, APairedPhoneRegistersBuysKnocksOutAndUndoes) {
         return phone.last("state").value("players").toArray().at(0).toObject().value("due") == "";
     }));
 
+    // The phone speaks the program's language, and follows it.
+    stores.language.setLang(QStringLiteral("en"));
+    ASSERT_TRUE(waitFor([&] { return phone.last("texts").value("lang") == "en"; }));
+    EXPECT_EQ(phone.last("texts").value("texts").toObject().value("undo").toString(), "Undo");
+    EXPECT_EQ(act(actions::kRebuy, {{"playerId", "nobody"}}).value("reason").toString(),
+              "This player is not on the list");
+    stores.language.setLang(QStringLiteral("ru"));
+
     // A refusal carries the reason the window shows.
     const QJsonObject refused = act(actions::kRebuy, {{"playerId", "nobody"}});
     EXPECT_FALSE(refused.value("done").toBool());
