@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tablemark {
+
+class SeatRandom;
+
+// One table of the room: its number, how many seats it has (numbered from 1), whether it is in
+// play, and the seat with the dealer button when the floor has marked it.
+struct SeatTable {
+    int number = 0;
+    int seats = 9;
+    bool inPlay = true;
+    std::optional<int> button;
+};
+
+struct SeatedPlayer {
+    QString playerId;
+    int table = 0;
+    int seat = 0;
+};
+
+// The room's tables and who sits where. The break order names the tables in play, the first to
+// break first; the tolerance is how many players more the fullest table may have than the
+// emptiest.
+struct Seating {
+    std::vector<SeatTable> tables;
+    std::vector<int> breakOrder;
+    int tolerance = 1;
+    std::vector<SeatedPlayer> players;
+    bool finalTableDrawn = false;
+    // Who the last balancing move took, so the next one takes someone else when it can.
+    QString lastMoved;
+};
+
+struct SeatMove {
+    enum class Why { Balance, Break, FinalTable };
+    QString playerId;
+    int fromTable = 0;
+    int fromSeat = 0;
+    int toTable = 0;
+    int toSeat = 0;
+    Why why = Why::Balance;
+    // No button was marked at the table losing the player: the program chose who moves.
+    bool pickedAtRandom = false;
+};
+
+// What the room needs next: nothing, moves to balance, a table to break, or the final table.
+struct SeatingProposal {
+    std::vector<SeatMove> moves;
+    std::optional<int> brokenTable;
+    bool finalTable = false;
+    bool empty() const { return moves.empty(); }
+};
+
+namespace seating {
+
+// Tables numbered 1..count with `seats` each, broken highest number first.
+Seating makeTables(int count, int seats);
+
+const SeatTable* table(const Seating& s, int number);
+const SeatedPlayer* seatOf(const Seating& s, const QString& playerId);
+int playersAt(const Seating& s, int table);
+// The free seats of a table, in seat order.
+std::vector<int> freeSeats(const Seating& s, int table);
+int seatsInPlay(const Seating& s);
+
+// A seat for a new player: a table in play with the fewest players (one of them at random when
+// several are equal), a random free seat there; nothing when every seat is taken or the player
+// already sits.
+std::optional<SeatedPlayer> drawSeat(const Seating& s, const QString& playerId, SeatRandom& random);
+// Everyone drawn anew, in random order, as before the start.
+Seating drawAll(Seating s, const std::vector<QString>& playerIds, SeatRandom& random);
+// The player leaves their seat (out, or removed from the game).
+Seating unseat(Seating s, const QString& playerId);
+
+// What the room needs now that players have come or gone: the final table once everyone fits at
+// it (drawn once), else the next table in the break order once the rest fit at one table fewer
+// within the tolerance, else the fewest moves that bring every table within the tolerance.
+SeatingProposal propose(const Seating& s, SeatRandom& random);
+// One move confirmed: a balancing or breaking move is confirmed alone; a table broken is out of
+// play once its last player has moved.
+Seating applyMove(Seating s, const SeatMove& move);
+// Every move of a proposal at once (the final table is only confirmed whole).
+Seating applyProposal(Seating s, const SeatingProposal& proposal);
+
+// The fewest moves that bring these table counts within `tolerance` (what balancing must reach).
+int fewestMoves(const std::vector<int>& counts, int tolerance);
+
+}  // namespace seating
+}  // namespace tablemark
