@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/prizes/prizepool.h"
+#include "engine/prizes/tiedplaces.h"
 
 namespace tablemark {
 namespace {
@@ -160,6 +161,31 @@ TEST(PrizePoolTest, ThePrizesInForceAreTheFrozenOnesByPlace) {
     PayoutFinalization emptied{true, {}, 1};
     EXPECT_EQ(prizesInForce(emptied, pool), (std::vector<qint64>{500, 300, 200}))
         << "a finalisation without payouts falls back to the suggestion";
+}
+
+// Places shared by a hand-for-hand tie: equal shares to the smallest unit, the units over to the
+// bigger stacks at the start of the hand, and never a unit more or less than the places pay.
+TEST(TiedPlacesTest, SharesAddUpToThePlacesAndTheRemainderGoesByChips) {
+    struct Case {
+        std::vector<qint64> prizes;
+        std::vector<int> byChips;
+        std::vector<qint64> shares;
+    };
+    const Case cases[] = {
+        {{1000, 600}, {0, 1}, {800, 800}},
+        {{1000, 601}, {1, 0}, {800, 801}},
+        {{500, 300, 201}, {2, 0, 1}, {334, 333, 334}},
+        {{500, 300, 200}, {}, {334, 333, 333}},
+        {{7}, {0}, {7}},
+        {{0, 0}, {1, 0}, {0, 0}},
+        {{10, 1}, {1, 1, 0}, {5, 6}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<qint64> shares = splitTiedPlaces(c.prizes, c.byChips);
+        EXPECT_EQ(shares, c.shares);
+        EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), qint64{0}),
+                  std::accumulate(c.prizes.begin(), c.prizes.end(), qint64{0}));
+    }
 }
 
 }  // namespace
