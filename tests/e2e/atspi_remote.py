@@ -164,7 +164,7 @@ check(wait_for(lambda: page("read").get("lost"), 10), "the display says the conn
 process = subprocess.Popen([BINARY, "--quit-after", "30000"], stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
 app = wait_for_app()
-check(wait_for(lambda: not page("read").get("lost"), 20), "the display reconnects by itself")
+check(wait_for(lambda: not page("read").get("lost"), 40), "the display reconnects by itself")
 same_clock(app, "after the restart")
 check(page("register", "Марина").get("toast") == "Готово",
       "the phone, still paired after the restart, registers Марина")

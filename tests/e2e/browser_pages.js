@@ -91,6 +91,10 @@ const commands = {
         };
     },
     async register(name) {
+        // After a restart the page may still be waiting to connect again.
+        await until(remote, () => typeof socket !== "undefined" && socket !== null &&
+                                  socket.readyState === 1 &&
+                                  document.getElementById("pairView").hidden, null, 40000);
         await remote.evaluate(() => document.getElementById("back").click());
         await remote.type("#newName", name);
         await remote.click("#registerForm button[type=submit]");
