@@ -86,8 +86,11 @@ void NetworkHost::start(quint16 port) {
     });
     connect(m_server, &RoomServer::received, this,
             [this](quint64 client, const QString& address, const QByteArray& text) {
-                m_desk.receive(client, address,
-                               Json::parse(text.constBegin(), text.constEnd(), nullptr, false));
+                // A message still on its way when the server stopped finds nobody to answer.
+                if (m_server) {
+                    m_desk.receive(client, address,
+                                   Json::parse(text.constBegin(), text.constEnd(), nullptr, false));
+                }
             });
     connect(m_server, &RoomServer::gone, &m_desk, &RemoteDesk::forget);
     connect(m_server, &RoomServer::displaysChanged, this, [this](int count) {
