@@ -89,7 +89,8 @@ int main(int argc, char* argv[]) {
     QCommandLineOption serve(
         QStringLiteral("serve"),
         QStringLiteral(
-            "Show the room on the local network's browsers from <port> (and keep it on)."),
+            "Show the room and the phone remote on the local network's browsers from <port> "
+            "(and keep it on)."),
         QStringLiteral("port"));
     options.addOption(serve);
     QStringList arguments;
