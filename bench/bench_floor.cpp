@@ -10,6 +10,7 @@
 #include "engine/persist/sqlitestorage.h"
 #include "engine/persist/writebehindstorage.h"
 #include "engine/players/playersstore.h"
+#include "engine/seating/seatrandom.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
@@ -57,7 +58,10 @@ struct Evening {
     ClockController clock{timer, tournament, bridge, time};
     Notices notices;
     FloorJournal journal{storage};
-    Floor floor{{players, tournament, timer, settings, clock, language, time}, journal, notices};
+    SeatRandom seatRandom{1};
+    Floor floor{{players, tournament, timer, settings, clock, language, time, seatRandom},
+                journal,
+                notices};
 };
 
 }  // namespace

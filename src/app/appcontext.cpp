@@ -19,6 +19,7 @@
 #include "engine/clock/timerstore.h"
 #include "engine/idgenerator.h"
 #include "engine/notices.h"
+#include "engine/seating/seatrandom.h"
 #include "engine/persist/jsonvalues.h"
 #include "engine/persist/sqlitestorage.h"
 #include "engine/persist/writebehindstorage.h"
@@ -159,7 +160,9 @@ struct AppContext::Parts {
     // Every operator action on the game in progress goes through the floor, which keeps the
     // evening's journal beside the live state.
     FloorJournal journal{uiStorage};
-    Floor floor{{players, tournament, timer, settings, clock, language, time}, journal, notices};
+    SeatRandom seatRandom = SeatRandom::fromSystem();
+    Floor floor{{players, tournament, timer, settings, clock, language, time, seatRandom},
+                journal, notices};
     // Alerts: what to play is decided apart from the devices that play it.
     Mixer mixer;
     AudioOutput audioOutput{mixer};

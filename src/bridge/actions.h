@@ -33,6 +33,11 @@ inline constexpr const char* kLoadTemplate = "load-template";
 inline constexpr const char* kChoosePayoutPlaces = "choose-payout-places";
 inline constexpr const char* kFinalizePrizes = "finalize-prizes";
 inline constexpr const char* kUnfinalizePrizes = "unfinalize-prizes";
+inline constexpr const char* kSetTables = "set-tables";
+inline constexpr const char* kDrawSeats = "draw-seats";
+inline constexpr const char* kConfirmMove = "confirm-move";
+inline constexpr const char* kConfirmMoves = "confirm-moves";
+inline constexpr const char* kMovePlayer = "move-player";
 // Written by the journal when a tournament is finished and its records kept.
 inline constexpr const char* kFinishTournament = "finish-tournament";
 

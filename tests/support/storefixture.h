@@ -13,6 +13,7 @@
 #include "engine/notices.h"
 #include "engine/persist/keyvaluestorage.h"
 #include "engine/players/playersstore.h"
+#include "engine/seating/seatrandom.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
@@ -46,7 +47,10 @@ struct Stores {
     CashClockController cashClock{timer, tournament, bridge, time};
     Notices notices;
     FloorJournal journal{storage};
-    Floor floor{{players, tournament, timer, settings, clock, language, time}, journal, notices};
+    SeatRandom seatRandom{1};
+    Floor floor{{players, tournament, timer, settings, clock, language, time, seatRandom},
+                journal,
+                notices};
 };
 
 class StoreTest : public ::testing::Test {

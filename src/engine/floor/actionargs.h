@@ -44,6 +44,10 @@ struct ActionArgs {
     std::optional<QString> templateId;
     std::optional<std::vector<int>> percentages;
     std::optional<std::vector<qint64>> amounts;
+    // A table and a seat of the room, and how many seats a table has.
+    std::optional<int> table;
+    std::optional<int> seat;
+    std::optional<int> seats;
     // Members of a stored journal entry's arguments this version does not know or cannot read
     // (a side sale's category from an older version), written back as they were.
     fieldio::UnknownMembers unknownMembers;
@@ -67,6 +71,9 @@ void fields(V& v, ActionArgs& a) {
     v("templateId", a.templateId, OmitWhenEmpty);
     v("percentages", a.percentages, OmitWhenEmpty);
     v("amounts", a.amounts, OmitWhenEmpty);
+    v("table", a.table, OmitWhenEmpty);
+    v("seat", a.seat, OmitWhenEmpty);
+    v("seats", a.seats, OmitWhenEmpty);
 }
 
 }  // namespace tablemark

@@ -5,6 +5,7 @@
 #include "engine/clock/timerstore.h"
 #include "engine/floor/journalwords.h"
 #include "engine/floor/playeractions.h"
+#include "engine/floor/seatingactions.h"
 #include "engine/notices.h"
 #include "engine/players/playersstore.h"
 #include "engine/settings/languagestore.h"
@@ -25,6 +26,10 @@ ClockMoment momentOf(const TimerState& s, qint64 steadyNow) {
     m.running = s.isRunning;
     m.tournamentStartedAt = s.tournamentStartedAt;
     return m;
+}
+
+Json seatingOf(const TournamentState& s) {
+    return s.seating ? fieldio::toJson(*s.seating) : Json(nullptr);
 }
 
 Json prizesOf(const TournamentState& s) {
@@ -165,11 +170,13 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
         prizesBefore = prizesOf(m_stores.tournament.state());
     }
     JournalEntry entry = entryFor(row, args, source, at);
+    const Json seatingBefore = seatingOf(m_stores.tournament.state());
 
     m_captured.clear();
     m_capturedOrder.clear();
     m_recording = true;
     row.perform(m_stores, args);
+    seatingactions::syncSeats(m_stores);
     m_recording = false;
 
     const TournamentConfig& config = m_stores.tournament.state().config;
@@ -222,7 +229,11 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
     if (prizesBefore) {
         entry.prizes = PrizesChange{*prizesBefore, prizesOf(m_stores.tournament.state())};
     }
-    const bool changed = !entry.players.empty() ||
+    Json seatingAfter = seatingOf(m_stores.tournament.state());
+    if (seatingAfter != seatingBefore) {
+        entry.seating = SeatingChange{seatingBefore, std::move(seatingAfter)};
+    }
+    const bool changed = !entry.players.empty() || entry.seating.has_value() ||
                          (entry.prizes && entry.prizes->before != entry.prizes->after) ||
                          entry.clock.has_value();
     if (changed) {
@@ -254,6 +265,16 @@ JournalEntry Floor::entryFor(const FloorActionRow& row, const ActionArgs& args,
         if (const RebuyType* type = playeractions::purchaseType(m_stores.tournament.state().config,
                                                                 args.typeKey.value_or(QString()))) {
             entry.other = type->name;
+        }
+    } else if (row.action == FloorAction::ConfirmMove || row.action == FloorAction::ConfirmMoves) {
+        // Where the move takes the player, or how many moves, for the journal's words.
+        if (const auto& seating = m_stores.tournament.state().seating) {
+            if (const SeatMove* move =
+                    seatingactions::pendingMove(*seating, args.playerId.value_or(QString()))) {
+                entry.args.table = move->toTable;
+                entry.args.seat = move->toSeat;
+            }
+            entry.count = static_cast<int>(seating->pending.moves.size());
         }
     } else if (row.action == FloorAction::LoadTemplate) {
         for (const CustomTemplate& tpl : m_stores.tournament.state().customTemplates) {
@@ -324,6 +345,11 @@ void Floor::applySide(const JournalEntry& entry, bool afterSide) {
         const ClockMoment& m = afterSide ? entry.clock->after : entry.clock->before;
         m_stores.timer.showMoment(m.levelIndex, m.remainingMs, m.elapsedMs, m.running,
                                   m.tournamentStartedAt);
+    }
+    if (entry.seating) {
+        const Json& side = afterSide ? entry.seating->after : entry.seating->before;
+        m_stores.tournament.setSeating(
+            side.is_null() ? std::nullopt : std::optional(fieldio::fromJson<Seating>(side)));
     }
     if (entry.prizes) {
         const Json& side = afterSide ? entry.prizes->after : entry.prizes->before;

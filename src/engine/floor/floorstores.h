@@ -5,6 +5,7 @@ namespace tablemark {
 class ClockController;
 class LanguageStore;
 class PlayersStore;
+class SeatRandom;
 class SettingsStore;
 class TimeSource;
 class TimerStore;
@@ -19,6 +20,8 @@ struct FloorStores {
     ClockController& clock;
     LanguageStore& language;
     const TimeSource& time;
+    // The chance of the seat draw.
+    SeatRandom& seatRandom;
 };
 
 }  // namespace tablemark

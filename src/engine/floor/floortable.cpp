@@ -3,6 +3,7 @@
 #include "bridge/actions.h"
 #include "engine/floor/gameactions.h"
 #include "engine/floor/playeractions.h"
+#include "engine/floor/seatingactions.h"
 
 namespace tablemark {
 
@@ -10,6 +11,7 @@ namespace {
 
 using namespace playeractions;
 using namespace gameactions;
+using namespace seatingactions;
 using A = FloorAction;
 
 constexpr bool kUndoable = false;
@@ -48,6 +50,11 @@ const std::vector<FloorActionRow>& floorActionTable() {
         {A::ChoosePayoutPlaces, actions::kChoosePayoutPlaces, "floorActions.choosePayoutPlaces", NeedsPercentages, TouchesPrizes, kUndoable, checkChoosePayoutPlaces, doChoosePayoutPlaces},
         {A::FinalizePrizes, actions::kFinalizePrizes, "floorActions.finalizePrizes", NeedsAmounts, TouchesPrizes, kUndoable, checkFinalizePrizes, doFinalizePrizes},
         {A::UnfinalizePrizes, actions::kUnfinalizePrizes, "floorActions.unfinalizePrizes", NeedsNothing, TouchesPrizes, kUndoable, checkUnfinalizePrizes, doUnfinalizePrizes},
+        {A::SetTables, actions::kSetTables, "floorActions.setTables", NeedsCount | NeedsSeats, TouchesPlayers, kUndoable, checkSetTables, doSetTables},
+        {A::DrawSeats, actions::kDrawSeats, "floorActions.drawSeats", NeedsNothing, TouchesPlayers, kUndoable, checkDrawSeats, doDrawSeats},
+        {A::ConfirmMove, actions::kConfirmMove, "floorActions.confirmMove", NeedsPlayer, TouchesPlayers, kUndoable, checkConfirmMove, doConfirmMove},
+        {A::ConfirmMoves, actions::kConfirmMoves, "floorActions.confirmMoves", NeedsNothing, TouchesPlayers, kUndoable, checkConfirmMoves, doConfirmMoves},
+        {A::MovePlayer, actions::kMovePlayer, "floorActions.movePlayer", NeedsPlayer | NeedsTable | NeedsSeat, TouchesPlayers, kUndoable, checkMovePlayer, doMovePlayer},
         {A::FinishTournament, actions::kFinishTournament, "floorActions.finishTournament", NeedsNothing, TouchesPlayers, kClosesRange, checkFinishTournament, doFinishTournament, true},
     };
     // clang-format on
@@ -83,6 +90,9 @@ Refusal missingArgument(const FloorActionRow& row, const ActionArgs& a) {
         {NeedsTemplate, a.templateId.has_value()},
         {NeedsPercentages, a.percentages.has_value()},
         {NeedsAmounts, a.amounts.has_value()},
+        {NeedsTable, a.table.has_value()},
+        {NeedsSeat, a.seat.has_value()},
+        {NeedsSeats, a.seats.has_value()},
     };
     for (const auto& [need, has] : present) {
         if ((row.needs & need) && !has) {

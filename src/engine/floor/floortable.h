@@ -38,6 +38,11 @@ enum class FloorAction {
     ChoosePayoutPlaces,
     FinalizePrizes,
     UnfinalizePrizes,
+    SetTables,
+    DrawSeats,
+    ConfirmMove,
+    ConfirmMoves,
+    MovePlayer,
     FinishTournament,
 };
 
@@ -58,6 +63,9 @@ enum Needs : unsigned {
     NeedsTemplate = 1u << 11,
     NeedsPercentages = 1u << 12,
     NeedsAmounts = 1u << 13,
+    NeedsTable = 1u << 14,
+    NeedsSeat = 1u << 15,
+    NeedsSeats = 1u << 16,
 };
 
 // What an action changes besides the players, so its journal entry keeps it for undo.

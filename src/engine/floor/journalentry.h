@@ -67,6 +67,18 @@ void fields(V& v, PrizesChange& c) {
     v("after", c.after);
 }
 
+// The room's seating before and after (each as stored; null for none).
+struct SeatingChange {
+    Json before;
+    Json after;
+};
+
+template <class V>
+void fields(V& v, SeatingChange& c) {
+    v("before", c.before);
+    v("after", c.after);
+}
+
 // One performed action: when, which, with what, from where, and what it changed, so it can be
 // taken back and done again. A range-closing entry (a reset, a mode switch, a template loaded, a
 // finished tournament) keeps no change: undo stops at it.
@@ -88,6 +100,7 @@ struct JournalEntry {
     std::vector<PlayerChange> players;
     std::optional<ClockChange> clock;
     std::optional<PrizesChange> prizes;
+    std::optional<SeatingChange> seating;
 };
 
 template <class V>
@@ -108,6 +121,7 @@ void fields(V& v, JournalEntry& e) {
     v("players", e.players);
     v("clock", e.clock, OmitWhenEmpty);
     v("prizes", e.prizes, OmitWhenEmpty);
+    v("seating", e.seating, OmitWhenEmpty);
 }
 
 }  // namespace tablemark

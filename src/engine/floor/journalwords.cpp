@@ -106,6 +106,18 @@ QString describe(const JournalEntry& e, const StringTable& t, const QString& cur
         words = key("finalizePrizes").arg(money(static_cast<double>(e.money)));
     } else if (name == actions::kUnfinalizePrizes) {
         words = key("unfinalizePrizes");
+    } else if (name == actions::kSetTables) {
+        words = a.count.value_or(0) == 0
+                    ? key("seatingOff")
+                    : key("setTables").arg(a.count.value_or(0)).arg(a.seats.value_or(0));
+    } else if (name == actions::kDrawSeats) {
+        words = key("drawSeats");
+    } else if (name == actions::kConfirmMove || name == actions::kMovePlayer) {
+        words = key("movePlayer")
+                    .arg(e.subject, QString::number(a.table.value_or(0)),
+                         QString::number(a.seat.value_or(0)));
+    } else if (name == actions::kConfirmMoves) {
+        words = key("confirmMoves").arg(e.count);
     } else if (name == actions::kFinishTournament) {
         words = key("finishTournament");
     } else {

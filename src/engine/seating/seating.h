@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/persist/fields.h"
+
 namespace tablemark {
 
 class SeatRandom;
@@ -17,24 +19,26 @@ struct SeatTable {
     std::optional<int> button;
 };
 
+template <class V>
+void fields(V& v, SeatTable& t) {
+    v("number", t.number);
+    v("seats", t.seats);
+    v("inPlay", t.inPlay);
+    v("button", t.button, fieldio::OmitWhenEmpty);
+}
+
 struct SeatedPlayer {
     QString playerId;
     int table = 0;
     int seat = 0;
 };
 
-// The room's tables and who sits where. The break order names the tables in play, the first to
-// break first; the tolerance is how many players more the fullest table may have than the
-// emptiest.
-struct Seating {
-    std::vector<SeatTable> tables;
-    std::vector<int> breakOrder;
-    int tolerance = 1;
-    std::vector<SeatedPlayer> players;
-    bool finalTableDrawn = false;
-    // Who the last balancing move took, so the next one takes someone else when it can.
-    QString lastMoved;
-};
+template <class V>
+void fields(V& v, SeatedPlayer& p) {
+    v("playerId", p.playerId);
+    v("table", p.table);
+    v("seat", p.seat);
+}
 
 struct SeatMove {
     enum class Why { Balance, Break, FinalTable };
@@ -48,6 +52,17 @@ struct SeatMove {
     bool pickedAtRandom = false;
 };
 
+template <class V>
+void fields(V& v, SeatMove& m) {
+    v("playerId", m.playerId);
+    v("fromTable", m.fromTable);
+    v("fromSeat", m.fromSeat);
+    v("toTable", m.toTable);
+    v("toSeat", m.toSeat);
+    v("why", m.why);
+    v("pickedAtRandom", m.pickedAtRandom);
+}
+
 // What the room needs next: nothing, moves to balance, a table to break, or the final table.
 struct SeatingProposal {
     std::vector<SeatMove> moves;
@@ -55,6 +70,39 @@ struct SeatingProposal {
     bool finalTable = false;
     bool empty() const { return moves.empty(); }
 };
+
+template <class V>
+void fields(V& v, SeatingProposal& p) {
+    v("moves", p.moves);
+    v("brokenTable", p.brokenTable, fieldio::OmitWhenEmpty);
+    v("finalTable", p.finalTable);
+}
+
+// The room's tables and who sits where. The break order names the tables in play, the first to
+// break first; the tolerance is how many players more the fullest table may have than the
+// emptiest.
+struct Seating {
+    std::vector<SeatTable> tables;
+    std::vector<int> breakOrder;
+    int tolerance = 1;
+    std::vector<SeatedPlayer> players;
+    bool finalTableDrawn = false;
+    // Who the last balancing move took, so the next one takes someone else when it can.
+    QString lastMoved;
+    // The moves waiting for the floor to confirm them.
+    SeatingProposal pending;
+};
+
+template <class V>
+void fields(V& v, Seating& s) {
+    v("tables", s.tables);
+    v("breakOrder", s.breakOrder);
+    v("tolerance", s.tolerance);
+    v("players", s.players);
+    v("finalTableDrawn", s.finalTableDrawn);
+    v("lastMoved", s.lastMoved, fieldio::OmitWhenEmpty);
+    v("pending", s.pending);
+}
 
 namespace seating {
 
@@ -92,3 +140,17 @@ int fewestMoves(const std::vector<int>& counts, int tolerance);
 
 }  // namespace seating
 }  // namespace tablemark
+
+namespace tablemark::fieldio {
+
+template <>
+struct EnumText<SeatMove::Why> {
+    static const EnumNames<SeatMove::Why>& names() {
+        static const EnumNames<SeatMove::Why> n{{SeatMove::Why::Balance, "balance"},
+                                                {SeatMove::Why::Break, "break"},
+                                                {SeatMove::Why::FinalTable, "finalTable"}};
+        return n;
+    }
+};
+
+}  // namespace tablemark::fieldio

@@ -175,6 +175,10 @@ void TournamentStore::unfinalizePrizes() {
     });
 }
 
+void TournamentStore::setSeating(std::optional<Seating> seating) {
+    update([&](TournamentState& s) { s.seating = std::move(seating); });
+}
+
 void TournamentStore::restorePayouts(const PayoutStructure& payouts,
                                      const PayoutFinalization& finalization) {
     update([&](TournamentState& s) {

@@ -6,6 +6,7 @@
 #include "engine/idgenerator.h"
 #include "engine/persist/persistedstore.h"
 #include "engine/prizes/payouts.h"
+#include "engine/seating/seating.h"
 #include "engine/structure/customtemplate.h"
 #include "engine/structure/tournamentconfig.h"
 #include "engine/timesource.h"
@@ -21,6 +22,8 @@ struct TournamentState {
     CashConfig cashConfig;
     PayoutStructure payoutStructure;
     PayoutFinalization payoutFinalization;
+    // The room's tables and seats; none while the club does not seat players.
+    std::optional<Seating> seating;
 };
 
 template <class V>
@@ -31,6 +34,7 @@ void fields(V& v, TournamentState& s) {
     v("cashConfig", s.cashConfig);
     v("payoutStructure", s.payoutStructure);
     v("payoutFinalization", s.payoutFinalization);
+    v("seating", s.seating, fieldio::OmitWhenEmpty);
 }
 
 // Everything that describes the tournament before and while it is played: the blind structure,
@@ -76,6 +80,7 @@ public:
     void unfinalizePrizes();
     // Puts back the payout structure and the finalisation as they were (an undo or a redo).
     void restorePayouts(const PayoutStructure& payouts, const PayoutFinalization& finalization);
+    void setSeating(std::optional<Seating> seating);
 
 signals:
     // A template was sent to the host and the host could not keep it.

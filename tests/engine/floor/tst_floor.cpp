@@ -45,10 +45,40 @@ protected:
             {"level", clock.currentLevelIndex},
             {"remaining", liveRemainingMs(clock, time.steadyNow())},
             {"running", clock.isRunning},
+            {"seating", t.seating ? fieldio::toJson(*t.seating) : Json(nullptr)},
         };
     }
     QString shownNotice() { return s().notices.text(); }
 };
+
+ActionArgs tables(int count, int seats) {
+    ActionArgs a;
+    a.count = count;
+    a.seats = seats;
+    return a;
+}
+
+// Seven players at two tables of four (four and three), then one out at the short table: a
+// move is due. The player the move takes.
+QString unbalance(Stores& st) {
+    for (const char* name : {"Анна", "Борис", "Вера", "Гліб"}) {
+        ActionArgs a;
+        a.name = QString::fromUtf8(name);
+        st.floor.perform(FloorAction::RegisterPlayer, a);
+    }
+    st.floor.perform(FloorAction::SetTables, tables(2, 4));
+    const Seating& room = *st.tournament.state().seating;
+    const int shortTable = seating::playersAt(room, 1) < seating::playersAt(room, 2) ? 1 : 2;
+    for (const SeatedPlayer& p : room.players) {
+        if (p.table == shortTable) {
+            st.floor.perform(FloorAction::Eliminate, on(p.playerId));
+            break;
+        }
+    }
+    const SeatingProposal& pending = st.tournament.state().seating->pending;
+    EXPECT_EQ(pending.moves.size(), 1u);
+    return pending.moves.empty() ? QString() : pending.moves.front().playerId;
+}
 
 // The table's rows stand in the order of the actions, with names no two share.
 TEST_F(FloorTest, TheTableNamesEveryActionOnce) {
@@ -224,6 +254,40 @@ TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
              st.floor.perform(FloorAction::FinalizePrizes, a);
              return std::pair{FloorAction::UnfinalizePrizes, ActionArgs{}};
          }},
+        {"tables set",
+         [&](Stores&, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::SetTables, tables(2, 9)};
+         }},
+        {"seats drawn again",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             st.floor.perform(FloorAction::SetTables, tables(2, 9));
+             return std::pair{FloorAction::DrawSeats, ActionArgs{}};
+         }},
+        {"out of a seat",
+         [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+             st.floor.perform(FloorAction::SetTables, tables(2, 9));
+             return std::pair{FloorAction::Eliminate, on(ids[0])};
+         }},
+        {"a player moved by hand",
+         [&](Stores& st, ManualTimeSource&, const QStringList& ids) {
+             st.floor.perform(FloorAction::SetTables, tables(2, 9));
+             const Seating& room = *st.tournament.state().seating;
+             const SeatedPlayer* at = seating::seatOf(room, ids[0]);
+             ActionArgs a = on(ids[0]);
+             a.table = at->table;
+             a.seat = seating::freeSeats(room, at->table).front();
+             return std::pair{FloorAction::MovePlayer, a};
+         }},
+        {"a move confirmed",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             const QString moving = unbalance(st);
+             return std::pair{FloorAction::ConfirmMove, on(moving)};
+         }},
+        {"every move confirmed",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             unbalance(st);
+             return std::pair{FloorAction::ConfirmMoves, ActionArgs{}};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +312,78 @@ TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
         EXPECT_EQ(snapshot(), after) << "redone";
         EXPECT_FALSE(s().floor.redo().done);
     }
+}
+
+// The room's tables follow the game: everyone in is drawn a seat when the tables are set, a late
+// entry is seated at the emptiest table, a player out leaves their seat, and a move the floor
+// confirms says where it took the player. What cannot be done is refused with its reason.
+TEST_F(FloorTest, TheTablesFollowTheGameAndRefuseWhatCannotBe) {
+    const QStringList ids{add("Иван"), add("Мария"), add("Пётр")};
+    const auto refusal = [&](FloorAction action, const ActionArgs& a) {
+        return act(action, a).refusal.toStdString();
+    };
+    EXPECT_EQ(refusal(FloorAction::DrawSeats, {}), "refused.noTables");
+    EXPECT_EQ(refusal(FloorAction::SetTables, tables(61, 9)), "refused.tableCount");
+    EXPECT_EQ(refusal(FloorAction::SetTables, tables(2, 11)), "refused.seatCount");
+    ASSERT_TRUE(act(FloorAction::SetTables, tables(2, 2)).done);
+    const auto room = [&]() -> const Seating& { return *s().tournament.state().seating; };
+    EXPECT_EQ(room().players.size(), 3u) << "everyone in is drawn a seat";
+    const QString late = add("Олена");
+    EXPECT_NE(seating::seatOf(room(), late), nullptr) << "a late entry is seated";
+    const QString fifth = add("Ярема");
+    EXPECT_EQ(seating::seatOf(room(), fifth), nullptr) << "no seat is left for a fifth";
+    ASSERT_TRUE(act(FloorAction::Eliminate, on(ids[0])).done);
+    EXPECT_EQ(seating::seatOf(room(), ids[0]), nullptr) << "out, the seat is free";
+    EXPECT_NE(seating::seatOf(room(), fifth), nullptr) << "and the one waiting takes a seat";
+
+    const SeatedPlayer maria = *seating::seatOf(room(), ids[1]);
+    ActionArgs taken = on(ids[1]);
+    taken.table = maria.table == 1 ? 2 : 1;
+    taken.seat = 1;
+    const SeatedPlayer* there = nullptr;
+    for (const SeatedPlayer& p : room().players) {
+        if (p.table == *taken.table) {
+            there = &p;
+        }
+    }
+    ASSERT_NE(there, nullptr);
+    taken.seat = there->seat;
+    EXPECT_EQ(refusal(FloorAction::MovePlayer, taken), "refused.seatTaken");
+    taken.table = 9;
+    EXPECT_EQ(refusal(FloorAction::MovePlayer, taken), "refused.noSuchTable");
+    EXPECT_EQ(refusal(FloorAction::MovePlayer,
+                      [&] {
+                          ActionArgs a = on(ids[0]);
+                          a.table = 1;
+                          a.seat = 1;
+                          return a;
+                      }()),
+              "refused.notSeated");
+    EXPECT_EQ(refusal(FloorAction::ConfirmMove, on(ids[1])), "refused.noSuchMove");
+    EXPECT_EQ(refusal(FloorAction::ConfirmMoves, {}), "refused.noMoves");
+
+    act(FloorAction::StartPause);
+    EXPECT_EQ(refusal(FloorAction::DrawSeats, {}), "refused.drawStarted");
+}
+
+TEST_F(FloorTest, AConfirmedMoveSaysWhereItTookThePlayer) {
+    for (const char* name : {"Иван", "Мария", "Пётр"}) {
+        add(name);
+    }
+    const QString moving = unbalance(s());
+    const SeatMove move = s().tournament.state().seating->pending.moves.front();
+    ASSERT_TRUE(act(FloorAction::ConfirmMove, on(moving)).done);
+    const SeatedPlayer* now = seating::seatOf(*s().tournament.state().seating, moving);
+    EXPECT_EQ(now->table, move.toTable);
+    EXPECT_EQ(now->seat, move.toSeat);
+    const JournalEntry* entry = s().floor.nextToUndo();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(journalwords::describe(*entry, StringTable::russian(), "$"),
+              QStringLiteral("%1 → стол %2, место %3")
+                  .arg(player(moving).name)
+                  .arg(move.toTable)
+                  .arg(move.toSeat));
+    EXPECT_TRUE(s().tournament.state().seating->pending.empty());
 }
 
 // A player put back in takes their place back; those knocked out after them move one place up,

@@ -1,0 +1,188 @@
+#include "engine/floor/seatingactions.h"
+
+#include <algorithm>
+
+#include "engine/clock/timerstore.h"
+#include "engine/players/playersstore.h"
+#include "engine/seating/seatrandom.h"
+#include "engine/structure/tournamentstore.h"
+
+namespace tablemark::seatingactions {
+
+namespace {
+
+std::vector<QString> playersIn(const FloorStores& s) {
+    std::vector<QString> ids;
+    for (const Player& p : s.players.players()) {
+        if (!p.isEliminated) {
+            ids.push_back(p.id);
+        }
+    }
+    return ids;
+}
+
+const Seating* seatingOf(const FloorStores& s) {
+    const auto& seating = s.tournament.state().seating;
+    return seating ? &*seating : nullptr;
+}
+
+// Whether every waiting move still finds its player where it starts and its seat free.
+bool pendingHolds(const Seating& s) {
+    for (const SeatMove& m : s.pending.moves) {
+        const SeatedPlayer* p = seating::seatOf(s, m.playerId);
+        if (!p || p->table != m.fromTable || p->seat != m.fromSeat) {
+            return false;
+        }
+        if (!s.pending.finalTable) {
+            const std::vector<int> free = seating::freeSeats(s, m.toTable);
+            if (std::find(free.begin(), free.end(), m.toSeat) == free.end()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void store(FloorStores& s, Seating seating) {
+    seating.pending = seating::propose(seating, s.seatRandom);
+    s.tournament.setSeating(std::move(seating));
+}
+
+}  // namespace
+
+const SeatMove* pendingMove(const Seating& seating, const QString& playerId) {
+    for (const SeatMove& m : seating.pending.moves) {
+        if (m.playerId == playerId) {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
+Refusal checkSetTables(const FloorStores&, const ActionArgs& a) {
+    if (*a.count < 0 || *a.count > kMostTables) {
+        return "refused.tableCount";
+    }
+    return *a.seats < kFewestSeats || *a.seats > kMostSeats ? "refused.seatCount" : nullptr;
+}
+
+void doSetTables(FloorStores& s, const ActionArgs& a) {
+    if (*a.count == 0) {
+        s.tournament.setSeating(std::nullopt);
+        return;
+    }
+    Seating seating = seating::makeTables(*a.count, *a.seats);
+    if (const Seating* before = seatingOf(s)) {
+        seating.tolerance = before->tolerance;
+    }
+    store(s, seating::drawAll(std::move(seating), playersIn(s), s.seatRandom));
+}
+
+Refusal checkDrawSeats(const FloorStores& s, const ActionArgs&) {
+    if (!seatingOf(s)) {
+        return "refused.noTables";
+    }
+    const TimerState& clock = s.timer.state();
+    return clock.isRunning || clock.hasBeenUsed() ? "refused.drawStarted" : nullptr;
+}
+
+void doDrawSeats(FloorStores& s, const ActionArgs&) {
+    Seating seating = *seatingOf(s);
+    for (SeatTable& t : seating.tables) {
+        t.inPlay = true;
+        t.button.reset();
+    }
+    seating.finalTableDrawn = false;
+    store(s, seating::drawAll(std::move(seating), playersIn(s), s.seatRandom));
+}
+
+Refusal checkConfirmMove(const FloorStores& s, const ActionArgs& a) {
+    const Seating* seating = seatingOf(s);
+    // The final table is drawn whole.
+    if (!seating || seating->pending.finalTable || !pendingMove(*seating, *a.playerId)) {
+        return "refused.noSuchMove";
+    }
+    return nullptr;
+}
+
+void doConfirmMove(FloorStores& s, const ActionArgs& a) {
+    Seating seating = *seatingOf(s);
+    const SeatMove move = *pendingMove(seating, *a.playerId);
+    seating = seating::applyMove(std::move(seating), move);
+    auto& moves = seating.pending.moves;
+    moves.erase(std::remove_if(moves.begin(), moves.end(),
+                               [&](const SeatMove& m) { return m.playerId == move.playerId; }),
+                moves.end());
+    if (moves.empty()) {
+        store(s, std::move(seating));
+    } else {
+        s.tournament.setSeating(std::move(seating));
+    }
+}
+
+Refusal checkConfirmMoves(const FloorStores& s, const ActionArgs&) {
+    const Seating* seating = seatingOf(s);
+    return !seating || seating->pending.empty() ? "refused.noMoves" : nullptr;
+}
+
+void doConfirmMoves(FloorStores& s, const ActionArgs&) {
+    Seating seating = *seatingOf(s);
+    const SeatingProposal pending = seating.pending;
+    store(s, seating::applyProposal(std::move(seating), pending));
+}
+
+Refusal checkMovePlayer(const FloorStores& s, const ActionArgs& a) {
+    const Seating* seating = seatingOf(s);
+    if (!seating) {
+        return "refused.noTables";
+    }
+    if (!seating::seatOf(*seating, *a.playerId)) {
+        return "refused.notSeated";
+    }
+    const SeatTable* table = seating::table(*seating, *a.table);
+    if (!table || !table->inPlay) {
+        return "refused.noSuchTable";
+    }
+    const std::vector<int> free = seating::freeSeats(*seating, *a.table);
+    return std::find(free.begin(), free.end(), *a.seat) == free.end() ? "refused.seatTaken"
+                                                                      : nullptr;
+}
+
+void doMovePlayer(FloorStores& s, const ActionArgs& a) {
+    Seating seating = *seatingOf(s);
+    const SeatedPlayer* from = seating::seatOf(seating, *a.playerId);
+    const SeatMove move{
+        *a.playerId, from->table, from->seat, *a.table, *a.seat, SeatMove::Why::Balance, false};
+    store(s, seating::applyMove(std::move(seating), move));
+}
+
+void syncSeats(FloorStores& s) {
+    const Seating* current = seatingOf(s);
+    if (!current) {
+        return;
+    }
+    Seating seating = *current;
+    bool changed = false;
+    const std::vector<QString> in = playersIn(s);
+    for (auto it = seating.players.begin(); it != seating.players.end();) {
+        if (std::find(in.begin(), in.end(), it->playerId) == in.end()) {
+            it = seating.players.erase(it);
+            changed = true;
+        } else {
+            ++it;
+        }
+    }
+    for (const QString& id : in) {
+        if (!seating::seatOf(seating, id)) {
+            if (auto seat = seating::drawSeat(seating, id, s.seatRandom)) {
+                seating.players.push_back(*seat);
+                changed = true;
+            }
+        }
+    }
+    if (changed || !pendingHolds(seating)) {
+        store(s, std::move(seating));
+    }
+}
+
+}  // namespace tablemark::seatingactions

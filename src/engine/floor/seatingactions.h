@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/floor/floortable.h"
+#include "engine/seating/seating.h"
+
+// The checks and effects of the actions on the room's tables: setting them up, the draw, the
+// moves the floor confirms and a player moved by hand. Every other action keeps the seats in step
+// with who is in (see `syncSeats`).
+namespace tablemark::seatingactions {
+
+// The most tables a room is set up with.
+constexpr int kMostTables = 60;
+constexpr int kFewestSeats = 2;
+constexpr int kMostSeats = 10;
+
+Refusal checkSetTables(const FloorStores& s, const ActionArgs& a);
+void doSetTables(FloorStores& s, const ActionArgs& a);
+Refusal checkDrawSeats(const FloorStores& s, const ActionArgs& a);
+void doDrawSeats(FloorStores& s, const ActionArgs& a);
+Refusal checkConfirmMove(const FloorStores& s, const ActionArgs& a);
+void doConfirmMove(FloorStores& s, const ActionArgs& a);
+Refusal checkConfirmMoves(const FloorStores& s, const ActionArgs& a);
+void doConfirmMoves(FloorStores& s, const ActionArgs& a);
+Refusal checkMovePlayer(const FloorStores& s, const ActionArgs& a);
+void doMovePlayer(FloorStores& s, const ActionArgs& a);
+
+// After any action: whoever is out or gone leaves their seat, whoever is in without one is drawn
+// a seat while there is room, and the moves waiting are worked out anew when the room changed.
+void syncSeats(FloorStores& s);
+
+// The move waiting for that player, or nullptr.
+const SeatMove* pendingMove(const Seating& seating, const QString& playerId);
+
+}  // namespace tablemark::seatingactions
