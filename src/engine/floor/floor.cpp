@@ -227,11 +227,11 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
         entry.clock = ClockChange{*clockBefore, momentOf(m_stores.timer.state(), steadyNow)};
     }
     if (prizesBefore) {
-        entry.prizes = PrizesChange{*prizesBefore, prizesOf(m_stores.tournament.state())};
+        entry.prizes = StoredChange{*prizesBefore, prizesOf(m_stores.tournament.state())};
     }
     Json seatingAfter = seatingOf(m_stores.tournament.state());
     if (seatingAfter != seatingBefore) {
-        entry.seating = SeatingChange{seatingBefore, std::move(seatingAfter)};
+        entry.seating = StoredChange{seatingBefore, std::move(seatingAfter)};
     }
     const bool changed = !entry.players.empty() || entry.seating.has_value() ||
                          (entry.prizes && entry.prizes->before != entry.prizes->after) ||

@@ -55,26 +55,15 @@ void fields(V& v, ClockChange& c) {
     v("after", c.after);
 }
 
-// The payout structure and the finalised payouts before and after (each as stored).
-struct PrizesChange {
+// A part of the tournament before and after, each side as stored: the payout structure with the
+// finalised payouts, or the room's seating (null for none).
+struct StoredChange {
     Json before;
     Json after;
 };
 
 template <class V>
-void fields(V& v, PrizesChange& c) {
-    v("before", c.before);
-    v("after", c.after);
-}
-
-// The room's seating before and after (each as stored; null for none).
-struct SeatingChange {
-    Json before;
-    Json after;
-};
-
-template <class V>
-void fields(V& v, SeatingChange& c) {
+void fields(V& v, StoredChange& c) {
     v("before", c.before);
     v("after", c.after);
 }
@@ -99,8 +88,8 @@ struct JournalEntry {
     std::optional<int> place;
     std::vector<PlayerChange> players;
     std::optional<ClockChange> clock;
-    std::optional<PrizesChange> prizes;
-    std::optional<SeatingChange> seating;
+    std::optional<StoredChange> prizes;
+    std::optional<StoredChange> seating;
 };
 
 template <class V>

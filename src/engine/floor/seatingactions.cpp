@@ -1,5 +1,6 @@
 #include "engine/floor/seatingactions.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "engine/clock/timerstore.h"
@@ -163,17 +164,20 @@ void syncSeats(FloorStores& s) {
     }
     Seating seating = *current;
     bool changed = false;
-    const std::vector<QString> in = playersIn(s);
+    const std::vector<QString> inOrder = playersIn(s);
+    const QSet<QString> in(inOrder.begin(), inOrder.end());
+    QSet<QString> seated;
     for (auto it = seating.players.begin(); it != seating.players.end();) {
-        if (std::find(in.begin(), in.end(), it->playerId) == in.end()) {
+        if (!in.contains(it->playerId)) {
             it = seating.players.erase(it);
             changed = true;
         } else {
+            seated.insert(it->playerId);
             ++it;
         }
     }
-    for (const QString& id : in) {
-        if (!seating::seatOf(seating, id)) {
+    for (const QString& id : inOrder) {
+        if (!seated.contains(id)) {
             if (auto seat = seating::drawSeat(seating, id, s.seatRandom)) {
                 seating.players.push_back(*seat);
                 changed = true;
