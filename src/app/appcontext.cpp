@@ -11,6 +11,7 @@
 #include "alerts/soundlistener.h"
 #include "alerts/soundplayer.h"
 #include "alerts/speaker.h"
+#include "alerts/seatingspeech.h"
 #include "alerts/speechlistener.h"
 #include "engine/floor/floor.h"
 #include "engine/clock/cashclock.h"
@@ -170,6 +171,7 @@ struct AppContext::Parts {
     Speaker speaker{mixer, audioOutput};
     SoundListener soundListener{settings, bridge};
     SpeechListener speechListener{settings, bridge};
+    SeatingSpeech seatingSpeech{tournament, players, settings, time};
     // The room's window is fed from here while it is open.
     ProjectorFeed projectorFeed{timer, tournament, players, settings, bridge, time};
     StringLookup strings;
@@ -329,6 +331,7 @@ void AppContext::serve(int port) {
 void AppContext::wireAlerts() {
     QObject::connect(&m->soundListener, &SoundListener::play, &m->soundPlayer, &SoundPlayer::play);
     QObject::connect(&m->speechListener, &SpeechListener::say, &m->speaker, &Speaker::say);
+    QObject::connect(&m->seatingSpeech, &SeatingSpeech::say, &m->speaker, &Speaker::say);
     QObject::connect(&m->speaker, &Speaker::speaking, &m->notices,
                      [](const QString& text) { qInfo().noquote() << "[voice]" << text; });
     QObject::connect(

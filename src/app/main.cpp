@@ -1,6 +1,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QDebug>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlComponent>
@@ -108,7 +109,8 @@ int main(int argc, char* argv[]) {
         options.showHelp(0);
     }
 
-    QGuiApplication app(argc, argv);
+    // A widgets application, for the system's print dialog; the windows themselves are Qt Quick.
+    QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(tablemark::appconfig::kBundleId));
     // The same icon as the desktop entry's, so the window and its launcher look alike.
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/packaging/app.tablemark.desktop.svg")));

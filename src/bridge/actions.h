@@ -38,6 +38,7 @@ inline constexpr const char* kDrawSeats = "draw-seats";
 inline constexpr const char* kConfirmMove = "confirm-move";
 inline constexpr const char* kConfirmMoves = "confirm-moves";
 inline constexpr const char* kMovePlayer = "move-player";
+inline constexpr const char* kSetButton = "set-button";
 // Written by the journal when a tournament is finished and its records kept.
 inline constexpr const char* kFinishTournament = "finish-tournament";
 

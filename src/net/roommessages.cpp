@@ -24,6 +24,13 @@ Json faceJson(const ProjectorFace& f) {
     for (const ProjectorFace::PrizeRow& p : f.prizes) {
         prizes.push_back({{"place", utf8(p.place)}, {"amount", utf8(p.amount)}, {"rank", p.rank}});
     }
+    const auto seatRows = [](const std::vector<ProjectorFace::SeatRow>& rows) {
+        Json out = Json::array();
+        for (const ProjectorFace::SeatRow& r : rows) {
+            out.push_back({{"name", utf8(r.name)}, {"place", utf8(r.place)}});
+        }
+        return out;
+    };
     return {{"empty", f.empty},
             {"cash", f.cash},
             {"language", utf8(f.language)},
@@ -55,7 +62,9 @@ Json faceJson(const ProjectorFace& f) {
             {"cashBlinds", utf8(f.cashBlinds)},
             {"onBreak", f.onBreak},
             {"toBreak", utf8(f.toBreak)},
-            {"breakLeft", utf8(f.breakLeft)}};
+            {"breakLeft", utf8(f.breakLeft)},
+            {"seatNews", seatRows(f.seatNews)},
+            {"seatList", seatRows(f.seatList)}};
 }
 
 // The captions the page labels the face with, in the face's language.

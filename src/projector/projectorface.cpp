@@ -127,6 +127,12 @@ QString bigBlindsText(qint64 stack, qint64 bigBlind, const QString& language) {
     return QString::number(tenths / 10) + comma + QString::number(tenths % 10) + unit;
 }
 
+QString roomSeatPlace(int table, int seat, const QString& language) {
+    return fixedcaptions::text(QStringLiteral("projector.seatPlace"), language)
+        .replace(QStringLiteral("{table}"), QString::number(table))
+        .replace(QStringLiteral("{seat}"), QString::number(seat));
+}
+
 ProjectorFace faceOf(const ProjectorSnapshot& s) {
     ProjectorFace f;
     f.language = fixedcaptions::roomLanguage(s.roomLanguage);
@@ -134,6 +140,12 @@ ProjectorFace faceOf(const ProjectorSnapshot& s) {
     f.accent = projectorAccent(s.accentColor);
     f.ringColor = f.accent;
     f.message = s.roomMessage;
+    for (const RoomSeat& r : s.seatNews) {
+        f.seatNews.push_back({r.name, roomSeatPlace(r.table, r.seat, f.language)});
+    }
+    for (const RoomSeat& r : s.seatList) {
+        f.seatList.push_back({r.name, roomSeatPlace(r.table, r.seat, f.language)});
+    }
     f.currency = s.currency;
     f.paused = s.isPaused;
     f.cash = s.gameMode == QLatin1String("cash");

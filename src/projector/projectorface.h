@@ -31,6 +31,12 @@ struct ProjectorFace {
         bool pause = false;
     };
 
+    // A seat as the room reads it: "Іван Петров", "стіл 3, місце 7".
+    struct SeatRow {
+        QString name;
+        QString place;
+    };
+
     bool empty = true;  // no current level: the empty-structure screen
     bool cash = false;
     QString language;  // the room's language of the captions
@@ -66,7 +72,9 @@ struct ProjectorFace {
     QString chips;
     QString potCaption;  // "Гарант" or "Призовий фонд"
     QString pot;
-    QString message;  // the floor's line, or ""
+    QString message;                // the floor's line, or ""
+    std::vector<SeatRow> seatNews;  // the latest moves and newcomers' seats, newest first
+    std::vector<SeatRow> seatList;  // before the start: everyone's seat, by name
 
     QString sessionTime;
     QString cashBlinds;
@@ -82,6 +90,8 @@ QString projectorAccent(Accent accent);
 QString roomClockText(qint64 remainingMs);
 // Stacks counted in big blinds: whole from ten up ("81 BB"), one decimal below ("7,5 BB").
 QString bigBlindsText(qint64 stack, qint64 bigBlind, const QString& language);
+// "стіл 3, місце 7" in the room's language.
+QString roomSeatPlace(int table, int seat, const QString& language);
 ProjectorFace faceOf(const ProjectorSnapshot& snapshot);
 
 }  // namespace tablemark

@@ -5,6 +5,7 @@
 #include "engine/clock/timerstore.h"
 #include "engine/persist/fields.h"
 #include "engine/players/playersstore.h"
+#include "engine/seating/seating.h"
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/timesource.h"
@@ -28,6 +29,8 @@ ProjectorFeed::ProjectorFeed(const TimerStore& timer, const TournamentStore& tou
     m_soon.setSingleShot(true);
     m_soon.setInterval(0);
     connect(&m_soon, &QTimer::timeout, this, &ProjectorFeed::sendSnapshot);
+    m_newsGone.setSingleShot(true);
+    connect(&m_newsGone, &QTimer::timeout, this, &ProjectorFeed::sendSnapshot);
     m_backgroundAgain.setSingleShot(true);
     m_backgroundAgain.setInterval(kBackgroundRepeatMs);
     connect(&m_backgroundAgain, &QTimer::timeout, this, &ProjectorFeed::sendBackground);
@@ -49,9 +52,13 @@ ProjectorSnapshot ProjectorFeed::snapshot() const {
         setRoom(cash, settings.roomLanguage, settings.roomMessage);
         return cash;
     }
-    return buildTournamentSnapshot({t.levels, m_timer.state(), t.config, m_players.players(),
-                                    t.payoutStructure, t.payoutFinalization, settings.accentColor,
-                                    now, settings.roomLanguage, settings.roomMessage});
+    ProjectorSnapshot tournament =
+        buildTournamentSnapshot({t.levels, m_timer.state(), t.config, m_players.players(),
+                                 t.payoutStructure, t.payoutFinalization, settings.accentColor, now,
+                                 settings.roomLanguage, settings.roomMessage});
+    setSeats(tournament, t.seating ? &*t.seating : nullptr, m_players.players(), m_timer.state(),
+             m_time.now());
+    return tournament;
 }
 
 QString ProjectorFeed::background() const {
@@ -70,6 +77,7 @@ void ProjectorFeed::follow() {
     if (!open) {
         m_tick.stop();
         m_soon.stop();
+        m_newsGone.stop();
         m_backgroundAgain.stop();
         m_sent.reset();
         return;
@@ -134,6 +142,16 @@ void ProjectorFeed::sendSnapshot() {
         m_tick.start(untilNextSecond(now) + kTurnMarginMs);
     } else {
         m_tick.stop();
+    }
+    // A paused clock sends nothing by itself: the news of a seat goes off the screen on time.
+    m_newsGone.stop();
+    if (const auto& seating = m_tournament.state().seating; seating && !now.seatNews.empty()) {
+        const qint64 wallNow = m_time.now();
+        const std::vector<SeatNews> shown = seating::newsShown(*seating, wallNow);
+        if (!shown.empty()) {
+            m_newsGone.start(static_cast<int>(shown.back().at + seating::kNewsShownMs - wallNow +
+                                              kTurnMarginMs));
+        }
     }
     m_sent = std::move(now);
 }

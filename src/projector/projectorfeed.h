@@ -55,6 +55,7 @@ private:
     const TimeSource& m_time;
     QTimer m_tick;
     QTimer m_soon;
+    QTimer m_newsGone;
     std::optional<ProjectorSnapshot> m_sent;
     QTimer m_backgroundAgain;
     bool m_open = false;

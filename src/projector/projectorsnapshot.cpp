@@ -1,8 +1,13 @@
 #include "projector/projectorsnapshot.h"
 
+#include <QCollator>
+#include <QHash>
+#include <algorithm>
+
 #include "engine/clock/cashclock.h"
 #include "engine/clock/clockview.h"
 #include "engine/prizes/prizepool.h"
+#include "engine/seating/seating.h"
 
 namespace tablemark {
 
@@ -104,6 +109,36 @@ ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<
     s.isOnBreak = clock.isOnBreak;
     s.timeToNextBreakMs = clock.timeToNextBreakMs;
     return s;
+}
+
+void setSeats(ProjectorSnapshot& snapshot, const Seating* seating,
+              const std::vector<Player>& players, const TimerState& timer, qint64 wallNow) {
+    snapshot.seatNews.clear();
+    snapshot.seatList.clear();
+    if (!seating) {
+        return;
+    }
+    QHash<QString, QString> names;
+    names.reserve(static_cast<int>(players.size()));
+    for (const Player& p : players) {
+        names.insert(p.id, p.name);
+    }
+    for (const SeatNews& n : seating::newsShown(*seating, wallNow)) {
+        snapshot.seatNews.push_back({names.value(n.playerId), n.table, n.seat});
+    }
+    if (timer.isRunning || timer.hasBeenUsed()) {
+        return;
+    }
+    for (const SeatedPlayer& p : seating->players) {
+        snapshot.seatList.push_back({names.value(p.playerId), p.table, p.seat});
+    }
+    QCollator byName;
+    byName.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(snapshot.seatList.begin(), snapshot.seatList.end(),
+              [&](const RoomSeat& a, const RoomSeat& b) {
+                  const int order = byName.compare(a.name, b.name);
+                  return order != 0 ? order < 0 : a.table < b.table;
+              });
 }
 
 void setRoom(ProjectorSnapshot& snapshot, const QString& language, const QString& message) {

@@ -11,6 +11,25 @@
 
 namespace tablemark {
 
+struct Seating;
+
+// A player's seat as the room reads it.
+struct RoomSeat {
+    QString name;
+    int table = 0;
+    int seat = 0;
+    bool operator==(const RoomSeat& o) const {
+        return name == o.name && table == o.table && seat == o.seat;
+    }
+};
+
+template <class V>
+void fields(V& v, RoomSeat& r) {
+    v("name", r.name);
+    v("table", r.table);
+    v("seat", r.seat);
+}
+
 // Everything the projector window shows, sent ten times a second with `timer-sync`.
 struct ProjectorSnapshot {
     QString gameMode = QStringLiteral("tournament");
@@ -52,6 +71,10 @@ struct ProjectorSnapshot {
     QString roomMessage;
     // What the places would pay from the pool as it stands, while the prizes are not finalised.
     std::vector<FinalPayout> suggestedPayouts;
+    // The seats the room has just been told about (moves, newcomers), newest first.
+    std::vector<RoomSeat> seatNews;
+    // Before the start: everyone's seat, by name.
+    std::vector<RoomSeat> seatList;
     bool operator==(const ProjectorSnapshot& o) const { return fieldio::same(*this, o); }
 };
 
@@ -92,6 +115,8 @@ void fields(V& v, ProjectorSnapshot& s) {
     v("roomLanguage", s.roomLanguage);
     v("roomMessage", s.roomMessage);
     v("suggestedPayouts", s.suggestedPayouts);
+    v("seatNews", s.seatNews, fieldio::OmitWhenEmpty);
+    v("seatList", s.seatList, fieldio::OmitWhenEmpty);
 }
 
 // What the tournament snapshot is built from: one reading of the stores at one moment.
@@ -113,6 +138,11 @@ ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& facts);
 // The cash snapshot at `now`.
 ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<Player>& players,
                                     const TimerState& timer, Accent accentColor, qint64 now);
+
+// The seats the room sees at `wallNow`: the news still shown and, before the clock first runs,
+// everyone's seat by name. Nothing without seating.
+void setSeats(ProjectorSnapshot& snapshot, const Seating* seating,
+              const std::vector<Player>& players, const TimerState& timer, qint64 wallNow);
 
 // The room's own settings carried with every snapshot.
 void setRoom(ProjectorSnapshot& snapshot, const QString& language, const QString& message);

@@ -14,6 +14,8 @@
 #include "ui/palette/commandpalette.h"
 #include "ui/projector/projectorview.h"
 #include "ui/reports/reportsscreenmodel.h"
+#include "ui/seating/seatingprint.h"
+#include "ui/seating/seatingscreenmodel.h"
 #include "ui/settings/datapanel.h"
 #include "ui/settings/preferencesform.h"
 #include "ui/settings/remotespanel.h"
@@ -56,6 +58,20 @@ IcmCalculator* Backends::icmCalculator(QObject* owner) const {
 ProjectorView* Backends::projectorView(QObject* owner) const {
     // Without the application the view is drawn from the snapshots it is given.
     return new ProjectorView(m_ui.bridge, owner);
+}
+
+SeatingScreenModel* Backends::seatingScreen(QObject* owner) const {
+    return furnished("seating screen")
+               ? new SeatingScreenModel(*m_ui.floor, *m_ui.tournamentStore, *m_ui.playersStore,
+                                        *m_ui.strings, owner)
+               : nullptr;
+}
+
+SeatingPrint* Backends::seatingPrint(QObject* owner) const {
+    return furnished("seating print")
+               ? new SeatingPrint(*m_ui.tournamentStore, *m_ui.playersStore, *m_ui.strings,
+                                  *m_ui.time, *m_ui.userFiles, *m_ui.notices, owner)
+               : nullptr;
 }
 
 CommandPalette* Backends::commandPalette(QObject* owner) const {

@@ -15,6 +15,8 @@ Q_MOC_INCLUDE("ui/history/sessiondetail.h")
 Q_MOC_INCLUDE("ui/palette/commandpalette.h")
 Q_MOC_INCLUDE("ui/projector/projectorview.h")
 Q_MOC_INCLUDE("ui/reports/reportsscreenmodel.h")
+Q_MOC_INCLUDE("ui/seating/seatingprint.h")
+Q_MOC_INCLUDE("ui/seating/seatingscreenmodel.h")
 Q_MOC_INCLUDE("ui/settings/datapanel.h")
 Q_MOC_INCLUDE("ui/settings/preferencesform.h")
 Q_MOC_INCLUDE("ui/settings/remotespanel.h")
@@ -44,6 +46,8 @@ class ProjectorView;
 class RebuyTypesModel;
 class RemotesPanel;
 class ReportsScreenModel;
+class SeatingPrint;
+class SeatingScreenModel;
 class SaveFileForm;
 class SessionDetail;
 class SettingsFormModel;
@@ -70,6 +74,8 @@ public:
     Q_INVOKABLE tablemark::IcmCalculator* icmCalculator(QObject* owner) const;
     Q_INVOKABLE tablemark::ProjectorView* projectorView(QObject* owner) const;
     Q_INVOKABLE tablemark::CommandPalette* commandPalette(QObject* owner) const;
+    Q_INVOKABLE tablemark::SeatingScreenModel* seatingScreen(QObject* owner) const;
+    Q_INVOKABLE tablemark::SeatingPrint* seatingPrint(QObject* owner) const;
     // Setup.
     Q_INVOKABLE tablemark::StructureEditor* structureEditor(QObject* owner) const;
     Q_INVOKABLE tablemark::TemplateLibrary* templateLibrary(QObject* owner) const;

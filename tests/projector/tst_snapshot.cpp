@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "bridge/events.h"
+#include "engine/seating/seating.h"
 #include "engine/text/format.h"
 #include "projector/projectorface.h"
 #include "projector/projectorfeed.h"
@@ -321,6 +322,57 @@ TEST(ProjectorFaceTest, StacksInBigBlindsAndTheRoomsClock) {
     EXPECT_EQ(roomClockText(89'001), "01:30");
     EXPECT_EQ(roomClockText(3'900'000), "65:00") << "an hour and more stays in minutes";
     EXPECT_EQ(roomClockText(-5), "00:00");
+}
+
+// Before the start the room reads everyone's seat by name; once the clock has run it reads only
+// the latest moves, newest first, for three minutes.
+TEST_F(SnapshotTest, TheRoomReadsTheSeats) {
+    const auto act = [&](FloorAction action, ActionArgs args) {
+        ASSERT_TRUE(s().floor.perform(action, args).done);
+    };
+    for (const char* name : {"Яна", "Анна", "борис"}) {
+        ActionArgs a;
+        a.name = QString::fromUtf8(name);
+        act(FloorAction::RegisterPlayer, a);
+    }
+    EXPECT_TRUE(snap().seatList.empty()) << "no seating, no seats";
+    ActionArgs tables;
+    tables.count = 2;
+    tables.seats = 9;
+    act(FloorAction::SetTables, tables);
+    std::vector<QString> names;
+    for (const RoomSeat& r : snap().seatList) {
+        names.push_back(r.name);
+    }
+    EXPECT_EQ(names, (std::vector<QString>{"Анна", "борис", "Яна"}));
+    const RoomSeat anna = snap().seatList.front();
+    EXPECT_EQ(face().seatList.front().place,
+              QStringLiteral("стіл %1, місце %2").arg(anna.table).arg(anna.seat));
+    EXPECT_TRUE(snap().seatNews.empty()) << "the draw itself is the list, not news";
+
+    ASSERT_TRUE(s().floor.perform(FloorAction::StartPause).done);
+    EXPECT_TRUE(snap().seatList.empty());
+    const Seating& room = *s().tournament.state().seating;
+    const SeatedPlayer* yana = nullptr;
+    for (const SeatedPlayer& p : room.players) {
+        if (s().players.players()[static_cast<std::size_t>(s().players.indexOf(p.playerId))].name ==
+            QStringLiteral("Яна")) {
+            yana = &p;
+        }
+    }
+    ASSERT_NE(yana, nullptr);
+    ActionArgs move;
+    move.playerId = yana->playerId;
+    move.table = yana->table == 1 ? 2 : 1;
+    move.seat = seating::freeSeats(room, *move.table).back();
+    act(FloorAction::MovePlayer, move);
+    ASSERT_EQ(snap().seatNews.size(), 1u);
+    EXPECT_EQ(snap().seatNews[0], (RoomSeat{"Яна", *move.table, *move.seat}));
+    s().settings.setRoomLanguage(QStringLiteral("en"));
+    EXPECT_EQ(face().seatNews[0].place,
+              QStringLiteral("table %1, seat %2").arg(*move.table).arg(*move.seat));
+    s().time.advance(seating::kNewsShownMs + 1);
+    EXPECT_TRUE(snap().seatNews.empty());
 }
 
 }  // namespace

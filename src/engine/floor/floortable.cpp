@@ -55,6 +55,7 @@ const std::vector<FloorActionRow>& floorActionTable() {
         {A::ConfirmMove, actions::kConfirmMove, "floorActions.confirmMove", NeedsPlayer, TouchesPlayers, kUndoable, checkConfirmMove, doConfirmMove},
         {A::ConfirmMoves, actions::kConfirmMoves, "floorActions.confirmMoves", NeedsNothing, TouchesPlayers, kUndoable, checkConfirmMoves, doConfirmMoves},
         {A::MovePlayer, actions::kMovePlayer, "floorActions.movePlayer", NeedsPlayer | NeedsTable | NeedsSeat, TouchesPlayers, kUndoable, checkMovePlayer, doMovePlayer},
+        {A::SetButton, actions::kSetButton, "floorActions.setButton", NeedsTable | NeedsSeat, TouchesPlayers, kUndoable, checkSetButton, doSetButton},
         {A::FinishTournament, actions::kFinishTournament, "floorActions.finishTournament", NeedsNothing, TouchesPlayers, kClosesRange, checkFinishTournament, doFinishTournament, true},
     };
     // clang-format on

@@ -43,6 +43,7 @@ enum class FloorAction {
     ConfirmMove,
     ConfirmMoves,
     MovePlayer,
+    SetButton,
     FinishTournament,
 };
 

@@ -116,6 +116,10 @@ QString describe(const JournalEntry& e, const StringTable& t, const QString& cur
         words = key("movePlayer")
                     .arg(e.subject, QString::number(a.table.value_or(0)),
                          QString::number(a.seat.value_or(0)));
+    } else if (name == actions::kSetButton) {
+        words = a.seat.value_or(0) > 0
+                    ? key("setButton").arg(a.table.value_or(0)).arg(a.seat.value_or(0))
+                    : key("clearButton").arg(a.table.value_or(0));
     } else if (name == actions::kConfirmMoves) {
         words = key("confirmMoves").arg(e.count);
     } else if (name == actions::kFinishTournament) {

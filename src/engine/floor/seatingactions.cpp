@@ -7,6 +7,7 @@
 #include "engine/players/playersstore.h"
 #include "engine/seating/seatrandom.h"
 #include "engine/structure/tournamentstore.h"
+#include "engine/timesource.h"
 
 namespace tablemark::seatingactions {
 
@@ -94,6 +95,7 @@ void doDrawSeats(FloorStores& s, const ActionArgs&) {
         t.button.reset();
     }
     seating.finalTableDrawn = false;
+    seating.news.clear();
     store(s, seating::drawAll(std::move(seating), playersIn(s), s.seatRandom));
 }
 
@@ -110,6 +112,7 @@ void doConfirmMove(FloorStores& s, const ActionArgs& a) {
     Seating seating = *seatingOf(s);
     const SeatMove move = *pendingMove(seating, *a.playerId);
     seating = seating::applyMove(std::move(seating), move);
+    seating::addNews(seating, move.playerId, s.time.now());
     auto& moves = seating.pending.moves;
     moves.erase(std::remove_if(moves.begin(), moves.end(),
                                [&](const SeatMove& m) { return m.playerId == move.playerId; }),
@@ -129,7 +132,12 @@ Refusal checkConfirmMoves(const FloorStores& s, const ActionArgs&) {
 void doConfirmMoves(FloorStores& s, const ActionArgs&) {
     Seating seating = *seatingOf(s);
     const SeatingProposal pending = seating.pending;
-    store(s, seating::applyProposal(std::move(seating), pending));
+    seating = seating::applyProposal(std::move(seating), pending);
+    const qint64 now = s.time.now();
+    for (const SeatMove& m : pending.moves) {
+        seating::addNews(seating, m.playerId, now);
+    }
+    store(s, std::move(seating));
 }
 
 Refusal checkMovePlayer(const FloorStores& s, const ActionArgs& a) {
@@ -154,7 +162,31 @@ void doMovePlayer(FloorStores& s, const ActionArgs& a) {
     const SeatedPlayer* from = seating::seatOf(seating, *a.playerId);
     const SeatMove move{
         *a.playerId, from->table, from->seat, *a.table, *a.seat, SeatMove::Why::Balance, false};
-    store(s, seating::applyMove(std::move(seating), move));
+    seating = seating::applyMove(std::move(seating), move);
+    seating::addNews(seating, move.playerId, s.time.now());
+    store(s, std::move(seating));
+}
+
+Refusal checkSetButton(const FloorStores& s, const ActionArgs& a) {
+    const Seating* seating = seatingOf(s);
+    if (!seating) {
+        return "refused.noTables";
+    }
+    const SeatTable* table = seating::table(*seating, *a.table);
+    if (!table || !table->inPlay) {
+        return "refused.noSuchTable";
+    }
+    return *a.seat < 0 || *a.seat > table->seats ? "refused.noSuchSeat" : nullptr;
+}
+
+void doSetButton(FloorStores& s, const ActionArgs& a) {
+    Seating seating = *seatingOf(s);
+    for (SeatTable& t : seating.tables) {
+        if (t.number == *a.table) {
+            t.button = *a.seat > 0 ? std::optional(*a.seat) : std::nullopt;
+        }
+    }
+    store(s, std::move(seating));
 }
 
 void syncSeats(FloorStores& s) {
@@ -176,10 +208,16 @@ void syncSeats(FloorStores& s) {
             ++it;
         }
     }
+    // Before the start the room reads the whole list; after it, a newcomer's seat is news.
+    const bool started = s.timer.state().isRunning || s.timer.state().hasBeenUsed();
+    const qint64 now = s.time.now();
     for (const QString& id : inOrder) {
         if (!seated.contains(id)) {
             if (auto seat = seating::drawSeat(seating, id, s.seatRandom)) {
                 seating.players.push_back(*seat);
+                if (started) {
+                    seating::addNews(seating, id, now);
+                }
                 changed = true;
             }
         }

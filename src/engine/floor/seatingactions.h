@@ -23,6 +23,10 @@ Refusal checkConfirmMoves(const FloorStores& s, const ActionArgs& a);
 void doConfirmMoves(FloorStores& s, const ActionArgs& a);
 Refusal checkMovePlayer(const FloorStores& s, const ActionArgs& a);
 void doMovePlayer(FloorStores& s, const ActionArgs& a);
+// Marks the seat with the dealer button at a table (seat 0 takes the mark away); who moves next
+// from that table is worked out anew.
+Refusal checkSetButton(const FloorStores& s, const ActionArgs& a);
+void doSetButton(FloorStores& s, const ActionArgs& a);
 
 // After any action: whoever is out or gone leaves their seat, whoever is in without one is drawn
 // a seat while there is room, and the moves waiting are worked out anew when the room changed.

@@ -24,7 +24,7 @@ namespace tablemark::fieldio {
 // How a field is written; reading ignores the flag.
 enum Flag {
     Always = 0,
-    OmitWhenEmpty = 1,  // an absent optional or an empty text leaves the key out instead of null/""
+    OmitWhenEmpty = 1,  // an absent optional, an empty text or an empty list leaves the key out
 };
 
 // Enumerations that cross the JSON boundary as text specialise this with their names:
@@ -183,6 +183,10 @@ private:
         return !value;
     }
     static bool isEmpty(const QString& value) { return value.isEmpty(); }
+    template <class T>
+    static bool isEmpty(const std::vector<T>& value) {
+        return value.empty();
+    }
     template <class T>
     static bool isEmpty(const T&) {
         return false;

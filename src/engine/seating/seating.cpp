@@ -464,4 +464,29 @@ int fewestMoves(const std::vector<int>& counts, int tolerance) {
     return best == std::numeric_limits<int>::max() ? 0 : best;
 }
 
+void addNews(Seating& s, const QString& playerId, qint64 now) {
+    auto& news = s.news;
+    news.erase(std::remove_if(news.begin(), news.end(),
+                              [&](const SeatNews& n) {
+                                  return n.playerId == playerId || n.at < now - kNewsShownMs;
+                              }),
+               news.end());
+    if (const SeatedPlayer* p = seatOf(s, playerId)) {
+        news.push_back({playerId, p->table, p->seat, now});
+    }
+    if (news.size() > kMostNews) {
+        news.erase(news.begin(), news.end() - static_cast<std::ptrdiff_t>(kMostNews));
+    }
+}
+
+std::vector<SeatNews> newsShown(const Seating& s, qint64 now) {
+    std::vector<SeatNews> out;
+    for (auto it = s.news.rbegin(); it != s.news.rend(); ++it) {
+        if (it->at >= now - kNewsShownMs && it->at <= now) {
+            out.push_back(*it);
+        }
+    }
+    return out;
+}
+
 }  // namespace tablemark::seating

@@ -78,6 +78,23 @@ void fields(V& v, SeatingProposal& p) {
     v("finalTable", p.finalTable);
 }
 
+// A seat the room should hear about: a player moved there, or a newcomer seated there after the
+// start, and when (wall-clock ms).
+struct SeatNews {
+    QString playerId;
+    int table = 0;
+    int seat = 0;
+    qint64 at = 0;
+};
+
+template <class V>
+void fields(V& v, SeatNews& n) {
+    v("playerId", n.playerId);
+    v("table", n.table);
+    v("seat", n.seat);
+    v("at", n.at);
+}
+
 // The room's tables and who sits where. The break order names the tables in play, the first to
 // break first; the tolerance is how many players more the fullest table may have than the
 // emptiest.
@@ -91,6 +108,8 @@ struct Seating {
     QString lastMoved;
     // The moves waiting for the floor to confirm them.
     SeatingProposal pending;
+    // The latest seats the room is told about, oldest first (see `addNews`).
+    std::vector<SeatNews> news;
 };
 
 template <class V>
@@ -102,6 +121,7 @@ void fields(V& v, Seating& s) {
     v("finalTableDrawn", s.finalTableDrawn);
     v("lastMoved", s.lastMoved, fieldio::OmitWhenEmpty);
     v("pending", s.pending);
+    v("news", s.news, fieldio::OmitWhenEmpty);
 }
 
 namespace seating {
@@ -134,6 +154,15 @@ SeatingProposal propose(const Seating& s, SeatRandom& random);
 Seating applyMove(Seating s, const SeatMove& move);
 // Every move of a proposal at once (the final table is only confirmed whole).
 Seating applyProposal(Seating s, const SeatingProposal& proposal);
+
+// How long the room is shown a seat's news, and how long it is kept.
+constexpr qint64 kNewsShownMs = 3 * 60 * 1000;
+constexpr std::size_t kMostNews = 40;
+// Tells the room where the player sits now; news older than it is shown is dropped, and no more
+// than `kMostNews` are kept.
+void addNews(Seating& s, const QString& playerId, qint64 now);
+// The news still shown at `now`, newest first.
+std::vector<SeatNews> newsShown(const Seating& s, qint64 now);
 
 // The fewest moves that bring these table counts within `tolerance` (what balancing must reach).
 int fewestMoves(const std::vector<int>& counts, int tolerance);

@@ -117,6 +117,10 @@ void SettingsStore::toggleAnnounceBreaks() {
     update([](SettingsState& s) { s.speech.announceBreaks = !s.speech.announceBreaks; });
 }
 
+void SettingsStore::toggleAnnounceSeating() {
+    update([](SettingsState& s) { s.speech.announceSeating = !s.speech.announceSeating; });
+}
+
 void SettingsStore::setProjectorOpen(bool open) {
     update([&](SettingsState& s) { s.projectorOpen = open; });
 }

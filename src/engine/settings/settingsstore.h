@@ -35,6 +35,8 @@ struct SpeechSettings {
     double volume = 0.8;
     bool announceLevels = true;
     bool announceBreaks = true;
+    // Moves, tables breaking and the final table.
+    bool announceSeating = true;
 };
 
 template <class V>
@@ -43,6 +45,7 @@ void fields(V& v, SpeechSettings& s) {
     v("volume", s.volume);
     v("announceLevels", s.announceLevels);
     v("announceBreaks", s.announceBreaks);
+    v("announceSeating", s.announceSeating);
 }
 
 // A phone paired as the floor's remote: its name, when it was paired and last seen, and the
@@ -143,6 +146,7 @@ public:
     void setSpeechVolume(double volume);
     void toggleAnnounceLevels();
     void toggleAnnounceBreaks();
+    void toggleAnnounceSeating();
     void setSaveFolder(const QString& folder);
     void setProjectorOpen(bool open);
     void setProjectorMode(ProjectorMode::Mode mode);

@@ -44,6 +44,41 @@ function sessionClock(ms) {
     return h > 0 ? h + ":" + rest : rest;
 }
 
+const seatsPerPage = 15;
+const seatPageMs = 8000;
+
+// The seats in the bottom third: the latest moves, or before the start everyone's seat by name,
+// a page at a time. Answers whether there were any.
+function drawSeats(f, c) {
+    const seats = $("seats");
+    seats.replaceChildren();
+    const news = f.seatNews || [];
+    const list = f.seatList || [];
+    const rows = news.length > 0 ? news.slice(0, seatsPerPage) : list;
+    seats.hidden = rows.length === 0;
+    if (rows.length === 0) return false;
+    seats.className = "panel" + (news.length > 0 ? " news" : "");
+    let shown = rows;
+    let pageText = "";
+    if (news.length === 0 && list.length > seatsPerPage) {
+        const pages = Math.ceil(list.length / seatsPerPage);
+        const page = Math.floor(Date.now() / seatPageMs) % pages;
+        const first = page * seatsPerPage;
+        shown = list.slice(first, first + seatsPerPage);
+        pageText = "   " + (first + 1) + "–" + (first + shown.length) + " / " + list.length;
+    }
+    seats.append(el("div", "caption", (news.length > 0 ? c["projector.seatNews"] : c["projector.seatList"]) + pageText));
+    const grid = el("div", "grid");
+    for (const r of shown) {
+        const line = el("div", "seat");
+        line.append(el("span", "", r.name + (news.length > 0 ? "  →" : "")));
+        line.append(el("span", "place", r.place));
+        grid.append(line);
+    }
+    seats.append(grid);
+    return true;
+}
+
 function tick() {
     const now = Date.now();
     $("timeOfDay").textContent = new Date().toTimeString().slice(0, 5);
@@ -90,6 +125,7 @@ function draw(message) {
     right.replaceChildren();
     next.replaceChildren();
     prizes.replaceChildren();
+    $("seats").hidden = true;
     if (f.cash) {
         left.append(block(c["projector.players"], f.playersIn));
         if (f.toBreak) right.append(block(c["projector.nextBreakIn"], f.toBreak));
@@ -104,7 +140,8 @@ function draw(message) {
         else if (f.registrationClosed) right.append(block(c["projector.regClosed"], "", "", "closed"));
         else right.append(block(c["projector.chipCount"], f.chips));
         right.append(block(c["projector.nextBreakIn"], f.nextBreak));
-        if (f.nextRows.length > 0) {
+        const seatsShown = drawSeats(f, c);
+        if (f.nextRows.length > 0 && !seatsShown) {
             next.append(el("div", "caption", c["projector.next"]));
             for (const r of f.nextRows) {
                 const row = el("div", "row figure");
@@ -113,7 +150,7 @@ function draw(message) {
                 next.append(row);
             }
         }
-        if (f.prizes.length > 0) {
+        if (f.prizes.length > 0 && !seatsShown) {
             prizes.append(el("div", "caption", c["projector.payouts"] + ", " + f.currency
                 + (f.prizesEstimated ? " · " + c["projector.estimated"] : "")));
             for (const p of f.prizes.slice(0, 3)) {
@@ -154,6 +191,9 @@ function connect() {
         retryMs = Math.min(longestWaitMs, retryMs * 2);
     };
 }
+
+// The seat list turns its pages by itself.
+setInterval(() => { if (latest && (latest.face.seatList || []).length > seatsPerPage) draw(latest); }, seatPageMs);
 
 // A connection that went quiet is closed and made again.
 setInterval(() => {

@@ -27,13 +27,14 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     // Closing, by any of its ways, gives the keyboard back to what had it before.
+    // A popup is no item, so the window is read through the overlay it is shown on.
     property Item returnFocusTo: null
-    onAboutToShow: returnFocusTo = Window.activeFocusItem
+    onAboutToShow: returnFocusTo = dialog.parent !== null ? dialog.parent.Window.activeFocusItem : null
     onClosed: {
         if (returnFocusTo !== null && returnFocusTo.visible)
             returnFocusTo.forceActiveFocus()
-        else if (Window.window !== null)
-            Window.window.contentItem.forceActiveFocus()
+        else if (dialog.parent !== null && dialog.parent.Window.window !== null)
+            dialog.parent.Window.window.contentItem.forceActiveFocus()
         returnFocusTo = null
     }
 

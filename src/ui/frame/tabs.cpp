@@ -12,6 +12,8 @@ const std::vector<TabRow>& tabTable() {
          "qrc:/Tablemark/setup/BlindsScreen.qml", false},
         {Tab::Players, "players", textKey("nav.players"), "users",
          "qrc:/Tablemark/players/PlayersPage.qml", false},
+        {Tab::Seating, "seating", textKey("nav.seating"), "armchair",
+         "qrc:/Tablemark/seating/SeatingScreen.qml", false},
         {Tab::Prizes, "prizes", textKey("nav.prizes"), "trophy",
          "qrc:/Tablemark/prizes/PrizesPage.qml", true},
         {Tab::Journal, "journal", textKey("nav.journal"), "list-details",

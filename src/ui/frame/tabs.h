@@ -13,6 +13,7 @@ enum class Tab {
     Timer,
     Blinds,
     Players,
+    Seating,
     Prizes,
     Journal,
     History,

@@ -16,9 +16,10 @@ namespace {
 
 // The actions the palette offers: the game's, and the ones done to one player. Resetting the
 // clock and clearing the list are left to their screens, which ask first.
-constexpr FloorAction kGameActions[] = {FloorAction::StartPause, FloorAction::NextLevel,
-                                        FloorAction::PreviousLevel, FloorAction::QuickRegister,
-                                        FloorAction::UnfinalizePrizes};
+constexpr FloorAction kGameActions[] = {FloorAction::StartPause,       FloorAction::NextLevel,
+                                        FloorAction::PreviousLevel,    FloorAction::QuickRegister,
+                                        FloorAction::UnfinalizePrizes, FloorAction::ConfirmMoves,
+                                        FloorAction::DrawSeats};
 constexpr FloorAction kPlayerActions[] = {FloorAction::Rebuy,     FloorAction::Addon,
                                           FloorAction::Bounty,    FloorAction::Eliminate,
                                           FloorAction::Reinstate, FloorAction::RemovePlayer};

@@ -24,6 +24,8 @@ Item {
     required property real amountDue
     required property string paymentMethod
     required property var dbPlayerId
+    // "3 · 7": the table and seat, or "".
+    required property string seatText
     readonly property bool inDatabase: dbPlayerId !== undefined && dbPlayerId !== null
                                        && dbPlayerId !== ""
 
@@ -176,6 +178,15 @@ Item {
                     radius: 4
                     color: row.stillIn ? Theme.accent : Theme.textFaint
                 }
+            }
+
+            Badge {
+                objectName: "seatBadge"
+                visible: row.seatText.length > 0
+                text: row.seatText
+                iconName: "armchair"
+                tone: Theme.accent
+                tooltip: Strings.t("players.seat")
             }
 
             // Name and comment: all the room the badges and actions leave.

@@ -91,6 +91,32 @@ FocusScope {
                     text: Strings.t("players.title")
                     textStyle: AppText.Heading
                 }
+                SelectField {
+                    objectName: "tableFilter"
+                    Layout.preferredWidth: 150
+                    visible: PlayersScreen.seatingOn && PlayersScreen.total > 0
+                    label: Strings.t("players.seat")
+                    showLabel: false
+                    model: PlayersScreen.tableChoices
+                    textRole: "text"
+                    valueRole: "value"
+                    currentIndex: {
+                        const choices = PlayersScreen.tableChoices
+                        for (let i = 0; i < choices.length; ++i) {
+                            if (choices[i].value === PlayersScreen.tableFilter)
+                                return i
+                        }
+                        return 0
+                    }
+                    onActivated: (index) => PlayersScreen.tableFilter = PlayersScreen.tableChoices[index].value
+                }
+                AppCheckBox {
+                    objectName: "sortByTable"
+                    visible: PlayersScreen.seatingOn && PlayersScreen.total > 0
+                    text: Strings.t("players.sortByTable")
+                    checked: PlayersScreen.sortByTable
+                    onToggled: PlayersScreen.sortByTable = checked
+                }
                 SearchField {
                     id: findField
                     objectName: "findField"

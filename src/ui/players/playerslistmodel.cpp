@@ -15,6 +15,8 @@ const int kFieldCount = recordroles::count<Player>();
 const int kExtrasTotalRole = kFirstFieldRole + kFieldCount;
 const int kTotalSpentRole = kExtrasTotalRole + 1;
 const int kAmountDueRole = kExtrasTotalRole + 2;
+const int kSeatTableRole = kExtrasTotalRole + 3;
+const int kSeatTextRole = kExtrasTotalRole + 4;
 
 }  // namespace
 
@@ -31,11 +33,15 @@ PlayersListModel::PlayersListModel(PlayersStore& players, TournamentStore& tourn
             [this](int row) { emit dataChanged(index(row), index(row)); });
     connect(&players, &PlayersStore::playersAboutToBeReset, this, [this] { beginResetModel(); });
     connect(&players, &PlayersStore::playersReset, this, [this] { endResetModel(); });
-    // Prices live in the settings: a change there re-prices every row.
+    // Prices live in the settings and seats with the tournament: a change there re-prices and
+    // re-seats every row.
+    readSeats();
     connect(&tournament, &TournamentStore::changed, this, [this] {
+        readSeats();
         const int rows = rowCount();
         if (rows > 0) {
-            emit dataChanged(index(0), index(rows - 1), {kTotalSpentRole, kAmountDueRole});
+            emit dataChanged(index(0), index(rows - 1),
+                             {kTotalSpentRole, kAmountDueRole, kSeatTableRole, kSeatTextRole});
         }
     });
 }
@@ -63,6 +69,14 @@ QVariant PlayersListModel::data(const QModelIndex& index, int role) const {
     if (role == kAmountDueRole) {
         return amountDue(p, config);
     }
+    if (role == kSeatTableRole) {
+        return m_seats.value(p.id).first;
+    }
+    if (role == kSeatTextRole) {
+        const auto seat = m_seats.value(p.id);
+        return seat.first > 0 ? QStringLiteral("%1 · %2").arg(seat.first).arg(seat.second)
+                              : QString();
+    }
     if (role >= kFirstFieldRole && role < kFirstFieldRole + kFieldCount) {
         return recordroles::value(p, role - kFirstFieldRole);
     }
@@ -74,7 +88,19 @@ QHash<int, QByteArray> PlayersListModel::roleNames() const {
     roles.insert(kExtrasTotalRole, "extrasTotal");
     roles.insert(kTotalSpentRole, "totalSpent");
     roles.insert(kAmountDueRole, "amountDue");
+    roles.insert(kSeatTableRole, "seatTable");
+    roles.insert(kSeatTextRole, "seatText");
     return roles;
+}
+
+void PlayersListModel::readSeats() {
+    m_seats.clear();
+    if (const auto& seating = m_tournament.state().seating) {
+        m_seats.reserve(static_cast<int>(seating->players.size()));
+        for (const SeatedPlayer& p : seating->players) {
+            m_seats.insert(p.playerId, {p.table, p.seat});
+        }
+    }
 }
 
 PlayersListModel* PlayersListModelForeign::create(QQmlEngine*, QJSEngine* engine) {

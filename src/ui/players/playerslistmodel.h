@@ -2,6 +2,8 @@
 
 #include <QtQml/qqml.h>
 #include <QAbstractListModel>
+#include <QHash>
+#include <QPair>
 
 class QJSEngine;
 class QQmlEngine;
@@ -12,8 +14,9 @@ class PlayersStore;
 class TournamentStore;
 
 // The players as a list for the views: one row per entry, and a change of one player signals
-// only that player's row. Its roles are the player's fields (the id as `playerId`) and three
-// computed ones: `extrasTotal`, `totalSpent` and `amountDue`.
+// only that player's row. Its roles are the player's fields (the id as `playerId`) and the
+// computed `extrasTotal`, `totalSpent`, `amountDue`, `seatTable` (0 without a seat) and
+// `seatText` ("3 · 7": table and seat, or "").
 class PlayersListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -26,8 +29,12 @@ public:
     int role(const QByteArray& name) const { return roleNames().key(name, -1); }
 
 private:
+    void readSeats();
+
     PlayersStore& m_players;
     TournamentStore& m_tournament;
+    // Each seated player's table and seat.
+    QHash<QString, QPair<int, int>> m_seats;
 };
 
 // QML's `Players` singleton.

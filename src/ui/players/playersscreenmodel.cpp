@@ -49,6 +49,11 @@ PlayersScreenModel::PlayersScreenModel(PlayersStore& players, PlayersListModel& 
     connect(&tournament, &TournamentStore::changed, this, [this] {
         m_registrationShownClosed = registrationClosed();
         emit purchasesChanged();
+        // A table no longer in the room narrows the list to nobody: show them all.
+        if (tableFilter() > 0 && !m_tournament.state().seating) {
+            setTableFilter(0);
+        }
+        emit seatingChanged();
     });
     // The clock changes often; the screen hears of it only when registration opens or closes.
     connect(&timer, &TimerStore::changed, this, [this] {
@@ -63,6 +68,49 @@ PlayersScreenModel::~PlayersScreenModel() = default;
 
 QAbstractItemModel* PlayersScreenModel::roster() const {
     return m_roster;
+}
+
+bool PlayersScreenModel::seatingOn() const {
+    return m_tournament.state().seating.has_value();
+}
+
+QVariantList PlayersScreenModel::tableChoices() const {
+    QVariantList out{
+        QVariantMap{{QStringLiteral("value"), 0},
+                    {QStringLiteral("text"), m_strings.t(QStringLiteral("players.allTables"))}}};
+    if (const auto& seating = m_tournament.state().seating) {
+        for (const SeatTable& t : seating->tables) {
+            if (t.inPlay) {
+                out.push_back(
+                    QVariantMap{{QStringLiteral("value"), t.number},
+                                {QStringLiteral("text"),
+                                 m_strings.t(QStringLiteral("seating.table")).arg(t.number)}});
+            }
+        }
+    }
+    return out;
+}
+
+int PlayersScreenModel::tableFilter() const {
+    return m_roster->tableFilter();
+}
+
+void PlayersScreenModel::setTableFilter(int table) {
+    if (table != m_roster->tableFilter()) {
+        m_roster->setTableFilter(table);
+        emit seatingChanged();
+    }
+}
+
+bool PlayersScreenModel::sortByTable() const {
+    return m_roster->sortByTable();
+}
+
+void PlayersScreenModel::setSortByTable(bool byTable) {
+    if (byTable != m_roster->sortByTable()) {
+        m_roster->setSortByTable(byTable);
+        emit seatingChanged();
+    }
 }
 
 int PlayersScreenModel::total() const {

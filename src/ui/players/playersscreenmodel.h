@@ -39,6 +39,12 @@ class PlayersScreenModel : public QObject {
     Q_PROPERTY(bool purchaseMenuEnabled READ purchaseMenuEnabled NOTIFY purchasesChanged)
     // The tournament's currency sign, as money is written on this screen.
     Q_PROPERTY(QString currency READ currency NOTIFY purchasesChanged)
+    // With seating: the tables to narrow the list to ({value, text}, 0 for all of them), the one
+    // chosen, and whether the players still in are listed by table and seat.
+    Q_PROPERTY(bool seatingOn READ seatingOn NOTIFY seatingChanged)
+    Q_PROPERTY(QVariantList tableChoices READ tableChoices NOTIFY seatingChanged)
+    Q_PROPERTY(int tableFilter READ tableFilter WRITE setTableFilter NOTIFY seatingChanged)
+    Q_PROPERTY(bool sortByTable READ sortByTable WRITE setSortByTable NOTIFY seatingChanged)
 public:
     PlayersScreenModel(PlayersStore& players, PlayersListModel& list, TournamentStore& tournament,
                        TimerStore& timer, Floor& floor, PlayerDirectory& directory,
@@ -57,6 +63,12 @@ public:
     QVariantList purchaseTypes() const;
     // The menu opens unless registration is closed and only rebuy types exist.
     bool purchaseMenuEnabled() const;
+    bool seatingOn() const;
+    QVariantList tableChoices() const;
+    int tableFilter() const;
+    void setTableFilter(int table);
+    bool sortByTable() const;
+    void setSortByTable(bool byTable);
 
     // The database players matching the trimmed text, without those already registered:
     // {id, name, nickname, initial} each.
@@ -105,6 +117,7 @@ public:
     Q_INVOKABLE QString chips(double amount) const;
 
 signals:
+    void seatingChanged();
     void countsChanged();
     void purchasesChanged();
 

@@ -9,7 +9,9 @@ namespace tablemark {
 RosterModel::RosterModel(PlayersListModel& players, QObject* parent)
     : QSortFilterProxyModel(parent),
       m_eliminatedRole(players.role("isEliminated")),
-      m_eliminatedAtRole(players.role("eliminatedAt")) {
+      m_eliminatedAtRole(players.role("eliminatedAt")),
+      m_seatTableRole(players.role("seatTable")),
+      m_seatTextRole(players.role("seatText")) {
     const auto roles = players.roleNames().keys();
     m_startsEliminatedRole = *std::max_element(roles.begin(), roles.end()) + 1;
     setSourceModel(&players);
@@ -44,6 +46,22 @@ bool RosterModel::lessThan(const QModelIndex& left, const QModelIndex& right) co
     if (leftOut != rightOut) {
         return !leftOut;
     }
+    if (!leftOut && m_sortByTable) {
+        const int leftTable = left.data(m_seatTableRole).toInt();
+        const int rightTable = right.data(m_seatTableRole).toInt();
+        if (leftTable != rightTable) {
+            // The unseated last.
+            return leftTable != 0 && (rightTable == 0 || leftTable < rightTable);
+        }
+        const QString leftSeat = left.data(m_seatTextRole).toString();
+        const QString rightSeat = right.data(m_seatTextRole).toString();
+        if (leftSeat.size() != rightSeat.size()) {
+            return leftSeat.size() < rightSeat.size();  // "3 · 7" before "3 · 10"
+        }
+        if (leftSeat != rightSeat) {
+            return leftSeat < rightSeat;
+        }
+    }
     if (leftOut) {
         const qint64 leftAt = left.data(m_eliminatedAtRole).toLongLong();
         const qint64 rightAt = right.data(m_eliminatedAtRole).toLongLong();
@@ -53,6 +71,30 @@ bool RosterModel::lessThan(const QModelIndex& left, const QModelIndex& right) co
         return left.row() > right.row();
     }
     return left.row() < right.row();
+}
+
+bool RosterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (m_tableFilter == 0) {
+        return true;
+    }
+    const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+    return row.data(m_seatTableRole).toInt() == m_tableFilter;
+}
+
+void RosterModel::setTableFilter(int table) {
+    if (table == m_tableFilter) {
+        return;
+    }
+    m_tableFilter = table;
+    invalidateFilter();
+}
+
+void RosterModel::setSortByTable(bool byTable) {
+    if (byTable == m_sortByTable) {
+        return;
+    }
+    m_sortByTable = byTable;
+    invalidate();
 }
 
 int RosterModel::firstEliminatedRow() const {

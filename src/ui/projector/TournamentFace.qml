@@ -6,7 +6,7 @@ import Tablemark
 // name and the time of day on top; the countdown, its progress, the blinds and the ante in the
 // centre; players, average stack and rebuys on the left; the pool, the next break and the
 // registration on the right; the next two levels and the payouts (or the purchase types) in the
-// bottom third; the floor's message at the foot. Every caption is at least 2.5 % of the height
+// bottom third, or the seats while there are any to tell; the floor's message at the foot. Every caption is at least 2.5 % of the height
 // and every figure 5 %, the countdown 20 % and the blinds 9 %.
 Item {
     id: face
@@ -229,7 +229,7 @@ Item {
             x: stage.margin
             y: 684 * face.unit
             width: 1210 * face.unit
-            visible: face.c.nextRows.length > 0
+            visible: face.c.nextRows.length > 0 && face.c.seatPanel === 0
             RoomCaption {
                 width: parent.width
                 height: 48 * face.unit
@@ -277,7 +277,7 @@ Item {
             x: stage.width - stage.margin - width
             y: 684 * face.unit
             width: 480 * face.unit
-            visible: face.c.panelShown
+            visible: face.c.panelShown && face.c.seatPanel === 0
             // The caption reaches left over the next levels' side, which has only its short
             // caption on that line.
             RoomCaption {
@@ -351,6 +351,20 @@ Item {
                     }
                 }
             }
+        }
+
+        SeatPanel {
+            objectName: "projectorSeatPanel"
+            x: stage.margin
+            y: 684 * face.unit
+            width: stage.width - 2 * stage.margin
+            visible: face.c.seatPanel > 0
+            unit: face.unit
+            kind: face.c.seatPanel
+            rows: face.c.seatRows
+            pageText: face.c.seatPageText
+            caption: face.caption(face.c.seatPanel === 1 ? "projector.seatNews" : "projector.seatList")
+            tint: face.tint
         }
 
         MessageStrip {

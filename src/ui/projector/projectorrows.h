@@ -73,10 +73,31 @@ public:
     }
 };
 
+// A player's seat as the room sees it: "Іван Петров", "стіл 3, місце 7".
+struct ProjectorSeatLine {
+    Q_GADGET
+    QML_VALUE_TYPE(projectorSeatLine)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString place MEMBER place)
+public:
+    QString name;
+    QString place;
+
+    friend bool operator==(const ProjectorSeatLine& a, const ProjectorSeatLine& b) {
+        return a.name == b.name && a.place == b.place;
+    }
+    friend bool operator!=(const ProjectorSeatLine& a, const ProjectorSeatLine& b) {
+        return !(a == b);
+    }
+};
+
 // The projector's face apart from the clock: its texts and flags (see ProjectorFace); the
 // lists hold ProjectorTypeLine, ProjectorPrizeLine and ProjectorNextLine; centre is a
 // ProjectorFace::Centre. The panel at the bottom right shows one page at a time: `panel` is 0
-// for payouts (`prizes`, three a page) and 1 for the purchase types (`types`, two a page).
+// for payouts (`prizes`, three a page) and 1 for the purchase types (`types`, two a page). The
+// seats take the bottom third instead while there are any to show: `seatPanel` 1 for the latest
+// moves, 2 for everyone's seat before the start, a page at a time (`seatRows` hold
+// ProjectorSeatLine).
 struct ProjectorContent {
     Q_GADGET
     QML_VALUE_TYPE(projectorContent)
@@ -118,6 +139,9 @@ struct ProjectorContent {
     Q_PROPERTY(bool onBreak MEMBER onBreak)
     Q_PROPERTY(QString toBreak MEMBER toBreak)
     Q_PROPERTY(QString breakLeft MEMBER breakLeft)
+    Q_PROPERTY(int seatPanel MEMBER seatPanel)
+    Q_PROPERTY(QVariantList seatRows MEMBER seatRows)
+    Q_PROPERTY(QString seatPageText MEMBER seatPageText)
 public:
     bool empty = true;
     bool cash = false;
@@ -157,6 +181,9 @@ public:
     bool onBreak = false;
     QString toBreak;
     QString breakLeft;
+    int seatPanel = 0;
+    QVariantList seatRows;
+    QString seatPageText;
 
     auto tied() const {
         return std::tie(empty, cash, language, accent, paused, timeOfDay, title, status,
@@ -164,7 +191,7 @@ public:
                         blinds, ante, nextRows, panel, panelShown, pageText, currency, prizesShown,
                         prizesEstimated, prizes, types, nextBreak, avgStack, avgStackBlinds, chips,
                         potCaption, pot, message, sessionTime, cashBlinds, onBreak, toBreak,
-                        breakLeft);
+                        breakLeft, seatPanel, seatRows, seatPageText);
     }
     friend bool operator==(const ProjectorContent& a, const ProjectorContent& b) {
         return a.tied() == b.tied();

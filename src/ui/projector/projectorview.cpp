@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QTime>
+#include <algorithm>
 
 #include "bridge/commands.h"
 #include "bridge/events.h"
@@ -68,6 +69,20 @@ ProjectorContent contentOf(const ProjectorFace& f, int page, const QString& time
                               });
             c.pageText = pageText(typePage, ProjectorView::kTypesPerPage, f.types.size());
         }
+    }
+    const auto seatLine = [](const ProjectorFace::SeatRow& r) {
+        return ProjectorSeatLine{r.name, r.place};
+    };
+    constexpr int seatsPerPage = ProjectorView::kSeatsPerPage;
+    if (!f.seatNews.empty()) {
+        c.seatPanel = 1;
+        c.seatRows = linesOf(f.seatNews, 0, static_cast<std::size_t>(seatsPerPage), seatLine);
+    } else if (!f.seatList.empty()) {
+        c.seatPanel = 2;
+        const int seatPage = page % pagesOf(f.seatList.size(), seatsPerPage);
+        c.seatRows = linesOf(f.seatList, static_cast<std::size_t>(seatPage * seatsPerPage),
+                             static_cast<std::size_t>(seatsPerPage), seatLine);
+        c.seatPageText = pageText(seatPage, seatsPerPage, f.seatList.size());
     }
     c.nextRows = linesOf(f.nextRows, 0, f.nextRows.size(), [](const ProjectorFace::NextRow& r) {
         return ProjectorNextLine{r.blinds, r.ante, r.duration, r.pause};
@@ -187,8 +202,9 @@ void ProjectorView::showContent() {
     if (!m_face) {
         return;
     }
-    const int pages =
-        pagesOf(m_face->prizes.size(), kRowsPerPage) + pagesOf(m_face->types.size(), kTypesPerPage);
+    const int pages = std::max(
+        pagesOf(m_face->prizes.size(), kRowsPerPage) + pagesOf(m_face->types.size(), kTypesPerPage),
+        m_face->seatNews.empty() ? pagesOf(m_face->seatList.size(), kSeatsPerPage) : 0);
     if (pages > 1 && !m_pages.isActive()) {
         m_pages.start();
     } else if (pages <= 1) {

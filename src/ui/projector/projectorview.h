@@ -37,6 +37,8 @@ public:
     // Places, or purchase types, on one page of the bottom panel.
     static constexpr int kRowsPerPage = 3;
     static constexpr int kTypesPerPage = 2;
+    // The seats in the bottom third: three columns of five.
+    static constexpr int kSeatsPerPage = 15;
 
     // Listens on the application's bridge.
     explicit ProjectorView(Bridge* bridge, QObject* parent = nullptr);

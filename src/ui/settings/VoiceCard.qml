@@ -50,6 +50,12 @@ Card {
                     checked: card.form.announceBreaks
                     onToggled: card.form.toggleAnnounceBreaks()
                 }
+                AppCheckBox {
+                    objectName: "announceSeating"
+                    text: Strings.t("settings.announceSeating")
+                    checked: card.form.announceSeating
+                    onToggled: card.form.toggleAnnounceSeating()
+                }
             }
         }
     }

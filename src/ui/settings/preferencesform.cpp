@@ -173,6 +173,10 @@ bool PreferencesForm::announceLevels() const {
 bool PreferencesForm::announceBreaks() const {
     return m_settings.state().speech.announceBreaks;
 }
+
+bool PreferencesForm::announceSeating() const {
+    return m_settings.state().speech.announceSeating;
+}
 ProjectorMode::Mode PreferencesForm::projectorMode() const {
     return m_settings.state().projectorMode;
 }
@@ -302,6 +306,10 @@ void PreferencesForm::toggleAnnounceLevels() {
 }
 void PreferencesForm::toggleAnnounceBreaks() {
     m_settings.toggleAnnounceBreaks();
+}
+
+void PreferencesForm::toggleAnnounceSeating() {
+    m_settings.toggleAnnounceSeating();
 }
 
 QString PreferencesForm::roomLanguage() const {

@@ -48,6 +48,7 @@ class PreferencesForm : public QObject {
     Q_PROPERTY(QString voiceVolumeText READ voiceVolumeText NOTIFY changed)
     Q_PROPERTY(bool announceLevels READ announceLevels NOTIFY changed)
     Q_PROPERTY(bool announceBreaks READ announceBreaks NOTIFY changed)
+    Q_PROPERTY(bool announceSeating READ announceSeating NOTIFY changed)
     Q_PROPERTY(bool projectorOpen READ projectorOpen NOTIFY changed)
     Q_PROPERTY(tablemark::ProjectorMode::Mode projectorMode READ projectorMode NOTIFY changed)
     // The room's language ("uk", "ru", "en") and the choices, each in its own language.
@@ -92,6 +93,7 @@ public:
     QString voiceVolumeText() const;
     bool announceLevels() const;
     bool announceBreaks() const;
+    bool announceSeating() const;
     bool projectorOpen() const;
     ProjectorMode::Mode projectorMode() const;
     QString roomLanguage() const;
@@ -123,6 +125,7 @@ public:
     Q_INVOKABLE void setVoiceVolume(double volume);
     Q_INVOKABLE void toggleAnnounceLevels();
     Q_INVOKABLE void toggleAnnounceBreaks();
+    Q_INVOKABLE void toggleAnnounceSeating();
     // Opens the projector window in the chosen mode, or closes it.
     Q_INVOKABLE void toggleProjector();
     Q_INVOKABLE void chooseProjectorMode(tablemark::ProjectorMode::Mode mode);

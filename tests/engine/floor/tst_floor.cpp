@@ -283,6 +283,14 @@ TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
              const QString moving = unbalance(st);
              return std::pair{FloorAction::ConfirmMove, on(moving)};
          }},
+        {"the button marked",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             st.floor.perform(FloorAction::SetTables, tables(2, 9));
+             ActionArgs a;
+             a.table = 2;
+             a.seat = 4;
+             return std::pair{FloorAction::SetButton, a};
+         }},
         {"every move confirmed",
          [&](Stores& st, ManualTimeSource&, const QStringList&) {
              unbalance(st);
@@ -384,6 +392,15 @@ TEST_F(FloorTest, AConfirmedMoveSaysWhereItTookThePlayer) {
                   .arg(move.toTable)
                   .arg(move.toSeat));
     EXPECT_TRUE(s().tournament.state().seating->pending.empty());
+
+    // The room is told where the player went, at the moment it was confirmed; undone, it is not.
+    const std::vector<SeatNews> news = seating::newsShown(*s().tournament.state().seating, time.now());
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].playerId, moving);
+    EXPECT_EQ(news[0].table, move.toTable);
+    EXPECT_EQ(news[0].at, time.now());
+    ASSERT_TRUE(s().floor.undo().done);
+    EXPECT_TRUE(seating::newsShown(*s().tournament.state().seating, time.now()).empty());
 }
 
 // A player put back in takes their place back; those knocked out after them move one place up,

@@ -241,6 +241,35 @@ TEST(Seating, EverySeatIsAsLikely) {
     EXPECT_LT(chi, 54.05);
 }
 
+// The room hears of a seat for three minutes, newest first; a player moved again is told once,
+// at the new seat, and no more than the most kept are.
+TEST(Seating, SeatNewsLastsThreeMinutes) {
+    SeatRandom random(3);
+    Seating s = drawAll(makeTables(2, 9), ids(6), random);
+    const qint64 start = 1'000'000;
+    addNews(s, QStringLiteral("p0"), start);
+    addNews(s, QStringLiteral("p1"), start + 1000);
+    std::vector<SeatNews> shown = newsShown(s, start + 2000);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].playerId, QStringLiteral("p1"));
+    EXPECT_EQ(shown[0].table, seatOf(s, QStringLiteral("p1"))->table);
+
+    addNews(s, QStringLiteral("p0"), start + 5000);
+    shown = newsShown(s, start + 5000);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].playerId, QStringLiteral("p0")) << "told once, at the latest";
+
+    EXPECT_EQ(newsShown(s, start + 1000 + kNewsShownMs).size(), 2u);
+    EXPECT_EQ(newsShown(s, start + 1001 + kNewsShownMs).size(), 1u);
+    EXPECT_TRUE(newsShown(s, start + 5001 + kNewsShownMs).empty());
+
+    for (int i = 0; i < 100; ++i) {
+        s.players.push_back({QStringLiteral("x%1").arg(i), 1, 1});
+        addNews(s, QStringLiteral("x%1").arg(i), start + 6000);
+    }
+    EXPECT_EQ(s.news.size(), kMostNews);
+}
+
 TEST(Seating, TheFewestMovesForCounts) {
     const std::tuple<std::vector<int>, int, int> cases[] = {
         {{9, 9, 9}, 1, 0}, {{9, 7}, 1, 1},    {{9, 6}, 1, 1}, {{9, 5}, 1, 2},

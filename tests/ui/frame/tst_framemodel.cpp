@@ -19,20 +19,20 @@ TEST_F(FrameModelTest, SwitchingTheGameModeResetsTheClockAndTheTab) {
     EXPECT_EQ(s().timer.state().timeRemainingMs, 0);
     EXPECT_EQ(frame.activeTab(), Tab::Timer);
     EXPECT_FALSE(frame.offers(Tab::History));
-    EXPECT_EQ(frame.tabs().size(), 8);
+    EXPECT_EQ(frame.tabs().size(), 9);
     frame.setActiveTab(Tab::Prizes);
     EXPECT_EQ(frame.activeTab(), Tab::Timer) << "a hidden tab cannot be chosen";
 
     frame.setActiveTab(Tab::Players);
     frame.setGameMode(GameMode::Tournament);
     EXPECT_EQ(frame.activeTab(), Tab::Players);
-    EXPECT_EQ(frame.tabs().size(), 10);
+    EXPECT_EQ(frame.tabs().size(), 11);
 }
 
 // Each tab is one row of the table: a screen, a title that exists in both languages and an
 // icon that exists in the module.
 TEST_F(FrameModelTest, EveryTabRowIsComplete) {
-    ASSERT_EQ(tabTable().size(), 10u);
+    ASSERT_EQ(tabTable().size(), 11u);
     for (const TabRow& row : tabTable()) {
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(StringTable::russian().contains(row.titleKey));

@@ -131,4 +131,34 @@ TestCase {
         testCase.projector.show(snapshot({ "currentLevelIndex": 3 }))
         verify(testCase.projector.content.empty)
     }
+
+    // The seats take the bottom third: the latest moves while there are any, else before the
+    // start everyone's seat by name, fifteen a page.
+    function test_theRoomReadsTheSeats() {
+        const list = []
+        for (let i = 1; i <= 20; ++i)
+            list.push({ "name": "Гравець " + i, "table": 1 + i % 3, "seat": i % 9 + 1 })
+        testCase.projector.show(snapshot({ "seatList": list }))
+        const panel = child("projectorSeatPanel")
+        tryVerify(() => panel.visible)
+        verify(!child("projectorNext").visible)
+        compare(child("projectorSeatCaption").text, "Розсадка   1–15 / 20")
+        compare(testCase.projector.content.seatRows[0].place, "стіл 2, місце 2")
+
+        testCase.projector.show(snapshot({ "seatList": list, "seatNews": [
+            { "name": "Іван Петров", "table": 3, "seat": 7 }] }))
+        compare(child("projectorSeatCaption").text, "Пересадки")
+        compare(testCase.projector.content.seatRows.length, 1)
+        compare(testCase.projector.content.seatRows[0].name, "Іван Петров")
+        compare(testCase.projector.content.seatRows[0].place, "стіл 3, місце 7")
+        const pictures = hooks.environment("TABLEMARK_SEATING_PICTURES")
+        if (pictures.length > 0) {
+            waitForRendering(tournament)
+            grabImage(testCase).save(pictures + "/projector-move.png")
+        }
+
+        testCase.projector.show(snapshot({}))
+        verify(!panel.visible)
+        verify(child("projectorNext").visible)
+    }
 }

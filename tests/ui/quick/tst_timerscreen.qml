@@ -20,6 +20,9 @@ TestCase {
         waitForRendering(frame)
         const screen = findChild(frame, "timerScreen")
         screen.forceActiveFocus()
+        // A dialog closed in the test before hands the keyboard back to the quick-add field it
+        // was opened from; each test starts with no text field typing.
+        findChild(frame, "keyboardRest").forceActiveFocus()
     }
     function child(name) { return findChild(frame, name) }
     // The dialog's content lives in the window's overlay, outside the frame.
@@ -143,6 +146,8 @@ TestCase {
             verify(dialog.opened, "a click inside keeps it open (" + c.how + ")")
             c.act()
             tryVerify(() => !dialog.opened, 2000, c.how)
+            // Closed altogether: the keyboard goes back to where it was before it opened.
+            tryVerify(() => !dialog.visible, 2000, c.how)
         }
     }
 

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -47,6 +49,7 @@ public:
             m_app.notices().dismiss();
         }
         m_app.players().resetPlayers();
+        m_app.tournament().setSeating(std::nullopt);
         m_app.tournament().setLevels(m_app.tournament().defaultStructure());
         m_app.tournament().unfinalizePrizes();
         m_app.tournament().setFinalPayouts({});
@@ -240,6 +243,30 @@ public:
             m_app.players().addRebuy(id);
         }
         m_app.players().setBonusChips(id, static_cast<qint64>(bonusChips));
+    }
+    // A floor action by name, as the window would call it; "" when done, else the refusal's key.
+    Q_INVOKABLE QString act(const QString& name, const QVariantMap& args) {
+        const Json json = Json::parse(QJsonDocument(QJsonObject::fromVariantMap(args))
+                                          .toJson(QJsonDocument::Compact)
+                                          .toStdString());
+        return m_app.floor().perform(name, json, {}).refusal;
+    }
+    // Who sits where: {playerId: "table/seat"}, and the moves waiting as "name→table/seat".
+    Q_INVOKABLE QVariantMap seats() const {
+        QVariantMap out;
+        if (const auto& seating = m_app.tournament().state().seating) {
+            for (const SeatedPlayer& p : seating->players) {
+                out.insert(p.playerId, QStringLiteral("%1/%2").arg(p.table).arg(p.seat));
+            }
+        }
+        return out;
+    }
+    Q_INVOKABLE QString environment(const QString& name) const {
+        return qEnvironmentVariable(name.toUtf8().constData());
+    }
+    Q_INVOKABLE int movesWaiting() const {
+        const auto& seating = m_app.tournament().state().seating;
+        return seating ? static_cast<int>(seating->pending.moves.size()) : 0;
     }
     Q_INVOKABLE void eliminate(int index) {
         m_app.players().eliminatePlayer(m_app.players().players().at(index).id);

@@ -1,0 +1,148 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tablemark
+
+// The moves waiting for the floor, each with who moves, from where to where and why, confirmed
+// one by one or all at once (the final table only all at once); under them the players the room
+// has no seat for.
+Card {
+    id: card
+    required property SeatingScreenModel screen
+    signal printMoves()
+    padding: 14
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 10
+
+        CardHeader {
+            Layout.fillWidth: true
+            title: Strings.t("seating.moves")
+            AppButton {
+                objectName: "printMoves"
+                size: AppButton.Small
+                variant: AppButton.Ghost
+                iconName: "printer"
+                enabled: card.screen.moves.length > 0
+                tooltip: Strings.t("seating.printMoves")
+                onClicked: card.printMoves()
+            }
+            AppButton {
+                objectName: "confirmAllMoves"
+                size: AppButton.Small
+                iconName: "check"
+                enabled: card.screen.moves.length > 0
+                text: Strings.t("seating.confirmAll")
+                onClicked: card.screen.confirmMoves()
+            }
+        }
+        AppText {
+            objectName: "proposalNote"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: card.screen.proposalNote
+            color: Theme.amber
+            wrapMode: Text.Wrap
+        }
+        AppText {
+            objectName: "noMoves"
+            visible: card.screen.moves.length === 0
+            text: Strings.t("seating.noMoves")
+            textStyle: AppText.Caption
+        }
+        ListView {
+            id: list
+            objectName: "movesList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 6
+            model: card.screen.moves
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+            delegate: Rectangle {
+                id: move
+                required property var modelData
+                required property int index
+                objectName: "move_" + index
+                width: ListView.view.width - 10
+                height: 64
+                radius: Theme.radiusSmall
+                color: Theme.background
+                Accessible.role: Accessible.ListItem
+                Accessible.name: modelData.name + ": " + modelData.fromText + " → " + modelData.toText
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 8
+                    spacing: 8
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        AppText {
+                            Layout.fillWidth: true
+                            text: move.modelData.name
+                            font.weight: Font.DemiBold
+                            elide: Text.ElideRight
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            text: move.modelData.fromText + " → " + move.modelData.toText
+                            textStyle: AppText.Label
+                            color: Theme.text
+                            elide: Text.ElideRight
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            text: move.modelData.whyText
+                                  + (move.modelData.pickedAtRandom
+                                     ? " · " + Strings.t("seating.pickedAtRandom") : "")
+                            textStyle: AppText.Caption
+                            elide: Text.ElideRight
+                        }
+                    }
+                    AppButton {
+                        objectName: "confirmMove_" + move.index
+                        visible: !card.screen.finalTablePending
+                        size: AppButton.Small
+                        variant: AppButton.Secondary
+                        text: Strings.t("seating.confirm")
+                        onClicked: card.screen.confirmMove(move.modelData.playerId)
+                    }
+                }
+            }
+        }
+
+        CardHeader {
+            Layout.fillWidth: true
+            visible: card.screen.unseated.length > 0
+            title: Strings.t("seating.unseated") + " · " + card.screen.unseated.length
+        }
+        AppText {
+            objectName: "unseatedNote"
+            Layout.fillWidth: true
+            visible: card.screen.unseated.length > 0
+            text: Strings.t("seating.unseatedNote")
+            textStyle: AppText.Caption
+            wrapMode: Text.Wrap
+        }
+        Flow {
+            Layout.fillWidth: true
+            visible: card.screen.unseated.length > 0
+            spacing: 6
+            Repeater {
+                model: card.screen.unseated
+                delegate: Badge {
+                    required property var modelData
+                    text: modelData.name
+                    tone: Theme.amber
+                }
+            }
+        }
+    }
+}
