@@ -30,6 +30,9 @@ Column {
         font.pixelSize: Theme.labelSize + 1
         objectName: field.objectName + "List"
         Accessible.name: field.label
+        // Screen readers and automation open the list as a click does; its lines are pressed
+        // like buttons.
+        Accessible.onPressAction: box.popup.open()
         onActivated: (index) => field.activated(index)
         contentItem: Text {
             leftPadding: 12
@@ -65,6 +68,7 @@ Column {
             highlighted: box.highlightedIndex === index
             hoverEnabled: true
             Accessible.name: text
+            Accessible.onPressAction: option.clicked()
             // A list model names the role; a list of objects holds it in each entry.
             text: box.textRole.length === 0 ? option.modelData
                   : option.model[box.textRole] ?? option.modelData[box.textRole]

@@ -23,6 +23,8 @@ Column {
         maximumLineCount: 1
         text: panel.caption + (panel.pageText.length > 0 ? "   " + panel.pageText : "")
         color: panel.kind === 1 ? Theme.projectorYellow : panel.tint
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     Grid {
         objectName: "projectorSeats"
@@ -37,6 +39,8 @@ Column {
                 required property var modelData
                 width: (panel.width - 80 * panel.unit) / 3
                 height: 50 * panel.unit
+                Accessible.role: Accessible.StaticText
+                Accessible.name: line.modelData.name + " → " + line.modelData.place
                 RoomCaption {
                     anchors.left: parent.left
                     anchors.right: place.left

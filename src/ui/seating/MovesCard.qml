@@ -45,6 +45,8 @@ Card {
             text: card.screen.proposalNote
             color: Theme.amber
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         AppText {
             objectName: "noMoves"

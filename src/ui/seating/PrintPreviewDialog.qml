@@ -62,6 +62,8 @@ ModalDialog {
                 objectName: "printPageText"
                 text: dialog.print.pageText
                 textStyle: AppText.Label
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             AppButton {
                 objectName: "nextPage"
