@@ -39,6 +39,13 @@ inline constexpr const char* kConfirmMove = "confirm-move";
 inline constexpr const char* kConfirmMoves = "confirm-moves";
 inline constexpr const char* kMovePlayer = "move-player";
 inline constexpr const char* kSetButton = "set-button";
+inline constexpr const char* kSetBreakOrder = "set-break-order";
+inline constexpr const char* kSetTolerance = "set-tolerance";
+inline constexpr const char* kNameTable = "name-table";
+inline constexpr const char* kHandForHand = "hand-for-hand";
+inline constexpr const char* kDeal = "deal";
+inline constexpr const char* kHandOver = "hand-over";
+inline constexpr const char* kSetHandMinutes = "set-hand-minutes";
 // Written by the journal when a tournament is finished and its records kept.
 inline constexpr const char* kFinishTournament = "finish-tournament";
 

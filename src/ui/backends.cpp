@@ -6,6 +6,7 @@
 #include "ui/components/savefileform.h"
 #include "ui/database/databasescreenmodel.h"
 #include "ui/database/dbplayerdetail.h"
+#include "ui/floor/handforhandpanel.h"
 #include "ui/floor/icmcalculator.h"
 #include "ui/frame/framemodel.h"
 #include "ui/history/finishform.h"
@@ -71,6 +72,12 @@ SeatingPrint* Backends::seatingPrint(QObject* owner) const {
     return furnished("seating print")
                ? new SeatingPrint(*m_ui.tournamentStore, *m_ui.playersStore, *m_ui.strings,
                                   *m_ui.time, *m_ui.userFiles, *m_ui.notices, owner)
+               : nullptr;
+}
+
+HandForHandPanel* Backends::handForHand(QObject* owner) const {
+    return furnished("hand-for-hand")
+               ? new HandForHandPanel(*m_ui.floor, *m_ui.tournamentStore, *m_ui.strings, owner)
                : nullptr;
 }
 

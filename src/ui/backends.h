@@ -8,6 +8,7 @@
 Q_MOC_INCLUDE("ui/components/savefileform.h")
 Q_MOC_INCLUDE("ui/database/databasescreenmodel.h")
 Q_MOC_INCLUDE("ui/database/dbplayerdetail.h")
+Q_MOC_INCLUDE("ui/floor/handforhandpanel.h")
 Q_MOC_INCLUDE("ui/floor/icmcalculator.h")
 Q_MOC_INCLUDE("ui/history/finishform.h")
 Q_MOC_INCLUDE("ui/history/historyscreenmodel.h")
@@ -39,6 +40,7 @@ class DatabaseScreenModel;
 class DbPlayerDetail;
 class EndShiftForm;
 class FinishForm;
+class HandForHandPanel;
 class HistoryScreenModel;
 class IcmCalculator;
 class PreferencesForm;
@@ -76,6 +78,7 @@ public:
     Q_INVOKABLE tablemark::CommandPalette* commandPalette(QObject* owner) const;
     Q_INVOKABLE tablemark::SeatingScreenModel* seatingScreen(QObject* owner) const;
     Q_INVOKABLE tablemark::SeatingPrint* seatingPrint(QObject* owner) const;
+    Q_INVOKABLE tablemark::HandForHandPanel* handForHand(QObject* owner) const;
     // Setup.
     Q_INVOKABLE tablemark::StructureEditor* structureEditor(QObject* owner) const;
     Q_INVOKABLE tablemark::TemplateLibrary* templateLibrary(QObject* owner) const;

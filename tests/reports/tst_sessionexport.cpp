@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
 #include <string_view>
 
 #include "engine/persist/jsonvalues.h"
@@ -212,6 +213,46 @@ TEST(SessionExportTest, ThePlayersAndStaffSheets) {
     EXPECT_EQ(cell(staff, "F4")["value"], "Итого:");
     EXPECT_EQ(cell(staff, "G4")["value"], 450);
     EXPECT_EQ(cell(staff, "G4")["font"]["size"], 14);
+}
+
+// Two players out in one hand-for-hand hand at different tables: the record pays each half of
+// their places' prizes (the odd unit to the better placed) and the workbook reads "2–3" for both.
+TEST(SessionExportTest, ATieOfAHandForHandHandIsShared) {
+    SessionInputs in;
+    in.config.name = "Bubble";
+    in.config.currency = "₴";
+    in.config.buyIn = 1000;
+    in.players = {player("Anna", 1), player("Boris", 2), player("Carl", 3)};
+    in.players[1].outInHand = 4;
+    in.players[1].outAtTable = 1;
+    in.players[2].outInHand = 4;
+    in.players[2].outAtTable = 2;
+    in.finalPayouts = {{1, 2000}, {2, 1001}, {3, 600}};
+    const SessionRecord record = buildSessionRecord(in, 1'750'000'000'000, "s1");
+    std::map<QString, qint64> won;
+    for (const SessionPlayer& row : record.players) {
+        won[row.player.name] = row.totalWon;
+    }
+    EXPECT_EQ(won["Anna"], 2000);
+    EXPECT_EQ(won["Boris"], 801);
+    EXPECT_EQ(won["Carl"], 800);
+
+    const Json book = readBack(sessionworkbook::build(record));
+    const Json& players = book[1];
+    std::string prize;
+    for (char c = 'A'; c <= 'J'; ++c) {
+        const auto header = players["cells"].find(std::string(1, c) + "1");
+        if (header != players["cells"].end() && (*header)["value"] == "Приз (₴)") {
+            prize = std::string(1, c);
+        }
+    }
+    ASSERT_FALSE(prize.empty());
+    EXPECT_EQ(cell(players, "B3")["value"], "Boris");
+    EXPECT_EQ(cell(players, "C3")["value"], "2–3");
+    EXPECT_EQ(cell(players, "C4")["value"], "2–3");
+    EXPECT_EQ(cell(players, "C2")["value"], 1);
+    EXPECT_EQ(cell(players, (prize + "3").c_str())["value"], 801);
+    EXPECT_EQ(cell(players, (prize + "4").c_str())["value"], 800);
 }
 
 TEST(SessionExportTest, APlainEveningHasTwoSheetsAndNineColumns) {

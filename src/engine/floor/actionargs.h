@@ -48,6 +48,8 @@ struct ActionArgs {
     std::optional<int> table;
     std::optional<int> seat;
     std::optional<int> seats;
+    // Table numbers in an order (the order tables break in).
+    std::optional<std::vector<int>> order;
     // Members of a stored journal entry's arguments this version does not know or cannot read
     // (a side sale's category from an older version), written back as they were.
     fieldio::UnknownMembers unknownMembers;
@@ -74,6 +76,7 @@ void fields(V& v, ActionArgs& a) {
     v("table", a.table, OmitWhenEmpty);
     v("seat", a.seat, OmitWhenEmpty);
     v("seats", a.seats, OmitWhenEmpty);
+    v("order", a.order, OmitWhenEmpty);
 }
 
 }  // namespace tablemark

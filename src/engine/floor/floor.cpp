@@ -32,6 +32,10 @@ Json seatingOf(const TournamentState& s) {
     return s.seating ? fieldio::toJson(*s.seating) : Json(nullptr);
 }
 
+Json handForHandOf(const TournamentState& s) {
+    return s.handForHand ? fieldio::toJson(*s.handForHand) : Json(nullptr);
+}
+
 Json prizesOf(const TournamentState& s) {
     return Json{{"payoutStructure", fieldio::toJson(s.payoutStructure)},
                 {"payoutFinalization", fieldio::toJson(s.payoutFinalization)}};
@@ -171,6 +175,7 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
     }
     JournalEntry entry = entryFor(row, args, source, at);
     const Json seatingBefore = seatingOf(m_stores.tournament.state());
+    const Json handsBefore = handForHandOf(m_stores.tournament.state());
 
     m_captured.clear();
     m_capturedOrder.clear();
@@ -233,9 +238,13 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
     if (seatingAfter != seatingBefore) {
         entry.seating = StoredChange{seatingBefore, std::move(seatingAfter)};
     }
-    const bool changed = !entry.players.empty() || entry.seating.has_value() ||
-                         (entry.prizes && entry.prizes->before != entry.prizes->after) ||
-                         entry.clock.has_value();
+    Json handsAfter = handForHandOf(m_stores.tournament.state());
+    if (handsAfter != handsBefore) {
+        entry.handForHand = StoredChange{handsBefore, std::move(handsAfter)};
+    }
+    const bool changed =
+        !entry.players.empty() || entry.seating.has_value() || entry.handForHand.has_value() ||
+        (entry.prizes && entry.prizes->before != entry.prizes->after) || entry.clock.has_value();
     if (changed) {
         m_journal.append(std::move(entry));
         emit journalChanged();
@@ -350,6 +359,11 @@ void Floor::applySide(const JournalEntry& entry, bool afterSide) {
         const Json& side = afterSide ? entry.seating->after : entry.seating->before;
         m_stores.tournament.setSeating(
             side.is_null() ? std::nullopt : std::optional(fieldio::fromJson<Seating>(side)));
+    }
+    if (entry.handForHand) {
+        const Json& side = afterSide ? entry.handForHand->after : entry.handForHand->before;
+        m_stores.tournament.setHandForHand(
+            side.is_null() ? std::nullopt : std::optional(fieldio::fromJson<HandForHand>(side)));
     }
     if (entry.prizes) {
         const Json& side = afterSide ? entry.prizes->after : entry.prizes->before;

@@ -2,6 +2,7 @@
 
 #include "bridge/actions.h"
 #include "engine/floor/gameactions.h"
+#include "engine/floor/handactions.h"
 #include "engine/floor/playeractions.h"
 #include "engine/floor/seatingactions.h"
 
@@ -12,6 +13,7 @@ namespace {
 using namespace playeractions;
 using namespace gameactions;
 using namespace seatingactions;
+using namespace handactions;
 using A = FloorAction;
 
 constexpr bool kUndoable = false;
@@ -56,6 +58,13 @@ const std::vector<FloorActionRow>& floorActionTable() {
         {A::ConfirmMoves, actions::kConfirmMoves, "floorActions.confirmMoves", NeedsNothing, TouchesPlayers, kUndoable, checkConfirmMoves, doConfirmMoves},
         {A::MovePlayer, actions::kMovePlayer, "floorActions.movePlayer", NeedsPlayer | NeedsTable | NeedsSeat, TouchesPlayers, kUndoable, checkMovePlayer, doMovePlayer},
         {A::SetButton, actions::kSetButton, "floorActions.setButton", NeedsTable | NeedsSeat, TouchesPlayers, kUndoable, checkSetButton, doSetButton},
+        {A::SetBreakOrder, actions::kSetBreakOrder, "floorActions.setBreakOrder", NeedsOrder, TouchesPlayers, kUndoable, checkSetBreakOrder, doSetBreakOrder},
+        {A::SetTolerance, actions::kSetTolerance, "floorActions.setTolerance", NeedsCount, TouchesPlayers, kUndoable, checkSetTolerance, doSetTolerance},
+        {A::NameTable, actions::kNameTable, "floorActions.nameTable", NeedsTable | NeedsText, TouchesPlayers, kUndoable, checkNameTable, doNameTable},
+        {A::HandForHand, actions::kHandForHand, "floorActions.handForHand", NeedsCount, TouchesClock, kUndoable, checkHandForHand, doHandForHand},
+        {A::Deal, actions::kDeal, "floorActions.deal", NeedsNothing, TouchesClock, kUndoable, checkDeal, doDeal},
+        {A::HandOver, actions::kHandOver, "floorActions.handOver", NeedsNothing, TouchesClock, kUndoable, checkHandOver, doHandOver},
+        {A::SetHandMinutes, actions::kSetHandMinutes, "floorActions.setHandMinutes", NeedsCount, TouchesPlayers, kUndoable, checkSetHandMinutes, doSetHandMinutes},
         {A::FinishTournament, actions::kFinishTournament, "floorActions.finishTournament", NeedsNothing, TouchesPlayers, kClosesRange, checkFinishTournament, doFinishTournament, true},
     };
     // clang-format on
@@ -94,6 +103,7 @@ Refusal missingArgument(const FloorActionRow& row, const ActionArgs& a) {
         {NeedsTable, a.table.has_value()},
         {NeedsSeat, a.seat.has_value()},
         {NeedsSeats, a.seats.has_value()},
+        {NeedsOrder, a.order.has_value()},
     };
     for (const auto& [need, has] : present) {
         if ((row.needs & need) && !has) {

@@ -44,6 +44,13 @@ enum class FloorAction {
     ConfirmMoves,
     MovePlayer,
     SetButton,
+    SetBreakOrder,
+    SetTolerance,
+    NameTable,
+    HandForHand,
+    Deal,
+    HandOver,
+    SetHandMinutes,
     FinishTournament,
 };
 
@@ -67,6 +74,7 @@ enum Needs : unsigned {
     NeedsTable = 1u << 14,
     NeedsSeat = 1u << 15,
     NeedsSeats = 1u << 16,
+    NeedsOrder = 1u << 17,
 };
 
 // What an action changes besides the players, so its journal entry keeps it for undo.

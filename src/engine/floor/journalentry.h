@@ -90,6 +90,7 @@ struct JournalEntry {
     std::optional<ClockChange> clock;
     std::optional<StoredChange> prizes;
     std::optional<StoredChange> seating;
+    std::optional<StoredChange> handForHand;
 };
 
 template <class V>
@@ -111,6 +112,7 @@ void fields(V& v, JournalEntry& e) {
     v("clock", e.clock, OmitWhenEmpty);
     v("prizes", e.prizes, OmitWhenEmpty);
     v("seating", e.seating, OmitWhenEmpty);
+    v("handForHand", e.handForHand, OmitWhenEmpty);
 }
 
 }  // namespace tablemark

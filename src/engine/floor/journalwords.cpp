@@ -1,6 +1,7 @@
 #include "engine/floor/journalwords.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include "bridge/actions.h"
 #include "engine/floor/journalentry.h"
@@ -120,6 +121,26 @@ QString describe(const JournalEntry& e, const StringTable& t, const QString& cur
         words = a.seat.value_or(0) > 0
                     ? key("setButton").arg(a.table.value_or(0)).arg(a.seat.value_or(0))
                     : key("clearButton").arg(a.table.value_or(0));
+    } else if (name == actions::kSetBreakOrder) {
+        QStringList numbers;
+        for (const int n : a.order.value_or(std::vector<int>{})) {
+            numbers << QString::number(n);
+        }
+        words = key("setBreakOrder").arg(numbers.join(QStringLiteral(", ")));
+    } else if (name == actions::kNameTable) {
+        words = a.text.value_or(QString()).isEmpty()
+                    ? key("unnameTable").arg(a.table.value_or(0))
+                    : key("nameTable").arg(a.table.value_or(0)).arg(*a.text);
+    } else if (name == actions::kSetTolerance) {
+        words = key("setTolerance").arg(a.count.value_or(0));
+    } else if (name == actions::kHandForHand) {
+        words = key(a.count.value_or(0) == 1 ? "handForHandOn" : "handForHandOff");
+    } else if (name == actions::kDeal) {
+        words = key("deal");
+    } else if (name == actions::kHandOver) {
+        words = key("handOver");
+    } else if (name == actions::kSetHandMinutes) {
+        words = key("setHandMinutes").arg(a.count.value_or(0));
     } else if (name == actions::kConfirmMoves) {
         words = key("confirmMoves").arg(e.count);
     } else if (name == actions::kFinishTournament) {

@@ -211,6 +211,12 @@ Refusal checkEliminate(const FloorStores& s, const ActionArgs& a) {
 
 void doEliminate(FloorStores& s, const ActionArgs& a) {
     s.players.eliminatePlayer(*a.playerId);
+    // Out while a hand-for-hand hand is played: the hand and the table decide a tie.
+    if (const auto& hands = s.tournament.state().handForHand; hands && hands->on && hands->dealt) {
+        const auto& seating = s.tournament.state().seating;
+        const SeatedPlayer* seat = seating ? seating::seatOf(*seating, *a.playerId) : nullptr;
+        s.players.markOutInHand(*a.playerId, hands->hand, seat ? seat->table : 0);
+    }
     if (a.knockedOutBy && s.tournament.state().config.bountyEnabled) {
         s.players.addBountyWin(*a.knockedOutBy);
     }

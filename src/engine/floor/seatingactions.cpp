@@ -6,6 +6,7 @@
 #include "engine/clock/timerstore.h"
 #include "engine/players/playersstore.h"
 #include "engine/seating/seatrandom.h"
+#include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/timesource.h"
 
@@ -45,8 +46,11 @@ bool pendingHolds(const Seating& s) {
     return true;
 }
 
+// A cash game keeps its tables as they are: players come and go, nobody is moved for balance.
 void store(FloorStores& s, Seating seating) {
-    seating.pending = seating::propose(seating, s.seatRandom);
+    seating.pending = s.settings.state().gameMode == GameMode::Cash
+                          ? SeatingProposal{}
+                          : seating::propose(seating, s.seatRandom);
     s.tournament.setSeating(std::move(seating));
 }
 
@@ -189,6 +193,70 @@ void doSetButton(FloorStores& s, const ActionArgs& a) {
     store(s, std::move(seating));
 }
 
+Refusal checkSetBreakOrder(const FloorStores& s, const ActionArgs& a) {
+    const Seating* seating = seatingOf(s);
+    if (!seating) {
+        return "refused.noTables";
+    }
+    std::vector<int> given = *a.order;
+    std::vector<int> inPlay;
+    for (const SeatTable& t : seating->tables) {
+        if (t.inPlay) {
+            inPlay.push_back(t.number);
+        }
+    }
+    std::sort(given.begin(), given.end());
+    std::sort(inPlay.begin(), inPlay.end());
+    return given == inPlay ? nullptr : "refused.breakOrder";
+}
+
+void doSetBreakOrder(FloorStores& s, const ActionArgs& a) {
+    Seating seating = *seatingOf(s);
+    std::vector<int> order = *a.order;
+    // Tables already broken keep their places at the end.
+    for (const int number : seating.breakOrder) {
+        if (std::find(order.begin(), order.end(), number) == order.end()) {
+            order.push_back(number);
+        }
+    }
+    seating.breakOrder = std::move(order);
+    store(s, std::move(seating));
+}
+
+Refusal checkSetTolerance(const FloorStores& s, const ActionArgs& a) {
+    if (!seatingOf(s)) {
+        return "refused.noTables";
+    }
+    return *a.count < 1 || *a.count > kMostTolerance ? "refused.tolerance" : nullptr;
+}
+
+void doSetTolerance(FloorStores& s, const ActionArgs& a) {
+    Seating seating = *seatingOf(s);
+    seating.tolerance = *a.count;
+    store(s, std::move(seating));
+}
+
+Refusal checkNameTable(const FloorStores& s, const ActionArgs& a) {
+    const Seating* seating = seatingOf(s);
+    if (!seating) {
+        return "refused.noTables";
+    }
+    if (!seating::table(*seating, *a.table)) {
+        return "refused.noSuchTable";
+    }
+    return a.text->simplified().size() > kLongestTableName ? "refused.tableName" : nullptr;
+}
+
+void doNameTable(FloorStores& s, const ActionArgs& a) {
+    Seating seating = *seatingOf(s);
+    for (SeatTable& t : seating.tables) {
+        if (t.number == *a.table) {
+            t.name = a.text->simplified();
+        }
+    }
+    s.tournament.setSeating(std::move(seating));
+}
+
 void syncSeats(FloorStores& s) {
     const Seating* current = seatingOf(s);
     if (!current) {
@@ -222,7 +290,9 @@ void syncSeats(FloorStores& s) {
             }
         }
     }
-    if (changed || !pendingHolds(seating)) {
+    const bool cashWithMoves =
+        s.settings.state().gameMode == GameMode::Cash && !seating.pending.empty();
+    if (changed || cashWithMoves || !pendingHolds(seating)) {
         store(s, std::move(seating));
     }
 }

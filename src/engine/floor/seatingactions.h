@@ -27,6 +27,17 @@ void doMovePlayer(FloorStores& s, const ActionArgs& a);
 // from that table is worked out anew.
 Refusal checkSetButton(const FloorStores& s, const ActionArgs& a);
 void doSetButton(FloorStores& s, const ActionArgs& a);
+// The order the tables in play break in: each of them once, the first to break first.
+Refusal checkSetBreakOrder(const FloorStores& s, const ActionArgs& a);
+void doSetBreakOrder(FloorStores& s, const ActionArgs& a);
+// How many players more the fullest table may have than the emptiest (1 to 3).
+constexpr int kMostTolerance = 3;
+Refusal checkSetTolerance(const FloorStores& s, const ActionArgs& a);
+void doSetTolerance(FloorStores& s, const ActionArgs& a);
+// Names a table ("" takes the name away); the name is trimmed and at most this long.
+constexpr int kLongestTableName = 30;
+Refusal checkNameTable(const FloorStores& s, const ActionArgs& a);
+void doNameTable(FloorStores& s, const ActionArgs& a);
 
 // After any action: whoever is out or gone leaves their seat, whoever is in without one is drawn
 // a seat while there is room, and the moves waiting are worked out anew when the room changed.

@@ -77,6 +77,10 @@ struct Player {
     bool isEliminated = false;
     std::optional<qint64> eliminatedAt;
     std::optional<int> finishPosition;
+    // Knocked out in that hand-for-hand hand, at that table (0 when the room was not seated):
+    // those out in the same hand at different tables share their places.
+    std::optional<int> outInHand;
+    std::optional<int> outAtTable;
     QString paymentMethod = QStringLiteral("none");
     qint64 bonusChips = 0;
     std::vector<Extra> extras;
@@ -106,6 +110,8 @@ void fields(V& v, Player& p) {
     v("isEliminated", p.isEliminated);
     v("eliminatedAt", p.eliminatedAt);
     v("finishPosition", p.finishPosition);
+    v("outInHand", p.outInHand, fieldio::OmitWhenEmpty);
+    v("outAtTable", p.outAtTable, fieldio::OmitWhenEmpty);
     v("paymentMethod", p.paymentMethod);
     v("bonusChips", p.bonusChips);
     v("extras", p.extras);

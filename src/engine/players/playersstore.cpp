@@ -86,6 +86,13 @@ void PlayersStore::eliminatePlayer(const QString& playerId) {
     });
 }
 
+void PlayersStore::markOutInHand(const QString& playerId, int hand, int table) {
+    changePlayer(playerId, [&](Player& p) {
+        p.outInHand = hand;
+        p.outAtTable = table;
+    });
+}
+
 void PlayersStore::restorePlayer(const QString& playerId) {
     const int row = indexOf(playerId);
     if (row < 0 || !m_state.players[static_cast<std::size_t>(row)].isEliminated) {
@@ -105,6 +112,8 @@ void PlayersStore::restorePlayer(const QString& playerId) {
     back.isEliminated = false;
     back.eliminatedAt.reset();
     back.finishPosition.reset();
+    back.outInHand.reset();
+    back.outAtTable.reset();
     emit playerChanged(row);
     commit();
 }

@@ -42,6 +42,8 @@ public:
     // included.
     void eliminatePlayer(const QString& playerId);
     // Back in the game; those knocked out after it move one place up, so places stay whole.
+    // The player was knocked out in hand-for-hand hand `hand` at `table` (0: not seated).
+    void markOutInHand(const QString& playerId, int hand, int table);
     void restorePlayer(const QString& playerId);
     // Replaces the entry with the same id wholly (an undo or a redo).
     void replacePlayer(const Player& player);

@@ -1,6 +1,12 @@
 #include "engine/prizes/tiedplaces.h"
 
+#include <QSet>
+#include <algorithm>
+#include <map>
 #include <numeric>
+
+#include "engine/players/player.h"
+#include "engine/prizes/payouts.h"
 
 namespace tablemark {
 
@@ -36,6 +42,68 @@ std::vector<qint64> splitTiedPlaces(const std::vector<qint64>& placePrizes,
         }
     }
     return shares;
+}
+
+namespace {
+
+qint64 prizeOf(const std::vector<FinalPayout>& payouts, int place) {
+    for (const FinalPayout& p : payouts) {
+        if (p.place == place) {
+            return p.amount;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+QHash<QString, PlaceShare> placeShares(const std::vector<Player>& players,
+                                       const std::vector<FinalPayout>& payouts) {
+    QHash<QString, PlaceShare> shares;
+    std::map<int, std::vector<const Player*>> byHand;
+    for (const Player& p : players) {
+        if (!p.finishPosition) {
+            continue;
+        }
+        const int place = *p.finishPosition;
+        shares.insert(p.id, {place, place, prizeOf(payouts, place)});
+        if (p.outInHand) {
+            byHand[*p.outInHand].push_back(&p);
+        }
+    }
+    for (auto& [hand, out] : byHand) {
+        QSet<int> tables;
+        bool unseated = false;
+        for (const Player* p : out) {
+            const int table = p->outAtTable.value_or(0);
+            unseated = unseated || table == 0;
+            tables.insert(table);
+        }
+        if (out.size() < 2 || (tables.size() < 2 && !unseated)) {
+            continue;
+        }
+        std::sort(out.begin(), out.end(), [](const Player* a, const Player* b) {
+            return *a->finishPosition < *b->finishPosition;
+        });
+        std::vector<qint64> prizes;
+        std::vector<int> order;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            prizes.push_back(prizeOf(payouts, *out[i]->finishPosition));
+            order.push_back(static_cast<int>(i));
+        }
+        const std::vector<qint64> split = splitTiedPlaces(prizes, order);
+        const int best = *out.front()->finishPosition;
+        const int worst = *out.back()->finishPosition;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            shares.insert(out[i]->id, {best, worst, split[i]});
+        }
+    }
+    return shares;
+}
+
+QString placeText(const PlaceShare& share) {
+    return share.tied() ? QStringLiteral("%1–%2").arg(share.best).arg(share.worst)
+                        : QString::number(share.best);
 }
 
 }  // namespace tablemark

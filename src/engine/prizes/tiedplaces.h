@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <QtGlobal>
 #include <vector>
 
@@ -13,5 +15,26 @@ namespace tablemark {
 // places' total.
 std::vector<qint64> splitTiedPlaces(const std::vector<qint64>& placePrizes,
                                     const std::vector<int>& byChips);
+
+struct FinalPayout;
+struct Player;
+
+// A player's place and prize: a tie holds the places from `best` to `worst` and the player's
+// share of their prizes.
+struct PlaceShare {
+    int best = 0;
+    int worst = 0;
+    qint64 prize = 0;
+    bool tied() const { return worst > best; }
+};
+
+// Every placed player's place and prize under the payouts. Players knocked out in the same
+// hand-for-hand hand tie when they sat at different tables (or the room was not seated): they
+// share the prizes of their places, the unit left over going to the better placed (the floor
+// knocks out the shorter stack first). Out in the same hand at one table, they keep their places.
+QHash<QString, PlaceShare> placeShares(const std::vector<Player>& players,
+                                       const std::vector<FinalPayout>& payouts);
+// "5" or "5–6".
+QString placeText(const PlaceShare& share);
 
 }  // namespace tablemark

@@ -11,12 +11,14 @@ namespace tablemark {
 class SeatRandom;
 
 // One table of the room: its number, how many seats it has (numbered from 1), whether it is in
-// play, and the seat with the dealer button when the floor has marked it.
+// play, the seat with the dealer button when the floor has marked it, and its name if it has one.
 struct SeatTable {
     int number = 0;
     int seats = 9;
     bool inPlay = true;
     std::optional<int> button;
+    // The club's name for the table ("VIP"), or "".
+    QString name;
 };
 
 template <class V>
@@ -25,6 +27,7 @@ void fields(V& v, SeatTable& t) {
     v("seats", t.seats);
     v("inPlay", t.inPlay);
     v("button", t.button, fieldio::OmitWhenEmpty);
+    v("name", t.name, fieldio::OmitWhenEmpty);
 }
 
 struct SeatedPlayer {

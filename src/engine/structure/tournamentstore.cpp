@@ -179,6 +179,10 @@ void TournamentStore::setSeating(std::optional<Seating> seating) {
     update([&](TournamentState& s) { s.seating = std::move(seating); });
 }
 
+void TournamentStore::setHandForHand(std::optional<HandForHand> handForHand) {
+    update([&](TournamentState& s) { s.handForHand = std::move(handForHand); });
+}
+
 void TournamentStore::restorePayouts(const PayoutStructure& payouts,
                                      const PayoutFinalization& finalization) {
     update([&](TournamentState& s) {

@@ -6,6 +6,7 @@
 #include "engine/idgenerator.h"
 #include "engine/persist/persistedstore.h"
 #include "engine/prizes/payouts.h"
+#include "engine/seating/handforhand.h"
 #include "engine/seating/seating.h"
 #include "engine/structure/customtemplate.h"
 #include "engine/structure/tournamentconfig.h"
@@ -24,6 +25,8 @@ struct TournamentState {
     PayoutFinalization payoutFinalization;
     // The room's tables and seats; none while the club does not seat players.
     std::optional<Seating> seating;
+    // Hand-for-hand play; none until it is first switched on.
+    std::optional<HandForHand> handForHand;
 };
 
 template <class V>
@@ -35,6 +38,7 @@ void fields(V& v, TournamentState& s) {
     v("payoutStructure", s.payoutStructure);
     v("payoutFinalization", s.payoutFinalization);
     v("seating", s.seating, fieldio::OmitWhenEmpty);
+    v("handForHand", s.handForHand, fieldio::OmitWhenEmpty);
 }
 
 // Everything that describes the tournament before and while it is played: the blind structure,
@@ -81,6 +85,7 @@ public:
     // Puts back the payout structure and the finalisation as they were (an undo or a redo).
     void restorePayouts(const PayoutStructure& payouts, const PayoutFinalization& finalization);
     void setSeating(std::optional<Seating> seating);
+    void setHandForHand(std::optional<HandForHand> handForHand);
 
 signals:
     // A template was sent to the host and the host could not keep it.

@@ -5,6 +5,7 @@
 
 #include "engine/idgenerator.h"
 #include "engine/prizes/prizepool.h"
+#include "engine/prizes/tiedplaces.h"
 #include "records/staff/staffpay.h"
 
 namespace tablemark {
@@ -67,6 +68,7 @@ FinishPlan planFinish(const FinishInputs& in, qint64 now, IdGenerator& ids) {
     plan.session = buildSessionRecord(session, now, ids.newId());
 
     const qint64 fieldSize = static_cast<qint64>(session.players.size());
+    const QHash<QString, PlaceShare> shares = placeShares(session.players, session.finalPayouts);
     for (const Player& p : session.players) {
         if (!p.dbPlayerId || p.dbPlayerId->isEmpty()) {
             continue;
@@ -82,7 +84,8 @@ FinishPlan planFinish(const FinishInputs& in, qint64 now, IdGenerator& ids) {
         game.rebuys = p.rebuys;
         game.addons = p.addons;
         game.totalSpent = totalSpent(p, in.config);
-        game.prize = payoutOfPlace(session.finalPayouts, p.finishPosition);
+        game.prize = shares.contains(p.id) ? shares.value(p.id).prize
+                                           : payoutOfPlace(session.finalPayouts, p.finishPosition);
         game.netResult = game.prize - game.totalSpent;
         game.ratingPoints = ratingPointsForPlace(game.placement);
         game.id = ids.newId();

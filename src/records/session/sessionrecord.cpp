@@ -39,6 +39,15 @@ qint64 payoutOfPlace(const std::vector<FinalPayout>& payouts, const std::optiona
     return amount;
 }
 
+QHash<QString, PlaceShare> placeSharesOf(const SessionRecord& record) {
+    std::vector<Player> players;
+    players.reserve(record.players.size());
+    for (const SessionPlayer& row : record.players) {
+        players.push_back(row.player);
+    }
+    return placeShares(players, record.finalPayouts);
+}
+
 namespace {
 
 // Sets every listed field to its empty value.
@@ -167,11 +176,14 @@ SessionRecord buildSessionRecord(const SessionInputs& in, qint64 now, const QStr
     record.payoutStructure = in.payoutStructure;
     record.finalPayouts = in.finalPayouts;
     const qint64 bounty = in.config.bountyEnabled ? in.config.bountyAmount : 0;
+    // Players out in one hand-for-hand hand at different tables share their places' prizes.
+    const QHash<QString, PlaceShare> shares = placeShares(in.players, in.finalPayouts);
     for (const Player& p : in.players) {
         SessionPlayer row;
         row.player = p;
         row.totalOwed = totalSpent(p, in.config);
-        row.totalWon = payoutOfPlace(in.finalPayouts, p.finishPosition);
+        row.totalWon = shares.contains(p.id) ? shares.value(p.id).prize
+                                             : payoutOfPlace(in.finalPayouts, p.finishPosition);
         const bool ownBountyBack = in.config.winnerKeepsOwnBounty && p.finishPosition == 1;
         row.bountyEarnings = (p.bountyWins + (ownBountyBack ? 1 : 0)) * bounty;
         row.netBalance = row.totalWon + row.bountyEarnings - row.totalOwed;

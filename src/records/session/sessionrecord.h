@@ -6,6 +6,7 @@
 
 #include "engine/players/player.h"
 #include "engine/prizes/payouts.h"
+#include "engine/prizes/tiedplaces.h"
 #include "engine/structure/level.h"
 #include "engine/structure/tournamentconfig.h"
 #include "records/staff/staffmember.h"
@@ -158,6 +159,8 @@ qint64 ratingPointsForPlace(const std::optional<qint64>& place);
 // be given twice); 0 for no place or a place without a payout. The session's `totalWon` and the
 // player database's `prize` both come from here.
 qint64 payoutOfPlace(const std::vector<FinalPayout>& payouts, const std::optional<int>& place);
+// Each placed player's place and prize in the record, ties of a hand-for-hand hand shared.
+QHash<QString, PlaceShare> placeSharesOf(const SessionRecord& record);
 
 // The record's rows by finishing place; rows without a place last, in their own order.
 std::vector<const SessionPlayer*> playersByPlace(const SessionRecord& session);

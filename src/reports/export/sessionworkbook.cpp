@@ -306,8 +306,14 @@ Sheet playersSheet(const SessionRecord& s, const Figures& f) {
                            b.font = kBold;
                            return text(r.player.name, b);
                        }});
+    // A tie of a hand-for-hand hand reads "5–6" on each of its players.
+    const QHash<QString, PlaceShare> shares = placeSharesOf(s);
     columns.push_back(
         {QStringLiteral("Место"), 8, [&](const SessionPlayer& r, int, const Style& b) {
+             const auto share = shares.constFind(r.player.id);
+             if (share != shares.cend() && share->tied()) {
+                 return text(placeText(*share), centred(b));
+             }
              return r.player.finishPosition ? number(*r.player.finishPosition, centred(b))
                                             : text(QStringLiteral("—"), centred(b));
          }});

@@ -105,6 +105,12 @@ FocusScope {
             }
         }
 
+        HandForHandBar {
+            objectName: "handForHandBar"
+            Layout.fillWidth: true
+            visible: Clock.hasLevel
+        }
+
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             visible: Clock.hasLevel

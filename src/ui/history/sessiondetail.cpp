@@ -215,6 +215,7 @@ QVariantList SessionDetail::results() const {
         return {};
     }
     const std::vector<const SessionPlayer*> rows = playersByPlace(*s);
+    const QHash<QString, PlaceShare> shares = placeSharesOf(*s);
     QVariantList list;
     for (const SessionPlayer* row : rows) {
         const Player& p = row->player;
@@ -223,8 +224,9 @@ QVariantList SessionDetail::results() const {
         result.rowId = p.id;
         result.name = p.name;
         result.comment = p.comment;
+        const auto share = shares.constFind(p.id);
         result.placeText =
-            p.finishPosition ? QStringLiteral("#%1").arg(*p.finishPosition) : QStringLiteral("—");
+            share != shares.cend() ? QStringLiteral("#") + placeText(*share) : QStringLiteral("—");
         result.rebuys = p.rebuys;
         result.addons = p.addons;
         result.bounty = p.bountyWins;

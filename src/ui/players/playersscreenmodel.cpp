@@ -81,10 +81,13 @@ QVariantList PlayersScreenModel::tableChoices() const {
     if (const auto& seating = m_tournament.state().seating) {
         for (const SeatTable& t : seating->tables) {
             if (t.inPlay) {
-                out.push_back(
-                    QVariantMap{{QStringLiteral("value"), t.number},
-                                {QStringLiteral("text"),
-                                 m_strings.t(QStringLiteral("seating.table")).arg(t.number)}});
+                out.push_back(QVariantMap{
+                    {QStringLiteral("value"), t.number},
+                    {QStringLiteral("text"),
+                     t.name.isEmpty() ? m_strings.t(QStringLiteral("seating.table")).arg(t.number)
+                                      : m_strings.t(QStringLiteral("seating.tableNamed"))
+                                            .arg(t.number)
+                                            .arg(t.name)}});
             }
         }
     }

@@ -21,15 +21,6 @@ Card {
             Layout.fillWidth: true
             title: Strings.t("seating.moves")
             AppButton {
-                objectName: "printMoves"
-                size: AppButton.Small
-                variant: AppButton.Ghost
-                iconName: "printer"
-                enabled: card.screen.moves.length > 0
-                tooltip: Strings.t("seating.printMoves")
-                onClicked: card.printMoves()
-            }
-            AppButton {
                 objectName: "confirmAllMoves"
                 size: AppButton.Small
                 iconName: "check"
@@ -47,6 +38,15 @@ Card {
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+        AppButton {
+            objectName: "printMoves"
+            visible: card.screen.moves.length > 0
+            size: AppButton.Small
+            variant: AppButton.Ghost
+            iconName: "printer"
+            text: Strings.t("seating.printMoves")
+            onClicked: card.printMoves()
         }
         AppText {
             objectName: "noMoves"
@@ -72,7 +72,7 @@ Card {
                 required property int index
                 objectName: "move_" + index
                 width: ListView.view.width - 10
-                height: 64
+                height: Math.max(64, moveLines.implicitHeight + 14)
                 radius: Theme.radiusSmall
                 color: Theme.background
                 Accessible.role: Accessible.ListItem
@@ -84,6 +84,7 @@ Card {
                     anchors.rightMargin: 8
                     spacing: 8
                     ColumnLayout {
+                        id: moveLines
                         Layout.fillWidth: true
                         spacing: 2
                         AppText {
@@ -92,19 +93,23 @@ Card {
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
                         }
+                        // Where to go first, where from and why under it.
                         AppText {
                             Layout.fillWidth: true
-                            text: move.modelData.fromText + " → " + move.modelData.toText
+                            text: "→ " + move.modelData.toText
                             textStyle: AppText.Label
-                            color: Theme.text
+                            color: Theme.accent
+                            font.weight: Font.DemiBold
                             elide: Text.ElideRight
                         }
                         AppText {
                             Layout.fillWidth: true
-                            text: move.modelData.whyText
+                            text: move.modelData.fromText + " · " + move.modelData.whyText
                                   + (move.modelData.pickedAtRandom
                                      ? " · " + Strings.t("seating.pickedAtRandom") : "")
                             textStyle: AppText.Caption
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
                             elide: Text.ElideRight
                         }
                     }
@@ -145,6 +150,53 @@ Card {
                     tone: Theme.amber
                 }
             }
+        }
+
+        // How the room is kept even: the order tables break in and the difference allowed.
+        CardHeader {
+            Layout.fillWidth: true
+            title: Strings.t("seating.breakOrder")
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            AppTextField {
+                id: orderField
+                objectName: "breakOrderField"
+                Layout.fillWidth: true
+                text: card.screen.breakOrderText
+                placeholderText: Strings.t("seating.breakOrderHint")
+                Accessible.name: Strings.t("seating.breakOrder")
+                // Done or refused, the field shows the order in force again.
+                onAccepted: {
+                    card.screen.setBreakOrder(text)
+                    text = Qt.binding(() => card.screen.breakOrderText)
+                }
+            }
+            AppButton {
+                objectName: "applyBreakOrder"
+                size: AppButton.Small
+                variant: AppButton.Secondary
+                enabled: orderField.text !== card.screen.breakOrderText
+                text: Strings.t("seating.apply")
+                onClicked: orderField.accepted()
+            }
+        }
+        SelectField {
+            objectName: "tolerance"
+            Layout.fillWidth: true
+            label: Strings.t("floorActions.setTolerance")
+            showLabel: false
+            model: {
+                const items = []
+                for (let n = 1; n <= 3; ++n)
+                    items.push({ "value": n, "text": Strings.t("seating.toleranceOf").arg(n) })
+                return items
+            }
+            textRole: "text"
+            valueRole: "value"
+            currentIndex: card.screen.tolerance - 1
+            onActivated: (index) => card.screen.setTolerance(index + 1)
         }
     }
 }

@@ -17,8 +17,9 @@ ModalDialog {
     // Taken when the dialog opens: where a player may go, or who may come.
     property var choices: []
 
-    function openAt(table, seatData) {
+    function openAt(table, seatData, name) {
         tableNumber = table
+        tableName.text = name
         seat = seatData.seat
         playerId = seatData.playerId
         playerName = seatData.name
@@ -84,6 +85,27 @@ ModalDialog {
                                               : Strings.t("seating.nobodyToBring")
             textStyle: AppText.Caption
             wrapMode: Text.Wrap
+        }
+        // The table's own name, for the club's tables that have one.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            AppTextField {
+                id: tableName
+                objectName: "tableNameField"
+                Layout.fillWidth: true
+                placeholderText: Strings.t("seating.tableName")
+                Accessible.name: Strings.t("seating.tableName")
+                maximumLength: 30
+                onAccepted: nameButton.clicked()
+            }
+            AppButton {
+                id: nameButton
+                objectName: "nameTable"
+                variant: AppButton.Secondary
+                text: Strings.t("seating.rename")
+                onClicked: dialog.act(dialog.screen.nameTable(dialog.tableNumber, tableName.text))
+            }
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

@@ -53,7 +53,7 @@ FocusScope {
         page.currentSeat = seat
         // The keyboard goes on from the seat chosen, whether by a click or the arrows.
         room.forceActiveFocus()
-        seatDialog.openAt(table.number, table.seatList[seat - 1])
+        seatDialog.openAt(table.number, table.seatList[seat - 1], table.name)
     }
 
     PrintPreviewDialog {
@@ -100,7 +100,7 @@ FocusScope {
                 SelectField {
                     id: countField
                     objectName: "tableCount"
-                    Layout.preferredWidth: 150
+                    Layout.preferredWidth: 130
                     label: Strings.t("seating.tableCount")
                     showLabel: false
                     model: {
@@ -116,7 +116,7 @@ FocusScope {
                 SelectField {
                     id: seatsField
                     objectName: "seatsPerTable"
-                    Layout.preferredWidth: 150
+                    Layout.preferredWidth: 120
                     label: Strings.t("seating.seatsPerTable")
                     showLabel: false
                     model: {

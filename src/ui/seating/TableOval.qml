@@ -57,6 +57,17 @@ Item {
                 Accessible.name: oval.table.title
             }
             AppText {
+                objectName: "tableName"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: felt.width - 6
+                visible: oval.table.name.length > 0
+                horizontalAlignment: Text.AlignHCenter
+                text: oval.table.name
+                elide: Text.ElideRight
+                font.pixelSize: 10
+                color: Theme.textMuted
+            }
+            AppText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: oval.inPlay ? oval.table.countText : Strings.t("seating.broken")
                 font.pixelSize: 11

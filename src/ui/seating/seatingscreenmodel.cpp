@@ -1,6 +1,7 @@
 #include "ui/seating/seatingscreenmodel.h"
 
 #include <QCollator>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -143,8 +144,12 @@ void SeatingScreenModel::rebuild() {
                 {QStringLiteral("count"), count},
                 {QStringLiteral("button"), t->button.value_or(0)},
                 {QStringLiteral("breaking"), s->pending.brokenTable == t->number},
+                {QStringLiteral("name"), t->name},
                 {QStringLiteral("title"),
-                 m_strings.t(QStringLiteral("seating.table")).arg(t->number)},
+                 t->name.isEmpty() ? m_strings.t(QStringLiteral("seating.table")).arg(t->number)
+                                   : m_strings.t(QStringLiteral("seating.tableNamed"))
+                                         .arg(t->number)
+                                         .arg(t->name)},
                 {QStringLiteral("countText"), QStringLiteral("%1/%2").arg(count).arg(t->seats)},
                 {QStringLiteral("seatList"), seatList}});
         }
@@ -259,6 +264,50 @@ bool SeatingScreenModel::movePlayer(const QString& playerId, int table, int seat
     args.table = table;
     args.seat = seat;
     return m_floor.perform(FloorAction::MovePlayer, args).done;
+}
+
+QString SeatingScreenModel::breakOrderText() const {
+    QStringList numbers;
+    if (const Seating* s = seating()) {
+        for (const int number : s->breakOrder) {
+            const SeatTable* t = seating::table(*s, number);
+            if (t && t->inPlay) {
+                numbers << QString::number(number);
+            }
+        }
+    }
+    return numbers.join(QLatin1Char(' '));
+}
+
+int SeatingScreenModel::tolerance() const {
+    return seating() ? seating()->tolerance : 1;
+}
+
+bool SeatingScreenModel::setBreakOrder(const QString& text) {
+    std::vector<int> order;
+    static const QRegularExpression apart(QStringLiteral("[\\s,;]+"));
+    for (const QString& word : text.split(apart, Qt::SkipEmptyParts)) {
+        bool number = false;
+        const int value = word.toInt(&number);
+        // A word that is no number makes the order one no table list matches.
+        order.push_back(number ? value : -1);
+    }
+    ActionArgs args;
+    args.order = std::move(order);
+    return m_floor.perform(FloorAction::SetBreakOrder, args).done;
+}
+
+bool SeatingScreenModel::setTolerance(int tolerance) {
+    ActionArgs args;
+    args.count = tolerance;
+    return m_floor.perform(FloorAction::SetTolerance, args).done;
+}
+
+bool SeatingScreenModel::nameTable(int table, const QString& name) {
+    ActionArgs args;
+    args.table = table;
+    args.text = name;
+    return m_floor.perform(FloorAction::NameTable, args).done;
 }
 
 bool SeatingScreenModel::setButton(int table, int seat) {

@@ -30,6 +30,9 @@ class SeatingScreenModel : public QObject {
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     Q_PROPERTY(QString proposalNote READ proposalNote NOTIFY changed)
     Q_PROPERTY(bool finalTablePending READ finalTablePending NOTIFY changed)
+    // "5 4 3 2 1": the tables in play in the order they break.
+    Q_PROPERTY(QString breakOrderText READ breakOrderText NOTIFY changed)
+    Q_PROPERTY(int tolerance READ tolerance NOTIFY changed)
 public:
     SeatingScreenModel(Floor& floor, const TournamentStore& tournament, const PlayersStore& players,
                        const StringLookup& strings, QObject* parent = nullptr);
@@ -39,8 +42,9 @@ public:
     int seatsPerTable() const;
     bool canDraw() const;
     // One map per table in number order: number, seats, inPlay, count, button (0 when not
-    // marked), breaking, title ("Стол 3"), countText ("7/9") and `seatList`, one map per seat:
-    // seat, playerId, name, short ("Иван П."), movingOut (a move waits for this player), isButton.
+    // marked), breaking, name, title ("Стол 3", "Стол 3 · VIP"), countText ("7/9") and `seatList`,
+    // one map per seat: seat, playerId, name, short ("Иван П."), movingOut (a move waits for this
+    // player), isButton.
     QVariantList tables() const { return m_tables; }
     // One map per move waiting: playerId, name, fromText, toText, whyText, pickedAtRandom.
     QVariantList moves() const { return m_moves; }
@@ -51,6 +55,8 @@ public:
     // What the moves waiting are for: a table breaking, the final table, or "" for balancing.
     QString proposalNote() const { return m_proposalNote; }
     bool finalTablePending() const;
+    QString breakOrderText() const;
+    int tolerance() const;
 
     // The free seats of the tables in play a player may be moved to: table, seat, text.
     Q_INVOKABLE QVariantList freeSeats() const;
@@ -64,6 +70,11 @@ public:
     Q_INVOKABLE bool movePlayer(const QString& playerId, int table, int seat);
     // Marks the dealer button at `seat` (0 takes the mark away).
     Q_INVOKABLE bool setButton(int table, int seat);
+    // The break order as typed: table numbers apart by spaces or commas.
+    Q_INVOKABLE bool setBreakOrder(const QString& text);
+    Q_INVOKABLE bool setTolerance(int tolerance);
+    // Names the table ("" takes its name away).
+    Q_INVOKABLE bool nameTable(int table, const QString& name);
 
 signals:
     void changed();

@@ -46,6 +46,7 @@ protected:
             {"remaining", liveRemainingMs(clock, time.steadyNow())},
             {"running", clock.isRunning},
             {"seating", t.seating ? fieldio::toJson(*t.seating) : Json(nullptr)},
+            {"handForHand", t.handForHand ? fieldio::toJson(*t.handForHand) : Json(nullptr)},
         };
     }
     QString shownNotice() { return s().notices.text(); }
@@ -291,6 +292,44 @@ TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
              a.seat = 4;
              return std::pair{FloorAction::SetButton, a};
          }},
+        {"the break order set",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             st.floor.perform(FloorAction::SetTables, tables(3, 9));
+             ActionArgs a;
+             a.order = std::vector<int>{1, 3, 2};
+             return std::pair{FloorAction::SetBreakOrder, a};
+         }},
+        {"a table named",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             st.floor.perform(FloorAction::SetTables, tables(3, 9));
+             ActionArgs a;
+             a.table = 2;
+             a.text = QStringLiteral("  VIP   у окна ");
+             return std::pair{FloorAction::NameTable, a};
+         }},
+        {"the tolerance set",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             st.floor.perform(FloorAction::SetTables, tables(3, 9));
+             ActionArgs a;
+             a.count = 2;
+             return std::pair{FloorAction::SetTolerance, a};
+         }},
+        {"a hand dealt hand for hand",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             ActionArgs a;
+             a.count = 1;
+             st.floor.perform(FloorAction::HandForHand, a);
+             return std::pair{FloorAction::Deal, ActionArgs{}};
+         }},
+        {"a hand over",
+         [&](Stores& st, ManualTimeSource& t, const QStringList&) {
+             ActionArgs a;
+             a.count = 1;
+             st.floor.perform(FloorAction::HandForHand, a);
+             st.floor.perform(FloorAction::Deal);
+             t.advance(20'000);
+             return std::pair{FloorAction::HandOver, ActionArgs{}};
+         }},
         {"every move confirmed",
          [&](Stores& st, ManualTimeSource&, const QStringList&) {
              unbalance(st);
@@ -370,8 +409,116 @@ TEST_F(FloorTest, TheTablesFollowTheGameAndRefuseWhatCannotBe) {
     EXPECT_EQ(refusal(FloorAction::ConfirmMove, on(ids[1])), "refused.noSuchMove");
     EXPECT_EQ(refusal(FloorAction::ConfirmMoves, {}), "refused.noMoves");
 
+    ActionArgs order;
+    for (const std::vector<int>& wrong : {std::vector<int>{1}, {1, 1}, {2, 3}, {1, 2, 3}}) {
+        order.order = wrong;
+        EXPECT_EQ(refusal(FloorAction::SetBreakOrder, order), "refused.breakOrder");
+    }
+    order.order = std::vector<int>{1, 2};
+    ASSERT_TRUE(act(FloorAction::SetBreakOrder, order).done);
+    EXPECT_EQ(room().breakOrder, (std::vector<int>{1, 2}));
+    ActionArgs named;
+    named.table = 2;
+    named.text = QStringLiteral("  VIP   у окна ");
+    ASSERT_TRUE(act(FloorAction::NameTable, named).done);
+    EXPECT_EQ(seating::table(room(), 2)->name, QStringLiteral("VIP у окна"));
+    named.text = QString(31, QLatin1Char('x'));
+    EXPECT_EQ(refusal(FloorAction::NameTable, named), "refused.tableName");
+    named.table = 7;
+    named.text = QStringLiteral("X");
+    EXPECT_EQ(refusal(FloorAction::NameTable, named), "refused.noSuchTable");
+    ActionArgs tolerance;
+    tolerance.count = 4;
+    EXPECT_EQ(refusal(FloorAction::SetTolerance, tolerance), "refused.tolerance");
+    tolerance.count = 3;
+    ASSERT_TRUE(act(FloorAction::SetTolerance, tolerance).done);
+    EXPECT_EQ(room().tolerance, 3);
+
     act(FloorAction::StartPause);
     EXPECT_EQ(refusal(FloorAction::DrawSeats, {}), "refused.drawStarted");
+}
+
+// A cash game's tables keep their players where they sit: nobody is moved for balance.
+TEST_F(FloorTest, ACashGameMovesNobody) {
+    QStringList ids;
+    for (const char* name : {"Иван", "Мария", "Пётр", "Олег", "Анна", "Юрий"}) {
+        ids << add(name);
+    }
+    ActionArgs tables;
+    tables.count = 2;
+    tables.seats = 4;
+    ASSERT_TRUE(act(FloorAction::SetTables, tables).done);
+    ActionArgs cash;
+    cash.mode = GameMode::Cash;
+    ASSERT_TRUE(act(FloorAction::SwitchMode, cash).done);
+    const auto room = [&]() -> const Seating& { return *s().tournament.state().seating; };
+    for (const QString& id : ids) {
+        if (seating::seatOf(room(), id)->table == 1) {
+            ASSERT_TRUE(act(FloorAction::RemovePlayer, on(id)).done);
+        }
+    }
+    EXPECT_EQ(seating::playersAt(room(), 1), 0);
+    EXPECT_TRUE(room().pending.empty()) << "an empty table stays empty";
+    const QString late = add("Ева");
+    EXPECT_EQ(seating::seatOf(room(), late)->table, 1) << "a newcomer sits at the emptiest";
+}
+
+// Hand for hand: switching it on stops the clock; a deal runs it, and the hand over stops it and
+// takes the hand's minutes off the level; what does not fit the moment is refused.
+TEST_F(FloorTest, HandForHandStopsTheClockBetweenHands) {
+    add("Иван");
+    add("Мария");
+    const auto refusal = [&](FloorAction action, const ActionArgs& a = {}) {
+        return act(action, a).refusal.toStdString();
+    };
+    EXPECT_EQ(refusal(FloorAction::Deal), "refused.handForHandOff");
+    ASSERT_TRUE(act(FloorAction::StartPause).done);
+    time.advance(60'000);
+    ActionArgs onOff;
+    onOff.count = 1;
+    ASSERT_TRUE(act(FloorAction::HandForHand, onOff).done);
+    EXPECT_FALSE(s().timer.state().isRunning) << "the clock waits for the deal";
+    const qint64 before = s().timer.state().timeRemainingMs;
+    EXPECT_EQ(refusal(FloorAction::HandOver), "refused.noHandDealt");
+
+    ASSERT_TRUE(act(FloorAction::Deal).done);
+    EXPECT_TRUE(s().timer.state().isRunning);
+    EXPECT_EQ(refusal(FloorAction::Deal), "refused.handDealt");
+    time.advance(30'000);
+    ASSERT_TRUE(act(FloorAction::HandOver).done);
+    EXPECT_FALSE(s().timer.state().isRunning);
+    EXPECT_EQ(s().timer.state().timeRemainingMs, before - 30'000 - 60'000);
+    EXPECT_EQ(s().tournament.state().handForHand->hand, 1);
+
+    ActionArgs minutes;
+    minutes.count = 11;
+    EXPECT_EQ(refusal(FloorAction::SetHandMinutes, minutes), "refused.handMinutes");
+    minutes.count = 0;
+    ASSERT_TRUE(act(FloorAction::SetHandMinutes, minutes).done);
+    ASSERT_TRUE(act(FloorAction::Deal).done);
+    time.advance(10'000);
+    ASSERT_TRUE(act(FloorAction::HandOver).done);
+    EXPECT_EQ(s().timer.state().timeRemainingMs, before - 100'000) << "no minutes off now";
+    EXPECT_EQ(s().tournament.state().handForHand->hand, 2);
+
+    // Knocked out while a hand is dealt: the hand and the table are kept for a tie.
+    ASSERT_TRUE(act(FloorAction::Deal).done);
+    const QString out = s().players.players().front().id;
+    ASSERT_TRUE(act(FloorAction::Eliminate, on(out)).done);
+    EXPECT_EQ(player(out).outInHand, 3);
+    EXPECT_EQ(player(out).outAtTable, 0) << "the room is not seated";
+    ASSERT_TRUE(act(FloorAction::Reinstate, on(out)).done);
+    EXPECT_FALSE(player(out).outInHand);
+    ASSERT_TRUE(act(FloorAction::HandOver).done);
+
+    // Undone, the hand is in play again and the clock runs.
+    ASSERT_TRUE(s().floor.undo().done);
+    EXPECT_TRUE(s().tournament.state().handForHand->dealt);
+    EXPECT_TRUE(s().timer.state().isRunning);
+    ASSERT_TRUE(act(FloorAction::HandOver).done);
+    onOff.count = 0;
+    ASSERT_TRUE(act(FloorAction::HandForHand, onOff).done);
+    EXPECT_EQ(refusal(FloorAction::Deal), "refused.handForHandOff");
 }
 
 TEST_F(FloorTest, AConfirmedMoveSaysWhereItTookThePlayer) {
@@ -394,7 +541,8 @@ TEST_F(FloorTest, AConfirmedMoveSaysWhereItTookThePlayer) {
     EXPECT_TRUE(s().tournament.state().seating->pending.empty());
 
     // The room is told where the player went, at the moment it was confirmed; undone, it is not.
-    const std::vector<SeatNews> news = seating::newsShown(*s().tournament.state().seating, time.now());
+    const std::vector<SeatNews> news =
+        seating::newsShown(*s().tournament.state().seating, time.now());
     ASSERT_EQ(news.size(), 1u);
     EXPECT_EQ(news[0].playerId, moving);
     EXPECT_EQ(news[0].table, move.toTable);

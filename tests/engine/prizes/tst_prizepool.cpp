@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <numeric>
 
 #include "engine/prizes/prizepool.h"
@@ -185,6 +187,66 @@ TEST(TiedPlacesTest, SharesAddUpToThePlacesAndTheRemainderGoesByChips) {
         EXPECT_EQ(shares, c.shares);
         EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), qint64{0}),
                   std::accumulate(c.prizes.begin(), c.prizes.end(), qint64{0}));
+    }
+}
+
+// Out in one hand-for-hand hand at different tables (or unseated), players share their places'
+// prizes, the odd unit to the better placed; at one table they keep their own places.
+TEST(PlaceShares, TiesOfAHandForHandHand) {
+    const auto out = [](const char* id, int place, std::optional<int> hand, int table) {
+        Player p;
+        p.id = QString::fromLatin1(id);
+        p.isEliminated = true;
+        p.finishPosition = place;
+        if (hand) {
+            p.outInHand = hand;
+            p.outAtTable = table;
+        }
+        return p;
+    };
+    const std::vector<FinalPayout> payouts{{1, 1000}, {2, 600}, {3, 400}, {4, 301}, {5, 200}};
+    struct Case {
+        const char* name;
+        std::vector<Player> players;
+        std::map<QString, std::pair<QString, qint64>> expected;  // id: place text, prize
+    };
+    const std::vector<Case> cases{
+        {"two tables",
+         {out("a", 4, 7, 1), out("b", 5, 7, 2), out("c", 3, std::nullopt, 0)},
+         {{"a", {"4–5", 251}}, {"b", {"4–5", 250}}, {"c", {"3", 400}}}},
+        {"one table keeps its order",
+         {out("a", 4, 7, 2), out("b", 5, 7, 2)},
+         {{"a", {"4", 301}}, {"b", {"5", 200}}}},
+        {"not seated",
+         {out("a", 4, 7, 0), out("b", 5, 7, 0)},
+         {{"a", {"4–5", 251}}, {"b", {"4–5", 250}}}},
+        {"three out, two tables",
+         {out("a", 3, 2, 1), out("b", 4, 2, 1), out("c", 5, 2, 3)},
+         {{"a", {"3–5", 301}}, {"b", {"3–5", 300}}, {"c", {"3–5", 300}}}},
+        {"different hands",
+         {out("a", 4, 1, 1), out("b", 5, 2, 2)},
+         {{"a", {"4", 301}}, {"b", {"5", 200}}}},
+        {"past the paid places",
+         {out("a", 6, 4, 1), out("b", 7, 4, 2)},
+         {{"a", {"6–7", 0}}, {"b", {"6–7", 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QHash<QString, PlaceShare> shares = placeShares(c.players, payouts);
+        qint64 paid = 0;
+        qint64 owed = 0;
+        for (const auto& [id, expected] : c.expected) {
+            ASSERT_TRUE(shares.contains(id)) << id.toStdString();
+            EXPECT_EQ(placeText(shares.value(id)), expected.first) << id.toStdString();
+            EXPECT_EQ(shares.value(id).prize, expected.second) << id.toStdString();
+            paid += shares.value(id).prize;
+        }
+        for (const Player& p : c.players) {
+            for (const FinalPayout& f : payouts) {
+                owed += f.place == *p.finishPosition ? f.amount : 0;
+            }
+        }
+        EXPECT_EQ(paid, owed) << "the places' prizes are paid out whole";
     }
 }
 

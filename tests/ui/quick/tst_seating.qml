@@ -72,6 +72,10 @@ TestCase {
         const line = moveLines()[0]
         verify(line.indexOf("стол 1, место") > 0, line)
         waitForRendering(frame)
+        verify(child("printMoves").visible, "a slip for the moves waiting")
+        const pictures = hooks.environment("TABLEMARK_SEATING_PICTURES")
+        if (pictures.length > 0)
+            grabImage(frame).save(pictures + "/seating-moves.png")
         mouseClick(child("confirmMove_0"))
         tryCompare(screen().moves, "length", 0)
         const counts = countsByTable()
@@ -102,6 +106,14 @@ TestCase {
         mouseClick(findChild(dialog.contentItem, "seatButtonMark"))
         tryVerify(() => !dialog.opened)
         verify(screen().tables[table - 1].button === seat)
+
+        // The table named from the same dialog; the oval shows the name.
+        mouseClick(seatChip(table, seat))
+        tryVerify(() => dialog.opened)
+        findChild(dialog.contentItem, "tableNameField").text = "VIP"
+        mouseClick(findChild(dialog.contentItem, "nameTable"))
+        tryVerify(() => !dialog.opened)
+        compare(screen().tables[table - 1].title, "Стол " + table + " · VIP")
 
         // Moved to the first free seat the dialog offers.
         mouseClick(seatChip(table, seat))
@@ -182,7 +194,7 @@ TestCase {
     function test_printPreviewSavesAPdf() {
         compare(hooks.act("bulk-register", { "count": 20 }), "")
         setUpTables(3, 9)
-        verify(!child("printMoves").enabled, "no moves, no slip")
+        verify(!child("printMoves").visible, "no moves, no slip")
         mouseClick(child("printCards"))
         const preview = child("printPreview")
         tryVerify(() => preview.opened)
@@ -208,5 +220,24 @@ TestCase {
         verify(hooks.readFile(file).startsWith("%PDF"))
         mouseClick(inPreview("printClose"))
         tryVerify(() => !preview.visible)
+    }
+
+    // The break order typed into its field (a wrong one is refused and the field shows the order
+    // in force again) and the difference allowed, from the moves card.
+    function test_breakOrderAndTolerance() {
+        compare(hooks.act("bulk-register", { "count": 12 }), "")
+        setUpTables(3, 9)
+        const field = child("breakOrderField")
+        compare(field.text, "3 2 1")
+        field.text = "1, 3 2"
+        field.accepted()
+        tryCompare(field, "text", "1 3 2")
+        field.text = "1 2"
+        field.accepted()
+        compare(hooks.noticeText(), "Назовите каждый стол в игре один раз")
+        compare(field.text, "1 3 2")
+        child("tolerance").currentIndex = 1
+        child("tolerance").activated(1)
+        tryCompare(screen(), "tolerance", 2)
     }
 }

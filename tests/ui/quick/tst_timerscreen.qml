@@ -277,4 +277,34 @@ TestCase {
         keyClick(Qt.Key_Space)
         tryVerify(() => !banner.visible)
     }
+
+    // Hand for hand from the timer screen's own switch and buttons: the clock stops between
+    // hands, runs while one is dealt, and the state says which hand.
+    function test_handForHandFromTheTimerScreen() {
+        hooks.startClock()
+        tryVerify(() => hooks.running)
+        const toggle = child("handForHandSwitch")
+        mouseClick(toggle)
+        tryVerify(() => !hooks.running)
+        compare(child("handState").text, "Между руками · сыграно 0")
+        verify(!child("handOverButton").enabled)
+        mouseClick(child("dealButton"))
+        tryVerify(() => hooks.running)
+        compare(child("handState").text, "Рука 1 раздаётся")
+        const remaining = hooks.timeRemaining()
+        mouseClick(child("handOverButton"))
+        tryVerify(() => !hooks.running)
+        verify(hooks.timeRemaining() <= remaining - 60000, "a minute comes off the level")
+        compare(child("handState").text, "Между руками · сыграно 1")
+        toggle.Accessible.pressAction()
+        tryVerify(() => !child("dealButton").visible)
+        const pictures = hooks.environment("TABLEMARK_SEATING_PICTURES")
+        if (pictures.length > 0) {
+            mouseClick(toggle)
+            tryVerify(() => child("dealButton").visible)
+            waitForRendering(frame)
+            grabImage(frame).save(pictures + "/hand-for-hand.png")
+            mouseClick(toggle)
+        }
+    }
 }
