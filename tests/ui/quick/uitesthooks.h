@@ -50,6 +50,7 @@ public:
         }
         m_app.players().resetPlayers();
         m_app.tournament().setSeating(std::nullopt);
+        m_app.tournament().setHandForHand(std::nullopt);
         m_app.tournament().setLevels(m_app.tournament().defaultStructure());
         m_app.tournament().unfinalizePrizes();
         m_app.tournament().setFinalPayouts({});
