@@ -119,6 +119,9 @@ bool SeatingPrint::prepare(int kind) {
     }
     emit documentChanged();
     drawPage();
+    if (!m_document) {
+        m_notices.post(m_strings.t(QStringLiteral("seating.nothingToPrint")));
+    }
     return m_document != nullptr;
 }
 

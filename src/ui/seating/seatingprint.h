@@ -53,8 +53,8 @@ public:
     QString fileName() const;
     bool saving() const { return m_saving; }
 
-    // Lays the document out anew from the room as it is now; false when there is nothing to
-    // print (no seats, or no moves waiting).
+    // Lays the document out anew from the room as it is now; false, said in a notice, when there
+    // is nothing to print (no seats, or no moves waiting).
     Q_INVOKABLE bool prepare(int kind);
     // The system's print dialog, then the printer it chose.
     Q_INVOKABLE void print();

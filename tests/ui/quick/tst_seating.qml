@@ -192,8 +192,11 @@ TestCase {
     // The seat cards' preview turns its pages and saves a PDF through the save dialog's own
     // button; the moves slip is there only while moves wait.
     function test_printPreviewSavesAPdf() {
-        compare(hooks.act("bulk-register", { "count": 20 }), "")
         setUpTables(3, 9)
+        mouseClick(child("printCards"))
+        tryCompare(Notices, "text", "Печатать нечего: за столами никого нет")
+        verify(!child("printPreview").opened, "nobody seated, no preview")
+        compare(hooks.act("bulk-register", { "count": 20 }), "")
         verify(!child("printMoves").visible, "no moves, no slip")
         mouseClick(child("printCards"))
         const preview = child("printPreview")

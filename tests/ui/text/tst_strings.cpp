@@ -19,7 +19,7 @@ TEST_F(StringsTest, BothTablesHoldTheSameKeysInTheSameOrderAndNoEmptyText) {
     const StringTable& ru = StringTable::russian();
     const StringTable& en = StringTable::english();
     EXPECT_EQ(ru.tree().size(), 33u);
-    EXPECT_EQ(ru.keys().size(), 861u);
+    EXPECT_EQ(ru.keys().size(), 862u);
     EXPECT_EQ(ru.keys(), en.keys());
     for (const StringTable* table : {&ru, &en}) {
         for (const QString& key : table->keys()) {
