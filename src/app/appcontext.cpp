@@ -13,6 +13,7 @@
 #include "alerts/speaker.h"
 #include "alerts/seatingspeech.h"
 #include "alerts/speechlistener.h"
+#include "engine/cash/cashstore.h"
 #include "engine/floor/floor.h"
 #include "engine/clock/cashclock.h"
 #include "engine/clock/clockcontroller.h"
@@ -74,7 +75,7 @@ namespace {
 // The persisted stores' keys, in the order they are restored.
 const std::vector<std::string> kStoreKeys{LanguageStore::kKey, SettingsStore::kKey,
                                           TimerStore::kKey, PlayersStore::kKey,
-                                          TournamentStore::kKey};
+                                          TournamentStore::kKey, CashStore::kKey};
 
 }  // namespace
 
@@ -96,6 +97,7 @@ struct AppContext::Parts {
           timer(uiStorage, time),
           players(uiStorage, ids, time),
           tournament(uiStorage, bridge, ids, time),
+          cash(uiStorage),
           clock(timer, tournament, bridge, time),
           cashClock(timer, tournament, bridge, time),
           clockDriver([this] { return timer.state().isRunning && !settings.isCashMode(); },
@@ -153,6 +155,7 @@ struct AppContext::Parts {
     TimerStore timer;
     PlayersStore players;
     TournamentStore tournament;
+    CashStore cash;
     ClockController clock;
     CashClockController cashClock;
     ClockDriver clockDriver;
@@ -162,7 +165,7 @@ struct AppContext::Parts {
     // evening's journal beside the live state.
     FloorJournal journal{uiStorage};
     SeatRandom seatRandom = SeatRandom::fromSystem();
-    Floor floor{{players, tournament, timer, settings, clock, language, time, seatRandom},
+    Floor floor{{players, tournament, timer, settings, clock, language, time, seatRandom, cash, ids},
                 journal, notices};
     // Alerts: what to play is decided apart from the devices that play it.
     Mixer mixer;
@@ -224,6 +227,7 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     m->timer.restore();
     m->players.restore();
     m->tournament.restore();
+    m->cash.restore();
     StructureEditor::tellCutOnRestore(m->tournament, m->notices, m->strings);
     m->timer.fitToStructure(m->tournament.levels());
     m->floor.restoreJournal();

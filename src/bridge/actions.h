@@ -48,5 +48,19 @@ inline constexpr const char* kHandOver = "hand-over";
 inline constexpr const char* kSetHandMinutes = "set-hand-minutes";
 // Written by the journal when a tournament is finished and its records kept.
 inline constexpr const char* kFinishTournament = "finish-tournament";
+// The cash night: tables, the waiting lists and every sitting's money.
+inline constexpr const char* kOpenCashTable = "cash-open-table";
+inline constexpr const char* kCloseCashTable = "cash-close-table";
+inline constexpr const char* kAddToWaitingList = "cash-wait";
+inline constexpr const char* kRemoveFromWaitingList = "cash-unwait";
+inline constexpr const char* kCallNextWaiting = "cash-call";
+inline constexpr const char* kMarkNoShow = "cash-no-show";
+inline constexpr const char* kSeatCashPlayer = "cash-seat";
+inline constexpr const char* kCashBuyIn = "cash-buy-in";
+inline constexpr const char* kCashOut = "cash-out";
+inline constexpr const char* kMoveCashPlayer = "cash-move";
+inline constexpr const char* kSetTableRake = "cash-rake";
+// Written by the journal when a cash night is ended and its record kept.
+inline constexpr const char* kEndCashNight = "cash-end-night";
 
 }  // namespace tablemark::actions

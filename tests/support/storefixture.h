@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bridge/fakebridge.h"
+#include "engine/cash/cashstore.h"
 #include "engine/clock/cashclock.h"
 #include "engine/clock/clockcontroller.h"
 #include "engine/clock/timerstore.h"
@@ -30,6 +31,7 @@ struct Stores {
         timer.restore();
         players.restore();
         tournament.restore();
+        cash.restore();
         timer.fitToStructure(tournament.levels());
         floor.restoreJournal();
     }
@@ -43,12 +45,13 @@ struct Stores {
     TimerStore timer{storage, time};
     PlayersStore players{storage, ids, time};
     TournamentStore tournament{storage, bridge, ids, time};
+    CashStore cash{storage};
     ClockController clock{timer, tournament, bridge, time};
     CashClockController cashClock{timer, tournament, bridge, time};
     Notices notices;
     FloorJournal journal{storage};
     SeatRandom seatRandom{1};
-    Floor floor{{players, tournament, timer, settings, clock, language, time, seatRandom},
+    Floor floor{{players, tournament, timer, settings, clock, language, time, seatRandom, cash, ids},
                 journal,
                 notices};
 };

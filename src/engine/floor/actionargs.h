@@ -50,6 +50,10 @@ struct ActionArgs {
     std::optional<int> seats;
     // Table numbers in an order (the order tables break in).
     std::optional<std::vector<int>> order;
+    // A cash game and its stakes ("NLH", "1/2"), and a person on its waiting list.
+    std::optional<QString> game;
+    std::optional<QString> stakes;
+    std::optional<QString> waitId;
     // Members of a stored journal entry's arguments this version does not know or cannot read
     // (a side sale's category from an older version), written back as they were.
     fieldio::UnknownMembers unknownMembers;
@@ -77,6 +81,9 @@ void fields(V& v, ActionArgs& a) {
     v("seat", a.seat, OmitWhenEmpty);
     v("seats", a.seats, OmitWhenEmpty);
     v("order", a.order, OmitWhenEmpty);
+    v("game", a.game, OmitWhenEmpty);
+    v("stakes", a.stakes, OmitWhenEmpty);
+    v("waitId", a.waitId, OmitWhenEmpty);
 }
 
 }  // namespace tablemark

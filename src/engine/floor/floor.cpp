@@ -1,8 +1,10 @@
 #include "engine/floor/floor.h"
 
 #include "bridge/actions.h"
+#include "engine/cash/cashstore.h"
 #include "engine/clock/clockview.h"
 #include "engine/clock/timerstore.h"
+#include "engine/floor/cashactions.h"
 #include "engine/floor/journalwords.h"
 #include "engine/floor/playeractions.h"
 #include "engine/floor/seatingactions.h"
@@ -180,8 +182,10 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
     m_captured.clear();
     m_capturedOrder.clear();
     m_recording = true;
+    m_stores.cash.beginCapture();
     row.perform(m_stores, args);
     seatingactions::syncSeats(m_stores);
+    entry.cash = m_stores.cash.endCapture();
     m_recording = false;
 
     const TournamentConfig& config = m_stores.tournament.state().config;
@@ -222,6 +226,10 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
     m_captured.clear();
     m_capturedOrder.clear();
     entry.money = action == FloorAction::Pay ? paid : cost;
+    if (action == FloorAction::CashBuyIn || action == FloorAction::CashOut ||
+        action == FloorAction::SetTableRake || action == FloorAction::SeatCashPlayer) {
+        entry.money = static_cast<qint64>(args.amount.value_or(0));
+    }
     if (action == FloorAction::FinalizePrizes) {
         entry.money = 0;
         for (const qint64 amount : *args.amounts) {
@@ -243,7 +251,7 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
         entry.handForHand = StoredChange{handsBefore, std::move(handsAfter)};
     }
     const bool changed =
-        !entry.players.empty() || entry.seating.has_value() || entry.handForHand.has_value() ||
+        !entry.players.empty() || !entry.cash.empty() || entry.seating.has_value() || entry.handForHand.has_value() ||
         (entry.prizes && entry.prizes->before != entry.prizes->after) || entry.clock.has_value();
     if (changed) {
         m_journal.append(std::move(entry));
@@ -267,6 +275,23 @@ JournalEntry Floor::entryFor(const FloorActionRow& row, const ActionArgs& args,
     };
     entry.subject = nameOf(args.playerId);
     entry.other = nameOf(args.knockedOutBy);
+    if (const CashPlayer* sitting = m_stores.cash.player(args.playerId.value_or(QString()))) {
+        entry.subject = sitting->name;
+    }
+    if (const CashWaiting* waiting = m_stores.cash.waiting(args.waitId.value_or(QString()))) {
+        entry.subject = waiting->name;
+    }
+    if (row.action == FloorAction::CallNextWaiting && !args.waitId) {
+        if (const CashTable* table = m_stores.cash.openTable(args.table.value_or(0))) {
+            if (const CashWaiting* next = cashactions::nextToCall(m_stores.cash.state(), *table)) {
+                entry.subject = next->name;
+            }
+        }
+    }
+    if (row.action == FloorAction::AddToWaitingList ||
+        (row.action == FloorAction::SeatCashPlayer && !args.waitId)) {
+        entry.subject = args.name.value_or(QString()).trimmed();
+    }
     if (row.action == FloorAction::RegisterPlayer ||
         row.action == FloorAction::RegisterFromDatabase) {
         entry.subject = args.name.value_or(QString()).trimmed();
@@ -310,6 +335,9 @@ const JournalEntry* Floor::nextToRedo() const {
 }
 
 bool Floor::playersMatch(const JournalEntry& entry, bool afterSide) const {
+    if (!m_stores.cash.stands(entry.cash, afterSide)) {
+        return false;
+    }
     for (const PlayerChange& change : entry.players) {
         const std::optional<Json>& side = afterSide ? change.after : change.before;
         const int row = m_stores.players.indexOf(change.id);
@@ -349,6 +377,9 @@ void Floor::applySide(const JournalEntry& entry, bool afterSide) {
         for (auto it = entry.players.rbegin(); it != entry.players.rend(); ++it) {
             applyOne(*it);
         }
+    }
+    if (!entry.cash.empty()) {
+        m_stores.cash.applyChanges(entry.cash, afterSide);
     }
     if (entry.clock) {
         const ClockMoment& m = afterSide ? entry.clock->after : entry.clock->before;

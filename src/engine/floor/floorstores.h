@@ -2,7 +2,9 @@
 
 namespace tablemark {
 
+class CashStore;
 class ClockController;
+class IdGenerator;
 class LanguageStore;
 class PlayersStore;
 class SeatRandom;
@@ -22,6 +24,9 @@ struct FloorStores {
     const TimeSource& time;
     // The chance of the seat draw.
     SeatRandom& seatRandom;
+    // The cash night, apart from the tournament's players, and where its new ids come from.
+    CashStore& cash;
+    IdGenerator& ids;
 };
 
 }  // namespace tablemark

@@ -1,6 +1,7 @@
 #include "engine/floor/floortable.h"
 
 #include "bridge/actions.h"
+#include "engine/floor/cashactions.h"
 #include "engine/floor/gameactions.h"
 #include "engine/floor/handactions.h"
 #include "engine/floor/playeractions.h"
@@ -14,6 +15,7 @@ using namespace playeractions;
 using namespace gameactions;
 using namespace seatingactions;
 using namespace handactions;
+using namespace cashactions;
 using A = FloorAction;
 
 constexpr bool kUndoable = false;
@@ -66,6 +68,18 @@ const std::vector<FloorActionRow>& floorActionTable() {
         {A::HandOver, actions::kHandOver, "floorActions.handOver", NeedsNothing, TouchesClock, kUndoable, checkHandOver, doHandOver},
         {A::SetHandMinutes, actions::kSetHandMinutes, "floorActions.setHandMinutes", NeedsCount, TouchesPlayers, kUndoable, checkSetHandMinutes, doSetHandMinutes},
         {A::FinishTournament, actions::kFinishTournament, "floorActions.finishTournament", NeedsNothing, TouchesPlayers, kClosesRange, checkFinishTournament, doFinishTournament, true},
+        {A::OpenCashTable, actions::kOpenCashTable, "floorActions.openCashTable", NeedsTable | NeedsGame | NeedsSeats, TouchesPlayers, kUndoable, checkOpenTable, doOpenTable},
+        {A::CloseCashTable, actions::kCloseCashTable, "floorActions.closeCashTable", NeedsTable, TouchesPlayers, kUndoable, checkCloseTable, doCloseTable},
+        {A::AddToWaitingList, actions::kAddToWaitingList, "floorActions.addToWaitingList", NeedsName | NeedsGame, TouchesPlayers, kUndoable, checkAddWaiting, doAddWaiting},
+        {A::RemoveFromWaitingList, actions::kRemoveFromWaitingList, "floorActions.removeFromWaitingList", NeedsWaiting, TouchesPlayers, kUndoable, checkRemoveWaiting, doRemoveWaiting},
+        {A::CallNextWaiting, actions::kCallNextWaiting, "floorActions.callNextWaiting", NeedsTable, TouchesPlayers, kUndoable, checkCallNext, doCallNext},
+        {A::MarkNoShow, actions::kMarkNoShow, "floorActions.markNoShow", NeedsWaiting, TouchesPlayers, kUndoable, checkNoShow, doNoShow},
+        {A::SeatCashPlayer, actions::kSeatCashPlayer, "floorActions.seatCashPlayer", NeedsTable, TouchesPlayers, kUndoable, checkSeat, doSeat},
+        {A::CashBuyIn, actions::kCashBuyIn, "floorActions.cashBuyIn", NeedsPlayer | NeedsAmount, TouchesPlayers, kUndoable, checkBuyIn, doBuyIn},
+        {A::CashOut, actions::kCashOut, "floorActions.cashOut", NeedsPlayer | NeedsAmount, TouchesPlayers, kUndoable, checkCashOut, doCashOut},
+        {A::MoveCashPlayer, actions::kMoveCashPlayer, "floorActions.moveCashPlayer", NeedsPlayer | NeedsTable, TouchesPlayers, kUndoable, checkMoveCash, doMoveCash},
+        {A::SetTableRake, actions::kSetTableRake, "floorActions.setTableRake", NeedsTable | NeedsAmount, TouchesPlayers, kUndoable, checkSetRake, doSetRake},
+        {A::EndCashNight, actions::kEndCashNight, "floorActions.endCashNight", NeedsNothing, TouchesPlayers, kClosesRange, checkEndNight, doEndNight, true},
     };
     // clang-format on
     return table;
@@ -104,6 +118,8 @@ Refusal missingArgument(const FloorActionRow& row, const ActionArgs& a) {
         {NeedsSeat, a.seat.has_value()},
         {NeedsSeats, a.seats.has_value()},
         {NeedsOrder, a.order.has_value()},
+        {NeedsGame, a.game.has_value() && a.stakes.has_value()},
+        {NeedsWaiting, a.waitId.has_value()},
     };
     for (const auto& [need, has] : present) {
         if ((row.needs & need) && !has) {

@@ -52,6 +52,18 @@ enum class FloorAction {
     HandOver,
     SetHandMinutes,
     FinishTournament,
+    OpenCashTable,
+    CloseCashTable,
+    AddToWaitingList,
+    RemoveFromWaitingList,
+    CallNextWaiting,
+    MarkNoShow,
+    SeatCashPlayer,
+    CashBuyIn,
+    CashOut,
+    MoveCashPlayer,
+    SetTableRake,
+    EndCashNight,
 };
 
 // The arguments an action cannot do without.
@@ -75,6 +87,8 @@ enum Needs : unsigned {
     NeedsSeat = 1u << 15,
     NeedsSeats = 1u << 16,
     NeedsOrder = 1u << 17,
+    NeedsGame = 1u << 18,
+    NeedsWaiting = 1u << 19,
 };
 
 // What an action changes besides the players, so its journal entry keeps it for undo.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/cash/cashstore.h"
 #include "engine/floor/actionargs.h"
 
 namespace tablemark {
@@ -91,6 +92,8 @@ struct JournalEntry {
     std::optional<StoredChange> prizes;
     std::optional<StoredChange> seating;
     std::optional<StoredChange> handForHand;
+    // The cash night's items the action changed.
+    std::vector<CashItemChange> cash;
 };
 
 template <class V>
@@ -113,6 +116,7 @@ void fields(V& v, JournalEntry& e) {
     v("prizes", e.prizes, OmitWhenEmpty);
     v("seating", e.seating, OmitWhenEmpty);
     v("handForHand", e.handForHand, OmitWhenEmpty);
+    v("cash", e.cash, OmitWhenEmpty);
 }
 
 }  // namespace tablemark

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "bridge/actions.h"
+#include "engine/cash/cashrecords.h"
 #include "engine/floor/journalentry.h"
 #include "engine/text/format.h"
 #include "engine/text/stringtable.h"
@@ -145,6 +146,41 @@ QString describe(const JournalEntry& e, const StringTable& t, const QString& cur
         words = key("confirmMoves").arg(e.count);
     } else if (name == actions::kFinishTournament) {
         words = key("finishTournament");
+    } else if (name == actions::kOpenCashTable) {
+        words = key("openCashTable")
+                    .arg(QString::number(a.table.value_or(0)),
+                         cashGameLabel(a.game.value_or(QString()).trimmed(),
+                                       a.stakes.value_or(QString()).trimmed()));
+    } else if (name == actions::kCloseCashTable) {
+        words = key("closeCashTable").arg(a.table.value_or(0));
+    } else if (name == actions::kAddToWaitingList) {
+        words = key("addToWaitingList")
+                    .arg(e.subject, cashGameLabel(a.game.value_or(QString()).trimmed(),
+                                                  a.stakes.value_or(QString()).trimmed()));
+    } else if (name == actions::kRemoveFromWaitingList) {
+        words = key("removeFromWaitingList").arg(e.subject);
+    } else if (name == actions::kCallNextWaiting) {
+        words = key("callNextWaiting").arg(e.subject, QString::number(a.table.value_or(0)));
+    } else if (name == actions::kMarkNoShow) {
+        words = key("markNoShow").arg(e.subject);
+    } else if (name == actions::kSeatCashPlayer) {
+        words = e.money > 0 ? key("seatCashPlayerBuyIn")
+                                  .arg(e.subject, QString::number(a.table.value_or(0)),
+                                       money(static_cast<double>(e.money)))
+                            : key("seatCashPlayer")
+                                  .arg(e.subject, QString::number(a.table.value_or(0)));
+    } else if (name == actions::kCashBuyIn) {
+        words = key(a.method == PaymentMethod::Card ? "cashBuyInCard" : "cashBuyInCash")
+                    .arg(e.subject, money(static_cast<double>(e.money)));
+    } else if (name == actions::kCashOut) {
+        words = key("cashOut").arg(e.subject, money(static_cast<double>(e.money)));
+    } else if (name == actions::kMoveCashPlayer) {
+        words = key("moveCashPlayer").arg(e.subject, QString::number(a.table.value_or(0)));
+    } else if (name == actions::kSetTableRake) {
+        words = key("setTableRake")
+                    .arg(QString::number(a.table.value_or(0)), money(static_cast<double>(e.money)));
+    } else if (name == actions::kEndCashNight) {
+        words = key("endCashNight");
     } else {
         words = e.action;
     }

@@ -91,6 +91,8 @@ struct CashConfig {
     int breakIntervalMin = 120;
     int breakDurationMin = 15;
     QString currency = QStringLiteral("$");
+    // What a seat costs per hour, charged by the minute (0: no time charge).
+    qint64 timeChargePerHour = 0;
     bool operator==(const CashConfig& o) const { return fieldio::same(*this, o); }
 };
 
@@ -103,6 +105,7 @@ void fields(V& v, CashConfig& c) {
     v("breakIntervalMin", c.breakIntervalMin);
     v("breakDurationMin", c.breakDurationMin);
     v("currency", c.currency);
+    v("timeChargePerHour", c.timeChargePerHour);
 }
 
 }  // namespace tablemark
