@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 
 #include "bridge/fakebridge.h"
+#include "engine/cash/cashstore.h"
 #include "engine/clock/clockcontroller.h"
 #include "engine/clock/timerstore.h"
 #include "engine/floor/floor.h"
@@ -55,13 +56,15 @@ struct Evening {
     TimerStore timer{storage, time};
     PlayersStore players{storage, ids, time};
     TournamentStore tournament{storage, bridge, ids, time};
+    CashStore cash{storage};
     ClockController clock{timer, tournament, bridge, time};
     Notices notices;
     FloorJournal journal{storage};
     SeatRandom seatRandom{1};
-    Floor floor{{players, tournament, timer, settings, clock, language, time, seatRandom},
-                journal,
-                notices};
+    Floor floor{
+        {players, tournament, timer, settings, clock, language, time, seatRandom, cash, ids},
+        journal,
+        notices};
 };
 
 }  // namespace

@@ -7,34 +7,35 @@
 #include <utility>
 
 #include "alerts/audiooutput.h"
+#include "alerts/cashspeech.h"
 #include "alerts/mixer.h"
+#include "alerts/seatingspeech.h"
 #include "alerts/soundlistener.h"
 #include "alerts/soundplayer.h"
 #include "alerts/speaker.h"
-#include "alerts/seatingspeech.h"
 #include "alerts/speechlistener.h"
 #include "engine/cash/cashstore.h"
-#include "engine/floor/floor.h"
 #include "engine/clock/cashclock.h"
 #include "engine/clock/clockcontroller.h"
 #include "engine/clock/clockdriver.h"
 #include "engine/clock/timerstore.h"
+#include "engine/floor/floor.h"
 #include "engine/idgenerator.h"
 #include "engine/notices.h"
-#include "engine/seating/seatrandom.h"
 #include "engine/persist/jsonvalues.h"
 #include "engine/persist/sqlitestorage.h"
 #include "engine/persist/writebehindstorage.h"
 #include "engine/players/playersstore.h"
+#include "engine/seating/seatrandom.h"
 #include "engine/settings/languagestore.h"
 #include "engine/settings/remotepairing.h"
 #include "engine/settings/settingsstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "host/commandregistry.h"
+#include "host/desktop/desktopcommands.h"
 #include "host/eventbus.h"
 #include "host/hostbridge.h"
 #include "host/hostuserfiles.h"
-#include "host/desktop/desktopcommands.h"
 #include "host/storagecommands.h"
 #include "host/storageworker.h"
 #include "host/windowmanager.h"
@@ -42,24 +43,25 @@
 #include "net/qrimage.h"
 #include "net/remotedesk.h"
 #include "projector/projectorfeed.h"
+#include "records/cash/cashnightender.h"
 #include "records/database/playerdatabasestore.h"
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
 #include "records/staff/staffstore.h"
-#include "ui/journal/journalmodel.h"
 #include "ui/components/iconprovider.h"
 #include "ui/floor/cashtimermodel.h"
 #include "ui/floor/timermodel.h"
-#include "ui/settings/datapanel.h"
 #include "ui/frame/framemodel.h"
 #include "ui/frame/savingmodel.h"
+#include "ui/frame/storagedamagenotice.h"
+#include "ui/history/finishform.h"
+#include "ui/journal/journalmodel.h"
 #include "ui/players/playerslistmodel.h"
 #include "ui/players/playersscreenmodel.h"
 #include "ui/prizes/prizesscreenmodel.h"
 #include "ui/projector/projectorpictures.h"
 #include "ui/records/recordnotices.h"
-#include "ui/frame/storagedamagenotice.h"
-#include "ui/history/finishform.h"
+#include "ui/settings/datapanel.h"
 #include "ui/settings/preferencesform.h"
 #include "ui/setup/backgroundpicker.h"
 #include "ui/setup/structureeditor.h"
@@ -73,8 +75,8 @@ namespace tablemark {
 namespace {
 
 // The persisted stores' keys, in the order they are restored.
-const std::vector<std::string> kStoreKeys{LanguageStore::kKey, SettingsStore::kKey,
-                                          TimerStore::kKey, PlayersStore::kKey,
+const std::vector<std::string> kStoreKeys{LanguageStore::kKey,   SettingsStore::kKey,
+                                          TimerStore::kKey,      PlayersStore::kKey,
                                           TournamentStore::kKey, CashStore::kKey};
 
 }  // namespace
@@ -109,10 +111,9 @@ struct AppContext::Parts {
           saving(uiStorage, strings, dataDir),
           frame(settings, timer, players, floor, language),
           timerModel(timer, tournament, players, floor, strings, time),
-          cashModel(timer, tournament, players, cashClock, strings, time),
+          cashModel(timer, tournament, cash, cashClock, strings, time),
           playersList(players, tournament),
-          playersScreen(players, playersList, tournament, timer, floor, database, notices,
-                        strings),
+          playersScreen(players, playersList, tournament, timer, floor, database, notices, strings),
           prizesScreen(tournament, players, floor, strings),
           ui{&frame,   &timerModel, &cashModel, &strings,       &playersList, &notices,
              &players, &tournament, &saving,    &playersScreen, &prizesScreen} {
@@ -131,6 +132,8 @@ struct AppContext::Parts {
         ui.floor = &floor;
         ui.journal = &journalModel;
         ui.pairing = &pairing;
+        ui.cashStore = &cash;
+        ui.cashEnder = &cashEnder;
         UiContext::attach(engine, ui);
     }
     ~Parts() {
@@ -165,8 +168,10 @@ struct AppContext::Parts {
     // evening's journal beside the live state.
     FloorJournal journal{uiStorage};
     SeatRandom seatRandom = SeatRandom::fromSystem();
-    Floor floor{{players, tournament, timer, settings, clock, language, time, seatRandom, cash, ids},
-                journal, notices};
+    Floor floor{
+        {players, tournament, timer, settings, clock, language, time, seatRandom, cash, ids},
+        journal,
+        notices};
     // Alerts: what to play is decided apart from the devices that play it.
     Mixer mixer;
     AudioOutput audioOutput{mixer};
@@ -175,8 +180,9 @@ struct AppContext::Parts {
     SoundListener soundListener{settings, bridge};
     SpeechListener speechListener{settings, bridge};
     SeatingSpeech seatingSpeech{tournament, players, settings, time};
+    CashSpeech cashSpeech{cash, settings, time};
     // The room's window is fed from here while it is open.
-    ProjectorFeed projectorFeed{timer, tournament, players, settings, bridge, time};
+    ProjectorFeed projectorFeed{timer, tournament, players, cash, settings, bridge, time};
     StringLookup strings;
     QtTranslations qtTranslations{strings, engine};
     SavingModel saving;
@@ -199,6 +205,8 @@ struct AppContext::Parts {
         {players, tournament, timer, history, database, staff}, bridge, ids, time, [this] {
             return uiStorage.flush(AppContext::kShutdownFlushMs);
         }};
+    // Ending a cash night keeps its record and the regulars' visits, then clears the night.
+    CashNightEnder cashEnder{{cash, tournament, history, database, floor}, time, notices, language};
     PlayersScreenModel playersScreen;
     PrizesScreenModel prizesScreen;
     JournalModel journalModel{floor, players, tournament, strings};
@@ -336,6 +344,7 @@ void AppContext::wireAlerts() {
     QObject::connect(&m->soundListener, &SoundListener::play, &m->soundPlayer, &SoundPlayer::play);
     QObject::connect(&m->speechListener, &SpeechListener::say, &m->speaker, &Speaker::say);
     QObject::connect(&m->seatingSpeech, &SeatingSpeech::say, &m->speaker, &Speaker::say);
+    QObject::connect(&m->cashSpeech, &CashSpeech::say, &m->speaker, &Speaker::say);
     QObject::connect(&m->speaker, &Speaker::speaking, &m->notices,
                      [](const QString& text) { qInfo().noquote() << "[voice]" << text; });
     QObject::connect(
@@ -467,6 +476,10 @@ HistoryStore& AppContext::history() {
 }
 TournamentFinisher& AppContext::finisher() {
     return m->finisher;
+}
+
+CashStore& AppContext::cash() {
+    return m->cash;
 }
 
 Floor& AppContext::floor() {

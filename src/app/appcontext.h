@@ -10,6 +10,7 @@ class QQmlEngine;
 namespace tablemark {
 
 class CashClockController;
+class CashStore;
 class ClockController;
 class Floor;
 class NetworkHost;
@@ -69,6 +70,7 @@ public:
     Notices& notices();
     StringLookup& strings();
     PlayersStore& players();
+    CashStore& cash();
     SavingModel& saving();
     PrizesScreenModel& prizesScreen();
     PlayerDatabaseStore& database();

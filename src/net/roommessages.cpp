@@ -31,6 +31,14 @@ Json faceJson(const ProjectorFace& f) {
         }
         return out;
     };
+    Json calls = Json::array();
+    for (const QString& call : f.cashCalls) {
+        calls.push_back(utf8(call));
+    }
+    Json waiting = Json::array();
+    for (const ProjectorFace::WaitRow& w : f.waiting) {
+        waiting.push_back({{"game", utf8(w.game)}, {"names", utf8(w.names)}});
+    }
     return {{"empty", f.empty},
             {"cash", f.cash},
             {"language", utf8(f.language)},
@@ -64,7 +72,9 @@ Json faceJson(const ProjectorFace& f) {
             {"toBreak", utf8(f.toBreak)},
             {"breakLeft", utf8(f.breakLeft)},
             {"seatNews", seatRows(f.seatNews)},
-            {"seatList", seatRows(f.seatList)}};
+            {"seatList", seatRows(f.seatList)},
+            {"cashCalls", calls},
+            {"waiting", waiting}};
 }
 
 // The captions the page labels the face with, in the face's language.

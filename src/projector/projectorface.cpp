@@ -1,5 +1,7 @@
 #include "projector/projectorface.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 #include "engine/text/fixedcaptions.h"
@@ -73,6 +75,19 @@ void fillCash(ProjectorFace& f, const ProjectorSnapshot& s) {
     f.playersIn = number(s.playersIn);
     if (s.timeToNextBreakMs > 0) {
         (s.isOnBreak ? f.breakLeft : f.toBreak) = format::remainingText(s.timeToNextBreakMs);
+    }
+    for (const RoomCall& c : s.cashCalls) {
+        f.cashCalls.push_back(fixedcaptions::text(QStringLiteral("projector.cashCall"), f.language)
+                                  .replace(QStringLiteral("{table}"), QString::number(c.table))
+                                  .replace(QStringLiteral("{game}"), c.game)
+                                  .replace(QStringLiteral("{name}"), c.name));
+    }
+    for (const RoomWaitList& w : s.cashWaiting) {
+        QStringList names;
+        for (std::size_t i = 0; i < w.names.size(); ++i) {
+            names << QString::number(i + 1) + QStringLiteral(". ") + w.names[i];
+        }
+        f.waiting.push_back({w.game, names.join(QStringLiteral("   "))});
     }
 }
 

@@ -76,6 +76,14 @@ struct ProjectorFace {
     std::vector<SeatRow> seatNews;  // the latest moves and newcomers' seats, newest first
     std::vector<SeatRow> seatList;  // before the start: everyone's seat, by name
 
+    // A cash waiting list: "NLH 1/2" and its names in order, "1. Іван  2. Олег".
+    struct WaitRow {
+        QString game;
+        QString names;
+    };
+    std::vector<QString> cashCalls;  // "Іван, стіл 2 NLH 1/2", in the room's language
+    std::vector<WaitRow> waiting;
+
     QString sessionTime;
     QString cashBlinds;
     bool onBreak = false;

@@ -1,5 +1,7 @@
 #include "projector/projectorfeed.h"
 
+#include "engine/cash/cashstore.h"
+
 #include "bridge/bridge.h"
 #include "bridge/events.h"
 #include "engine/clock/timerstore.h"
@@ -13,12 +15,14 @@
 namespace tablemark {
 
 ProjectorFeed::ProjectorFeed(const TimerStore& timer, const TournamentStore& tournament,
-                             const PlayersStore& players, const SettingsStore& settings,
-                             Bridge& bridge, const TimeSource& time, QObject* parent)
+                             const PlayersStore& players, const CashStore& cash,
+                             const SettingsStore& settings, Bridge& bridge, const TimeSource& time,
+                             QObject* parent)
     : QObject(parent),
       m_timer(timer),
       m_tournament(tournament),
       m_players(players),
+      m_cash(cash),
       m_settings(settings),
       m_bridge(bridge),
       m_time(time) {
@@ -38,6 +42,7 @@ ProjectorFeed::ProjectorFeed(const TimerStore& timer, const TournamentStore& tou
     connect(&tournament, &TournamentStore::changed, this, &ProjectorFeed::follow);
     connect(&timer, &TimerStore::changed, this, &ProjectorFeed::changedSoon);
     connect(&players, &PlayersStore::changed, this, &ProjectorFeed::changedSoon);
+    connect(&cash, &CashStore::changed, this, &ProjectorFeed::changedSoon);
     follow();
 }
 
@@ -47,8 +52,8 @@ ProjectorSnapshot ProjectorFeed::snapshot() const {
     const SettingsState& settings = m_settings.state();
     const TournamentState& t = m_tournament.state();
     if (settings.gameMode == GameMode::Cash) {
-        ProjectorSnapshot cash = buildCashSnapshot(t.cashConfig, m_players.players(),
-                                                   m_timer.state(), settings.accentColor, now);
+        ProjectorSnapshot cash = buildCashSnapshot(t.cashConfig, m_cash.state(), m_timer.state(),
+                                                   settings.accentColor, now);
         setRoom(cash, settings.roomLanguage, settings.roomMessage);
         return cash;
     }

@@ -9,6 +9,7 @@
 namespace tablemark {
 
 class Bridge;
+class CashStore;
 class PlayersStore;
 class SettingsStore;
 class TimeSource;
@@ -33,8 +34,8 @@ public:
     static int untilNextSecond(const ProjectorSnapshot& snapshot);
 
     ProjectorFeed(const TimerStore& timer, const TournamentStore& tournament,
-                  const PlayersStore& players, const SettingsStore& settings, Bridge& bridge,
-                  const TimeSource& time, QObject* parent = nullptr);
+                  const PlayersStore& players, const CashStore& cash, const SettingsStore& settings,
+                  Bridge& bridge, const TimeSource& time, QObject* parent = nullptr);
 
     // The snapshot of this moment, from one reading of the stores.
     ProjectorSnapshot snapshot() const;
@@ -50,6 +51,7 @@ private:
     const TimerStore& m_timer;
     const TournamentStore& m_tournament;
     const PlayersStore& m_players;
+    const CashStore& m_cash;
     const SettingsStore& m_settings;
     Bridge& m_bridge;
     const TimeSource& m_time;

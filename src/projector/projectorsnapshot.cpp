@@ -1,5 +1,7 @@
 #include "projector/projectorsnapshot.h"
 
+#include "engine/cash/cashmoney.h"
+
 #include <QCollator>
 #include <QHash>
 #include <algorithm>
@@ -86,7 +88,7 @@ ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& f) {
     return s;
 }
 
-ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<Player>& players,
+ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const CashState& night,
                                     const TimerState& timer, Accent accentColor, qint64 now) {
     const CashClockView clock = computeCashClockView(timer, config, now);
     ProjectorSnapshot s;
@@ -97,8 +99,22 @@ ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<
     s.isRunning = timer.isRunning;
     s.isPaused = !timer.isRunning && timer.hasBeenUsed();
     s.tournamentName.clear();
-    s.totalEntries = static_cast<int>(players.size());
-    s.playersIn = playersStillIn(players);
+    s.totalEntries = static_cast<int>(night.players.size());
+    s.playersIn = static_cast<int>(std::count_if(night.players.begin(), night.players.end(),
+                                                 [](const CashPlayer& p) { return isSeated(p); }));
+    for (const CashGame& g : cashGames(night)) {
+        RoomWaitList list{g.label(), {}};
+        for (const CashWaiting* w : waitingFor(night, g.game, g.stakes)) {
+            if (w->state == CashWaitState::Called) {
+                s.cashCalls.push_back({w->name, w->calledTable, g.label()});
+            } else {
+                list.names.push_back(w->name);
+            }
+        }
+        if (!list.names.empty()) {
+            s.cashWaiting.push_back(std::move(list));
+        }
+    }
     s.currency = config.currency;
     s.accentColor = accentColor;
     s.registrationOpen = false;

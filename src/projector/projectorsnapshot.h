@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "engine/cash/cashrecords.h"
 #include "engine/clock/timerstore.h"
 #include "engine/players/player.h"
 #include "engine/prizes/payouts.h"
@@ -28,6 +29,36 @@ void fields(V& v, RoomSeat& r) {
     v("name", r.name);
     v("table", r.table);
     v("seat", r.seat);
+}
+
+// One game's cash waiting list as the room reads it: "NLH 1/2" and the names in order.
+struct RoomWaitList {
+    QString game;
+    std::vector<QString> names;
+    bool operator==(const RoomWaitList& o) const { return game == o.game && names == o.names; }
+};
+
+template <class V>
+void fields(V& v, RoomWaitList& w) {
+    v("game", w.game);
+    v("names", w.names);
+}
+
+// Someone called from a waiting list to a table, until they sit down or are marked absent.
+struct RoomCall {
+    QString name;
+    int table = 0;
+    QString game;
+    bool operator==(const RoomCall& o) const {
+        return name == o.name && table == o.table && game == o.game;
+    }
+};
+
+template <class V>
+void fields(V& v, RoomCall& c) {
+    v("name", c.name);
+    v("table", c.table);
+    v("game", c.game);
 }
 
 // Everything the projector window shows, sent ten times a second with `timer-sync`.
@@ -75,6 +106,9 @@ struct ProjectorSnapshot {
     std::vector<RoomSeat> seatNews;
     // Before the start: everyone's seat, by name.
     std::vector<RoomSeat> seatList;
+    // A cash night: the waiting lists and who is called to a table now.
+    std::vector<RoomWaitList> cashWaiting;
+    std::vector<RoomCall> cashCalls;
     bool operator==(const ProjectorSnapshot& o) const { return fieldio::same(*this, o); }
 };
 
@@ -117,6 +151,8 @@ void fields(V& v, ProjectorSnapshot& s) {
     v("suggestedPayouts", s.suggestedPayouts);
     v("seatNews", s.seatNews, fieldio::OmitWhenEmpty);
     v("seatList", s.seatList, fieldio::OmitWhenEmpty);
+    v("cashWaiting", s.cashWaiting, fieldio::OmitWhenEmpty);
+    v("cashCalls", s.cashCalls, fieldio::OmitWhenEmpty);
 }
 
 // What the tournament snapshot is built from: one reading of the stores at one moment.
@@ -135,8 +171,9 @@ struct TournamentFacts {
 
 ProjectorSnapshot buildTournamentSnapshot(const TournamentFacts& facts);
 
-// The cash snapshot at `now`.
-ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const std::vector<Player>& players,
+// The cash snapshot at `now`: the session, the blinds, the night's players, its waiting lists
+// and who is called to a table.
+ProjectorSnapshot buildCashSnapshot(const CashConfig& config, const CashState& night,
                                     const TimerState& timer, Accent accentColor, qint64 now);
 
 // The seats the room sees at `wallNow`: the news still shown and, before the clock first runs,

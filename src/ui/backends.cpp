@@ -3,12 +3,14 @@
 #include <QDebug>
 #include <QQmlEngine>
 
+#include "ui/cash/cashfloormodel.h"
 #include "ui/components/savefileform.h"
 #include "ui/database/databasescreenmodel.h"
 #include "ui/database/dbplayerdetail.h"
 #include "ui/floor/handforhandpanel.h"
 #include "ui/floor/icmcalculator.h"
 #include "ui/frame/framemodel.h"
+#include "ui/history/cashnightdetail.h"
 #include "ui/history/finishform.h"
 #include "ui/history/historyscreenmodel.h"
 #include "ui/history/sessiondetail.h"
@@ -72,6 +74,21 @@ SeatingPrint* Backends::seatingPrint(QObject* owner) const {
     return furnished("seating print")
                ? new SeatingPrint(*m_ui.tournamentStore, *m_ui.playersStore, *m_ui.strings,
                                   *m_ui.time, *m_ui.userFiles, *m_ui.notices, owner)
+               : nullptr;
+}
+
+CashFloorModel* Backends::cashFloor(QObject* owner) const {
+    return furnished("cash floor")
+               ? new CashFloorModel({*m_ui.floor, *m_ui.cashStore, *m_ui.tournamentStore,
+                                     *m_ui.database, *m_ui.cashEnder},
+                                    *m_ui.strings, *m_ui.time, owner)
+               : nullptr;
+}
+
+CashNightDetail* Backends::cashNightDetail(QObject* owner) const {
+    return furnished("cash night detail")
+               ? new CashNightDetail(*m_ui.history, *m_ui.strings, *m_ui.userFiles, *m_ui.notices,
+                                     owner)
                : nullptr;
 }
 

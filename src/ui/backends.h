@@ -5,11 +5,13 @@
 
 #include "ui/uicontext.h"
 
+Q_MOC_INCLUDE("ui/cash/cashfloormodel.h")
 Q_MOC_INCLUDE("ui/components/savefileform.h")
 Q_MOC_INCLUDE("ui/database/databasescreenmodel.h")
 Q_MOC_INCLUDE("ui/database/dbplayerdetail.h")
 Q_MOC_INCLUDE("ui/floor/handforhandpanel.h")
 Q_MOC_INCLUDE("ui/floor/icmcalculator.h")
+Q_MOC_INCLUDE("ui/history/cashnightdetail.h")
 Q_MOC_INCLUDE("ui/history/finishform.h")
 Q_MOC_INCLUDE("ui/history/historyscreenmodel.h")
 Q_MOC_INCLUDE("ui/history/sessiondetail.h")
@@ -34,6 +36,8 @@ Q_MOC_INCLUDE("ui/staff/staffscreenmodel.h")
 namespace tablemark {
 
 class BackgroundPicker;
+class CashFloorModel;
+class CashNightDetail;
 class CommandPalette;
 class DataPanel;
 class DatabaseScreenModel;
@@ -78,6 +82,8 @@ public:
     Q_INVOKABLE tablemark::CommandPalette* commandPalette(QObject* owner) const;
     Q_INVOKABLE tablemark::SeatingScreenModel* seatingScreen(QObject* owner) const;
     Q_INVOKABLE tablemark::SeatingPrint* seatingPrint(QObject* owner) const;
+    Q_INVOKABLE tablemark::CashFloorModel* cashFloor(QObject* owner) const;
+    Q_INVOKABLE tablemark::CashNightDetail* cashNightDetail(QObject* owner) const;
     Q_INVOKABLE tablemark::HandForHandPanel* handForHand(QObject* owner) const;
     // Setup.
     Q_INVOKABLE tablemark::StructureEditor* structureEditor(QObject* owner) const;

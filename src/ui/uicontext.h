@@ -6,6 +6,8 @@ class QQmlEngine;
 namespace tablemark {
 
 class Bridge;
+class CashNightEnder;
+class CashStore;
 class CashTimerModel;
 class IdGenerator;
 class TimerStore;
@@ -63,6 +65,8 @@ struct UiContext {
     Floor* floor = nullptr;
     JournalModel* journal = nullptr;
     RemotePairing* pairing = nullptr;
+    CashStore* cashStore = nullptr;
+    CashNightEnder* cashEnder = nullptr;
 
     // Makes `context` what the views of `engine` reach, in place of any attached before. The
     // pointers must outlive the engine's views.

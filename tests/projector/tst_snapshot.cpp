@@ -25,7 +25,7 @@ protected:
     ProjectorFeed& feed() {
         if (!m_feed) {
             m_feed = std::make_unique<ProjectorFeed>(s().timer, s().tournament, s().players,
-                                                     s().settings, s().bridge, s().time);
+                                                     s().cash, s().settings, s().bridge, s().time);
         }
         return *m_feed;
     }
@@ -373,6 +373,69 @@ TEST_F(SnapshotTest, TheRoomReadsTheSeats) {
               QStringLiteral("table %1, seat %2").arg(*move.table).arg(*move.seat));
     s().time.advance(seating::kNewsShownMs + 1);
     EXPECT_TRUE(snap().seatNews.empty());
+}
+
+// A cash night on the room's screen: the players seated now among everyone tonight, each game's
+// waiting list in order, and who is called to which table, in the room's language; the
+// tournament's players are not the night's.
+TEST_F(SnapshotTest, TheCashFaceShowsTheWaitingListsAndTheCalls) {
+    const auto act = [&](FloorAction action, ActionArgs args) {
+        ASSERT_TRUE(s().floor.perform(action, args).done) << s().notices.text().toStdString();
+    };
+    ActionArgs entry;
+    entry.name = QStringLiteral("Турнірний");
+    act(FloorAction::RegisterPlayer, entry);
+    ActionArgs mode;
+    mode.mode = GameMode::Cash;
+    act(FloorAction::SwitchMode, mode);
+    ActionArgs table;
+    table.table = 2;
+    table.game = QStringLiteral("NLH");
+    table.stakes = QStringLiteral("1/2");
+    table.seats = 9;
+    act(FloorAction::OpenCashTable, table);
+    ActionArgs seat;
+    seat.table = 2;
+    seat.name = QStringLiteral("Гість");
+    act(FloorAction::SeatCashPlayer, seat);
+    for (const char* name : {"Іван", "Ольга", "Марта"}) {
+        ActionArgs wait;
+        wait.name = QString::fromUtf8(name);
+        wait.game = QStringLiteral("NLH");
+        wait.stakes = QStringLiteral("1/2");
+        act(FloorAction::AddToWaitingList, wait);
+    }
+    ActionArgs call;
+    call.table = 2;
+    act(FloorAction::CallNextWaiting, call);
+
+    const ProjectorSnapshot cash = snap();
+    EXPECT_EQ(cash.gameMode, QStringLiteral("cash"));
+    EXPECT_EQ(cash.playersIn, 1);
+    EXPECT_EQ(cash.totalEntries, 1);
+    ASSERT_EQ(cash.cashWaiting.size(), 1u);
+    EXPECT_EQ(cash.cashWaiting[0].game, QStringLiteral("NLH 1/2"));
+    EXPECT_EQ(cash.cashWaiting[0].names,
+              (std::vector<QString>{QStringLiteral("Ольга"), QStringLiteral("Марта")}));
+    ASSERT_EQ(cash.cashCalls.size(), 1u);
+    EXPECT_EQ(cash.cashCalls[0], (RoomCall{QStringLiteral("Іван"), 2, QStringLiteral("NLH 1/2")}));
+    EXPECT_EQ(fieldio::fromJson<ProjectorSnapshot>(fieldio::toJson(cash)), cash)
+        << "the network display reads the same fields";
+
+    const ProjectorFace f = face();
+    ASSERT_EQ(f.cashCalls.size(), 1u);
+    EXPECT_EQ(f.cashCalls[0], QStringLiteral("Іван, стіл 2 NLH 1/2"));
+    ASSERT_EQ(f.waiting.size(), 1u);
+    EXPECT_EQ(f.waiting[0].names, QStringLiteral("1. Ольга   2. Марта"));
+    s().settings.setRoomLanguage(QStringLiteral("ru"));
+    EXPECT_EQ(face().cashCalls[0], QStringLiteral("Іван, стол 2 NLH 1/2"));
+
+    ActionArgs sit;
+    sit.table = 2;
+    sit.waitId = s().cash.state().waiting[0].id;
+    act(FloorAction::SeatCashPlayer, sit);
+    EXPECT_TRUE(snap().cashCalls.empty()) << "seated, the call is over";
+    EXPECT_EQ(snap().playersIn, 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <functional>
 
+#include "engine/cash/cashstore.h"
 #include "engine/clock/timerstore.h"
 #include "engine/floor/floorjournal.h"
 #include "engine/players/playersstore.h"
@@ -64,6 +65,7 @@ TEST(StoredFormats, FilesWrittenByThisVersionComeBackUnchanged) {
         {TimerStore::kKey, itemBack<TimerState>},
         {PlayersStore::kKey, itemBack<PlayersState>},
         {TournamentStore::kKey, itemBack<TournamentState>},
+        {CashStore::kKey, itemBack<CashState>},
     };
     for (const auto& [key, back] : stores) {
         const std::string text = items.at(key).get<std::string>();

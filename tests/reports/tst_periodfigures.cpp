@@ -162,6 +162,39 @@ TEST(PeriodFiguresTest, TheMoneyOfAMonth) {
     EXPECT_EQ(f.rating[1].points, 40);
 }
 
+// The cash nights of the period are counted beside the tournaments: what came in and went out,
+// and their take (time charge and rake) added to the period's profit item by item; a night ended
+// in another month is not.
+TEST(PeriodFiguresTest, TheCashNightsTakeIsPartOfTheProfit) {
+    LocalZone kyiv("Europe/Kyiv");
+    const Club club;
+    const auto cashNight = [](const char* id, const char* ended, qint64 timeCharge, qint64 rake) {
+        CashSessionRecord r;
+        r.id = id;
+        r.finishedAt = at(ended);
+        r.players.resize(3);
+        r.drawer = {900, 300, 1080, timeCharge, rake, timeCharge + rake, 0, {}};
+        return r;
+    };
+    const std::vector<CashSessionRecord> nights{cashNight("c1", "2026-03-20T03:00:00.000", 70, 50),
+                                                cashNight("c2", "2026-03-27T03:00:00.000", 0, 120),
+                                                cashNight("c3", "2026-04-01T03:00:00.000", 500, 0)};
+    const auto tournaments =
+        periodfigures::compute(club.sessions, club.staff, club.players, period::month(2026, 3));
+    const auto f = periodfigures::compute(club.sessions, club.staff, club.players,
+                                          period::month(2026, 3), nights);
+    ASSERT_EQ(f.cashRecords.size(), 2u);
+    EXPECT_EQ(f.cash.nights, 2);
+    EXPECT_EQ(f.cash.sittings, 6);
+    EXPECT_EQ(f.cash.cashIn + f.cash.cardIn, 2400);
+    EXPECT_EQ(f.cash.cashOut, 2160);
+    EXPECT_EQ(f.cash.timeCharge, 70);
+    EXPECT_EQ(f.cash.rake, 170);
+    EXPECT_EQ(f.cash.take, 240);
+    EXPECT_EQ(f.ledger.profit, tournaments.ledger.profit) << "the tournaments' ledger unchanged";
+    EXPECT_EQ(f.profit(), tournaments.ledger.profit + 240);
+}
+
 TEST(PeriodFiguresTest, WithoutBountiesTheProfitIsPoolLessPrizesAndStaffWithTheSales) {
     LocalZone kyiv("Europe/Kyiv");
     Club club;

@@ -9,6 +9,11 @@ QString cashGameLabel(const QString& game, const QString& stakes) {
     return stakes.isEmpty() ? game : game + QLatin1Char(' ') + stakes;
 }
 
+QString sittingTimeText(qint64 minutes) {
+    return QString::number(minutes / 60) + QLatin1Char(':') +
+           QString::number(minutes % 60).rightJustified(2, QLatin1Char('0'));
+}
+
 bool isSeated(const CashPlayer& player) {
     return !player.leftAt.has_value();
 }

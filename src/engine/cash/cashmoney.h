@@ -16,6 +16,8 @@ qint64 boughtInBy(const CashPlayer& player, PaymentMethod method);
 // What the player took away less what they brought (0 while still seated).
 qint64 resultOf(const CashPlayer& player);
 bool isSeated(const CashPlayer& player);
+// "1:05": hours and minutes at the tables.
+QString sittingTimeText(qint64 minutes);
 
 // The night's money: what came in (cash, card), what went out, the club's take (time charge and
 // rake), what the players still seated have on the tables, and what is left unexplained. An

@@ -104,13 +104,15 @@ void fields(V& v, CashWaiting& w) {
     v("addedAt", w.addedAt);
     v("state", w.state);
     v("calledAt", w.calledAt, fieldio::OmitWhenEmpty);
-    v("calledTable", w.calledTable, fieldio::OmitWhenEmpty);
+    v("calledTable", w.calledTable);
     v("doneAt", w.doneAt, fieldio::OmitWhenEmpty);
 }
 
 // The cash night in progress: its tables, every sitting and the waiting lists. It is its own,
 // apart from the tournament's players.
 struct CashState {
+    // The night's own id, which its record in the history keeps.
+    QString id;
     std::optional<qint64> startedAt;
     std::vector<CashTable> tables;
     std::vector<CashPlayer> players;
@@ -119,6 +121,7 @@ struct CashState {
 
 template <class V>
 void fields(V& v, CashState& s) {
+    v("id", s.id, fieldio::OmitWhenEmpty);
     v("startedAt", s.startedAt, fieldio::OmitWhenEmpty);
     v("tables", s.tables);
     v("players", s.players);

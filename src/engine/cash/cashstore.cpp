@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/persist/jsonvalues.h"
+
 namespace tablemark {
 
 namespace {
@@ -82,12 +84,15 @@ void CashStore::touch(const char* kind, const QString& id, int row, std::optiona
     m_captured.push_back({QString::fromLatin1(kind), id, row, std::move(before)});
 }
 
-void CashStore::startNight(qint64 at) {
+void CashStore::startNight(const QString& id, qint64 at) {
     if (m_state.startedAt) {
         return;
     }
     touch(kNight, {}, 0, Json(nullptr));
-    update([&](CashState& s) { s.startedAt = at; });
+    update([&](CashState& s) {
+        s.id = id;
+        s.startedAt = at;
+    });
 }
 
 void CashStore::addTable(const CashTable& table) {
@@ -146,7 +151,9 @@ void CashStore::beginCapture() {
 
 std::optional<Json> CashStore::itemNow(const QString& kind, const QString& id) const {
     if (kind == QLatin1String(kNight)) {
-        return m_state.startedAt ? Json(*m_state.startedAt) : Json(nullptr);
+        return m_state.startedAt
+                   ? Json{{"id", jsonvalues::text(m_state.id)}, {"startedAt", *m_state.startedAt}}
+                   : Json(nullptr);
     }
     if (kind == QLatin1String(kTable)) {
         const CashTable* t = table(id);
@@ -185,9 +192,16 @@ void CashStore::applyChanges(const std::vector<CashItemChange>& changes, bool af
         const auto applyOne = [&](const CashItemChange& c) {
             const std::optional<Json>& side = afterSide ? c.after : c.before;
             if (c.kind == QLatin1String(kNight)) {
+                s.id.clear();
                 s.startedAt.reset();
-                if (side && side->is_number_integer()) {
-                    s.startedAt = side->get<qint64>();
+                const Json* started = side ? jsonvalues::field(*side, "startedAt") : nullptr;
+                const Json* id = side ? jsonvalues::field(*side, "id") : nullptr;
+                if (started && id) {
+                    jsonvalues::read(*id, s.id);
+                    qint64 at = 0;
+                    if (jsonvalues::read(*started, at)) {
+                        s.startedAt = at;
+                    }
                 }
             } else if (c.kind == QLatin1String(kTable)) {
                 putItem(s.tables, c, side);

@@ -43,7 +43,8 @@ public:
     const CashPlayer* player(const QString& id) const;
     const CashWaiting* waiting(const QString& id) const;
 
-    void startNight(qint64 at);
+    // The night begins with its first table, waiting person or sitting.
+    void startNight(const QString& id, qint64 at);
     void addTable(const CashTable& table);
     void changeTable(const QString& id, const std::function<void(CashTable&)>& change);
     void addPlayer(const CashPlayer& player);

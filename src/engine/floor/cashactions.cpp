@@ -83,6 +83,13 @@ Refusal checkGame(const ActionArgs& a) {
     return nullptr;
 }
 
+// The night begins with the first thing done in it.
+void beginNight(FloorStores& s, qint64 now) {
+    if (!s.cash.state().startedAt) {
+        s.cash.startNight(s.ids.newId(), now);
+    }
+}
+
 }  // namespace
 
 const CashWaiting* nextToCall(const CashState& state, const CashTable& table) {
@@ -125,7 +132,7 @@ Refusal checkOpenTable(const FloorStores& s, const ActionArgs& a) {
 
 void doOpenTable(FloorStores& s, const ActionArgs& a) {
     const qint64 now = s.time.now();
-    s.cash.startNight(now);
+    beginNight(s, now);
     CashTable t;
     t.id = s.ids.newId();
     t.number = *a.table;
@@ -187,7 +194,7 @@ Refusal checkAddWaiting(const FloorStores& s, const ActionArgs& a) {
 
 void doAddWaiting(FloorStores& s, const ActionArgs& a) {
     const qint64 now = s.time.now();
-    s.cash.startNight(now);
+    beginNight(s, now);
     CashWaiting w;
     w.id = s.ids.newId();
     w.name = trimmed(a.name);
@@ -315,7 +322,7 @@ void doSeat(FloorStores& s, const ActionArgs& a) {
     if (a.amount) {
         p.buyIns.push_back({now, moneyOf(a), a.method.value_or(PaymentMethod::Cash)});
     }
-    s.cash.startNight(now);
+    beginNight(s, now);
     s.cash.addPlayer(p);
 }
 

@@ -250,9 +250,10 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
     if (handsAfter != handsBefore) {
         entry.handForHand = StoredChange{handsBefore, std::move(handsAfter)};
     }
-    const bool changed =
-        !entry.players.empty() || !entry.cash.empty() || entry.seating.has_value() || entry.handForHand.has_value() ||
-        (entry.prizes && entry.prizes->before != entry.prizes->after) || entry.clock.has_value();
+    const bool changed = !entry.players.empty() || !entry.cash.empty() ||
+                         entry.seating.has_value() || entry.handForHand.has_value() ||
+                         (entry.prizes && entry.prizes->before != entry.prizes->after) ||
+                         entry.clock.has_value();
     if (changed) {
         m_journal.append(std::move(entry));
         emit journalChanged();

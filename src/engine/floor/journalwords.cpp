@@ -164,11 +164,11 @@ QString describe(const JournalEntry& e, const StringTable& t, const QString& cur
     } else if (name == actions::kMarkNoShow) {
         words = key("markNoShow").arg(e.subject);
     } else if (name == actions::kSeatCashPlayer) {
-        words = e.money > 0 ? key("seatCashPlayerBuyIn")
-                                  .arg(e.subject, QString::number(a.table.value_or(0)),
-                                       money(static_cast<double>(e.money)))
-                            : key("seatCashPlayer")
-                                  .arg(e.subject, QString::number(a.table.value_or(0)));
+        words = e.money > 0
+                    ? key("seatCashPlayerBuyIn")
+                          .arg(e.subject, QString::number(a.table.value_or(0)),
+                               money(static_cast<double>(e.money)))
+                    : key("seatCashPlayer").arg(e.subject, QString::number(a.table.value_or(0)));
     } else if (name == actions::kCashBuyIn) {
         words = key(a.method == PaymentMethod::Card ? "cashBuyInCard" : "cashBuyInCash")
                     .arg(e.subject, money(static_cast<double>(e.money)));

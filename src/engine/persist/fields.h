@@ -76,8 +76,7 @@ public:
     const Json& mistyped() const { return orNone(m_mistyped); }
     void set(Json object, Json mistyped = Json::object()) {
         m_members = object.empty() ? nullptr : std::make_shared<const Json>(std::move(object));
-        m_mistyped =
-            mistyped.empty() ? nullptr : std::make_shared<const Json>(std::move(mistyped));
+        m_mistyped = mistyped.empty() ? nullptr : std::make_shared<const Json>(std::move(mistyped));
     }
 
 private:
@@ -185,6 +184,10 @@ private:
     static bool isEmpty(const QString& value) { return value.isEmpty(); }
     template <class T>
     static bool isEmpty(const std::vector<T>& value) {
+        return value.empty();
+    }
+    template <class T>
+    static bool isEmpty(const std::map<QString, T>& value) {
         return value.empty();
     }
     template <class T>

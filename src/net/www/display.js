@@ -79,6 +79,25 @@ function drawSeats(f, c) {
     return true;
 }
 
+// A cash night's bottom third: who is called to which table, then each game's waiting list.
+function drawWaiting(f, c) {
+    const panel = $("seats");
+    panel.replaceChildren();
+    const calls = f.cashCalls || [];
+    const lists = f.waiting || [];
+    panel.hidden = calls.length === 0 && lists.length === 0;
+    if (panel.hidden) return;
+    panel.className = "panel waiting";
+    for (const call of calls) panel.append(el("div", "call", call));
+    if (lists.length > 0) panel.append(el("div", "caption", c["projector.waitingList"]));
+    for (const w of lists) {
+        const line = el("div", "seat");
+        line.append(el("span", "place", w.game));
+        line.append(el("span", "", w.names));
+        panel.append(line);
+    }
+}
+
 function tick() {
     const now = Date.now();
     $("timeOfDay").textContent = new Date().toTimeString().slice(0, 5);
@@ -130,6 +149,7 @@ function draw(message) {
         left.append(block(c["projector.players"], f.playersIn));
         if (f.toBreak) right.append(block(c["projector.nextBreakIn"], f.toBreak));
         if (f.breakLeft) right.append(block(c["projector.break"], f.breakLeft, "", "pause"));
+        drawWaiting(f, c);
     } else if (!f.empty) {
         left.append(block(c["projector.playersLeft"], f.playersLeft));
         if (f.rebuys) left.append(block(c["projector.rebuys"], f.rebuys));

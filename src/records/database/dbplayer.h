@@ -65,11 +65,36 @@ void fields(V& v, GameRecord& r) {
     v("id", r.id);
 }
 
+// One cash night of one database player: how long they sat and what they won or lost.
+struct CashVisit {
+    QString id;  // the night's record id
+    qint64 date = 0;
+    QString games;  // "NLH 1/2"
+    qint64 minutes = 0;
+    qint64 boughtIn = 0;
+    qint64 cashOut = 0;
+    qint64 result = 0;
+    fieldio::UnknownMembers unknownMembers;
+};
+
+template <class V>
+void fields(V& v, CashVisit& c) {
+    v("id", c.id);
+    v("date", c.date);
+    v("games", c.games);
+    v("minutes", c.minutes);
+    v("boughtIn", c.boughtIn);
+    v("cashOut", c.cashOut);
+    v("result", c.result);
+}
+
 // The player database document: the players in order of creation, and each player's games in
 // the order they were added (kept by id, also for players removed since).
 struct PlayerDatabase {
     std::vector<DbPlayer> dbPlayers;
     std::map<QString, std::vector<GameRecord>> gameHistory;
+    // Each player's cash nights, by id (documents from before cash nights have none).
+    std::map<QString, std::vector<CashVisit>> cashHistory;
     fieldio::UnknownMembers unknownMembers;
 
     const DbPlayer* player(const QString& id) const;
@@ -80,6 +105,7 @@ template <class V>
 void fields(V& v, PlayerDatabase& d) {
     v("dbPlayers", d.dbPlayers);
     v("gameHistory", d.gameHistory);
+    v("cashHistory", d.cashHistory, fieldio::OmitWhenEmpty);
 }
 
 // A placement counts as a place only from 1 on; 0, negatives and null are "no place".

@@ -52,6 +52,25 @@ bool PlayerDatabaseStore::addGameRecord(const QString& playerId, GameRecord reco
     return update([=](PlayerDatabase& db) { db.gameHistory[playerId].push_back(record); });
 }
 
+bool PlayerDatabaseStore::addCashVisits(const std::vector<std::pair<QString, CashVisit>>& visits) {
+    return update([=](PlayerDatabase& db) {
+        for (const auto& [playerId, visit] : visits) {
+            auto& list = db.cashHistory[playerId];
+            const bool known = std::any_of(list.begin(), list.end(),
+                                           [&](const CashVisit& v) { return v.id == visit.id; });
+            if (!known) {
+                list.push_back(visit);
+            }
+        }
+    });
+}
+
+const std::vector<CashVisit>& PlayerDatabaseStore::cashVisits(const QString& playerId) const {
+    static const std::vector<CashVisit> none;
+    const auto it = m_state.cashHistory.find(playerId);
+    return it == m_state.cashHistory.end() ? none : it->second;
+}
+
 bool PlayerDatabaseStore::addGameRecords(
     const std::vector<std::pair<QString, GameRecord>>& records) {
     return update([=](PlayerDatabase& db) {

@@ -52,6 +52,10 @@ public:
     // again, so adding the same records twice changes nothing.
     bool addGameRecords(const std::vector<std::pair<QString, GameRecord>>& records);
     bool removeGameRecord(const QString& playerId, const QString& recordId);
+    // Adds an ended cash night's visits at once, each under its player; a visit already there
+    // (the same night) is not added again.
+    bool addCashVisits(const std::vector<std::pair<QString, CashVisit>>& visits);
+    const std::vector<CashVisit>& cashVisits(const QString& playerId) const;
     // Replaces the manual correction of the rating; it is not added to the old one.
     bool adjustRating(const QString& playerId, qint64 adjustment);
 

@@ -47,8 +47,7 @@ void settleRow(SessionPlayer& row, PaymentMethod method, qint64 now) {
 }  // namespace
 
 HistoryStore::HistoryStore(Bridge& bridge, const TimeSource& time, QObject* parent)
-    : DocumentStore(bridge, RecordKind::GameHistory, parent),
-      m_time(time) {}
+    : DocumentStore(bridge, RecordKind::GameHistory, parent), m_time(time) {}
 
 const SessionRecord* HistoryStore::session(const QString& id) const {
     const auto it = std::find_if(m_state.sessions.begin(), m_state.sessions.end(),
@@ -88,6 +87,63 @@ void HistoryStore::withdrawSession(const QString& sessionId) {
         sessions.erase(it);
         emit changed();
     }
+}
+
+const CashSessionRecord* HistoryStore::cashSession(const QString& id) const {
+    const auto& all = m_state.cashSessions;
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [&](const CashSessionRecord& s) { return s.id == id; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+bool HistoryStore::addCashSession(const CashSessionRecord& session) {
+    if (isReady() && cashSession(session.id)) {
+        return false;
+    }
+    return update([=](GameHistory& h) {
+        const bool known =
+            std::any_of(h.cashSessions.begin(), h.cashSessions.end(),
+                        [&](const CashSessionRecord& s) { return s.id == session.id; });
+        if (!known) {
+            h.cashSessions.insert(h.cashSessions.begin(), session);
+        }
+    });
+}
+
+bool HistoryStore::deleteCashSession(const QString& sessionId) {
+    if (isReady() && !cashSession(sessionId)) {
+        return false;
+    }
+    return update([=](GameHistory& h) {
+        auto& all = h.cashSessions;
+        all.erase(std::remove_if(all.begin(), all.end(),
+                                 [&](const CashSessionRecord& s) { return s.id == sessionId; }),
+                  all.end());
+    });
+}
+
+void HistoryStore::withdrawCashSession(const QString& sessionId) {
+    auto& all = m_state.cashSessions;
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [&](const CashSessionRecord& s) { return s.id == sessionId; });
+    if (it != all.end()) {
+        all.erase(it);
+        emit changed();
+    }
+}
+
+bool HistoryStore::updateCashNotes(const QString& sessionId, const QString& notes) {
+    const CashSessionRecord* current = cashSession(sessionId);
+    if (isReady() && (!current || current->notes == notes)) {
+        return false;
+    }
+    return update([=](GameHistory& h) {
+        for (CashSessionRecord& s : h.cashSessions) {
+            if (s.id == sessionId) {
+                s.notes = notes;
+            }
+        }
+    });
 }
 
 bool HistoryStore::setPlayerPayment(const QString& sessionId, const QString& playerId,

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "records/cash/cashsessionrecord.h"
 #include "records/document/recorddocumentstore.h"
 #include "records/session/sessionrecord.h"
 
@@ -9,15 +10,18 @@ namespace tablemark {
 
 class TimeSource;
 
-// The game history document: every finished tournament, newest first.
+// The game history document: every finished tournament, and every ended cash night, each
+// newest first.
 struct GameHistory {
     std::vector<SessionRecord> sessions;
+    std::vector<CashSessionRecord> cashSessions;
     fieldio::UnknownMembers unknownMembers;
 };
 
 template <class V>
 void fields(V& v, GameHistory& h) {
     v("sessions", h.sessions);
+    v("cashSessions", h.cashSessions, fieldio::OmitWhenEmpty);
 }
 
 // The game history: finished tournaments with how each player settled and the operator's notes.
@@ -28,6 +32,8 @@ public:
 
     const std::vector<SessionRecord>& sessions() const { return m_state.sessions; }
     const SessionRecord* session(const QString& id) const;
+    const std::vector<CashSessionRecord>& cashSessions() const { return m_state.cashSessions; }
+    const CashSessionRecord* cashSession(const QString& id) const;
 
     // Each returns false when nothing changed: the history cannot be read (the operator is
     // told), or there is no such session.
@@ -37,6 +43,11 @@ public:
     // Takes back a session whose save the host refused: the file never held it, so nothing is
     // written.
     void withdrawSession(const QString& sessionId);
+    // The same for an ended cash night.
+    bool addCashSession(const CashSessionRecord& session);
+    bool deleteCashSession(const QString& sessionId);
+    void withdrawCashSession(const QString& sessionId);
+    bool updateCashNotes(const QString& sessionId, const QString& notes);
     // Marks how one player settled: paid by cash or card, or unpaid; the unpaid total follows.
     bool setPlayerPayment(const QString& sessionId, const QString& playerId, PaymentMethod method);
     // The notes as typed; an unchanged text is not saved again.

@@ -25,6 +25,18 @@ void addMoney(Figures& f, const SessionRecord& r) {
     f.ledger += ledgerOf(r);
 }
 
+void addCash(CashFigures& c, const CashSessionRecord& r) {
+    ++c.nights;
+    c.sittings += static_cast<qint64>(r.players.size());
+    c.cashIn += r.drawer.cashIn;
+    c.cardIn += r.drawer.cardIn;
+    c.cashOut += r.drawer.cashOut;
+    c.timeCharge += r.drawer.timeCharge;
+    c.rake += r.drawer.rake;
+    c.take += r.drawer.take;
+    c.difference += r.drawer.difference;
+}
+
 void addShifts(Figures& f, const StaffDatabase& staff, const period::Span& span) {
     std::vector<StaffLine> lines;
     std::map<QString, std::size_t> lineOf;
@@ -92,7 +104,8 @@ void addRating(Figures& f, const PlayerDatabase& players) {
 }  // namespace
 
 Figures compute(const std::vector<SessionRecord>& sessions, const StaffDatabase& staff,
-                const PlayerDatabase& players, const period::Span& span) {
+                const PlayerDatabase& players, const period::Span& span,
+                const std::vector<CashSessionRecord>& cashSessions) {
     Figures f;
     for (const SessionRecord& r : sessions) {
         if (span.contains(r.finishedAt)) {
@@ -101,6 +114,12 @@ Figures compute(const std::vector<SessionRecord>& sessions, const StaffDatabase&
         }
     }
     f.currency = f.records.empty() ? QStringLiteral("₴") : sessionCurrency(*f.records.front());
+    for (const CashSessionRecord& r : cashSessions) {
+        if (span.contains(r.finishedAt)) {
+            f.cashRecords.push_back(&r);
+            addCash(f.cash, r);
+        }
+    }
     addShifts(f, staff, span);
     addRating(f, players);
     return f;

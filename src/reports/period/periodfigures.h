@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "records/cash/cashsessionrecord.h"
 #include "records/database/dbplayer.h"
 #include "records/session/sessionledger.h"
 #include "records/session/sessionrecord.h"
@@ -29,6 +30,19 @@ struct RatingLine {
     qint64 games = 0;
 };
 
+// The cash nights of a period added up: what came in and went out, and the club's take.
+struct CashFigures {
+    qint64 nights = 0;
+    qint64 sittings = 0;
+    qint64 cashIn = 0;
+    qint64 cardIn = 0;
+    qint64 cashOut = 0;
+    qint64 timeCharge = 0;
+    qint64 rake = 0;
+    qint64 take = 0;
+    qint64 difference = 0;
+};
+
 struct Figures {
     // The records finished in the period, newest first.
     std::vector<const SessionRecord*> records;
@@ -49,10 +63,17 @@ struct Figures {
     std::vector<StaffLine> staff;  // by pay, highest first
 
     std::vector<RatingLine> rating;  // by points, highest first
+
+    // The cash nights ended in the period, newest first, and their money.
+    std::vector<const CashSessionRecord*> cashRecords;
+    CashFigures cash;
+    // The club's profit of the period: the tournaments' and the cash nights' take.
+    double profit() const { return ledger.profit + static_cast<double>(cash.take); }
 };
 
 Figures compute(const std::vector<SessionRecord>& sessions, const StaffDatabase& staff,
-                const PlayerDatabase& players, const period::Span& span);
+                const PlayerDatabase& players, const period::Span& span,
+                const std::vector<CashSessionRecord>& cashSessions = {});
 
 // The overall rating, whatever the period: the first `limit` of the leaderboard.
 std::vector<RatingLine> overallRating(const PlayerDatabase& players, int limit = 15);

@@ -284,6 +284,52 @@ Item {
                     }
                 }
             }
+
+            // The cash nights, with the hours at the tables and what they won or lost.
+            Card {
+                objectName: "dbCashCard"
+                Layout.fillWidth: true
+                visible: view.detail.cashSummary.length > 0
+                implicitHeight: cashColumn.implicitHeight + 2 * padding
+                ColumnLayout {
+                    id: cashColumn
+                    width: parent.width
+                    spacing: 6
+                    CardHeader {
+                        Layout.fillWidth: true
+                        title: Strings.t("database.cashGames")
+                        AppText {
+                            objectName: "dbCashSummary"
+                            text: view.detail.cashSummary
+                            textStyle: AppText.Caption
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: Strings.t("database.cashGames") + " " + text
+                        }
+                    }
+                    Repeater {
+                        model: view.detail.cashVisits
+                        delegate: RowLayout {
+                            id: visit
+                            required property var modelData
+                            Layout.fillWidth: true
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: modelData.text + " " + modelData.resultText
+                            AppText {
+                                Layout.fillWidth: true
+                                text: visit.modelData.text
+                                color: Theme.textMuted
+                                elide: Text.ElideRight
+                            }
+                            AppText {
+                                text: visit.modelData.resultText
+                                color: Theme.toneColor(visit.modelData.resultTone)
+                                font.family: Theme.clockFont
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                }
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ui/database/dbplayerdetail.h"
 
+#include "engine/cash/cashmoney.h"
 #include "engine/settings/settingsstore.h"
 #include "engine/text/typednumber.h"
 #include "records/database/playerdatabasestore.h"
@@ -114,6 +115,43 @@ int DbPlayerDetail::adjustmentTone() const {
 QString DbPlayerDetail::recordsText() const {
     return m_strings.current().count(QStringLiteral("counts.records"),
                                      static_cast<qint64>(m_database.games(m_playerId).size()));
+}
+
+QString DbPlayerDetail::cashSummary() const {
+    const auto& visits = m_database.cashVisits(m_playerId);
+    if (visits.empty()) {
+        return {};
+    }
+    qint64 minutes = 0;
+    qint64 result = 0;
+    for (const CashVisit& v : visits) {
+        minutes += v.minutes;
+        result += v.result;
+    }
+    return m_strings.current().count(QStringLiteral("counts.cashNights"),
+                                     static_cast<qint64>(visits.size())) +
+           QStringLiteral(" · ") + sittingTimeText(minutes) + QStringLiteral(" · ") +
+           recordtexts::signedMoney(static_cast<double>(result), currency());
+}
+
+QVariantList DbPlayerDetail::cashVisits() const {
+    QVariantList list;
+    const auto& visits = m_database.cashVisits(m_playerId);
+    for (auto it = visits.rbegin(); it != visits.rend(); ++it) {
+        const CashVisit& v = *it;
+        list.append(QVariantMap{
+            {QStringLiteral("text"),
+             recordtexts::date(v.date) + QStringLiteral(" | ") + v.games + QStringLiteral(" | ") +
+                 sittingTimeText(v.minutes) + QStringLiteral(" | ") +
+                 recordtexts::money(static_cast<double>(v.boughtIn), currency()) +
+                 QStringLiteral(" → ") +
+                 recordtexts::money(static_cast<double>(v.cashOut), currency())},
+            {QStringLiteral("resultText"),
+             recordtexts::signedMoney(static_cast<double>(v.result), currency())},
+            {QStringLiteral("resultTone"), recordtexts::tone(static_cast<double>(v.result))},
+        });
+    }
+    return list;
 }
 
 QVariantList DbPlayerDetail::games() const {

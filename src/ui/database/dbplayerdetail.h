@@ -43,6 +43,10 @@ class DbPlayerDetail : public QObject {
     // {placeText, placeRank (1–3, else 0), tournamentName, infoText, pointsText, netText,
     // netTone, prizeText} per game, newest first.
     Q_PROPERTY(QVariantList games READ games NOTIFY changed)
+    // The cash nights: "3 вечера · 12:30 · +350 ₴" ("" for none), and one map per night, newest
+    // first: text, resultText, resultTone.
+    Q_PROPERTY(QString cashSummary READ cashSummary NOTIFY changed)
+    Q_PROPERTY(QVariantList cashVisits READ cashVisits NOTIFY changed)
 public:
     DbPlayerDetail(PlayerDatabaseStore& database, const StringLookup& strings,
                    const SettingsStore& settings, QObject* parent = nullptr);
@@ -68,6 +72,8 @@ public:
     int adjustmentTone() const;
     qint64 adjustment() const;
     QString recordsText() const;
+    QString cashSummary() const;
+    QVariantList cashVisits() const;
     QVariantList games() const;
 
     // Saves the edit dialog: a blank name keeps the previous one; the rest is trimmed.

@@ -1,9 +1,12 @@
 #include "ui/floor/cashtimermodel.h"
 
+#include <algorithm>
+
+#include "engine/cash/cashmoney.h"
+#include "engine/cash/cashstore.h"
 #include "engine/clock/cashclock.h"
 #include "engine/clock/clockview.h"
 #include "engine/clock/timerstore.h"
-#include "engine/players/playersstore.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
 #include "ui/text/stringlookup.h"
@@ -20,12 +23,12 @@ bool CashTimerModel::View::operator==(const View& o) const {
 }
 
 CashTimerModel::CashTimerModel(TimerStore& timer, TournamentStore& tournament,
-                               PlayersStore& players, CashClockController& clock,
+                               const CashStore& cash, CashClockController& clock,
                                const StringLookup& strings, const TimeSource& time, QObject* parent)
     : QObject(parent),
       m_timer(timer),
       m_tournament(tournament),
-      m_players(players),
+      m_cash(cash),
       m_clock(clock),
       m_strings(strings),
       m_time(time) {
@@ -37,7 +40,7 @@ CashTimerModel::CashTimerModel(TimerStore& timer, TournamentStore& tournament,
         }
     });
     connect(&tournament, &TournamentStore::changed, this, &CashTimerModel::refresh);
-    connect(&players, &PlayersStore::changed, this, &CashTimerModel::refresh);
+    connect(&cash, &CashStore::changed, this, &CashTimerModel::refresh);
     refresh();
 }
 
@@ -56,9 +59,10 @@ void CashTimerModel::refresh() {
     view.blindsText = format::blinds(config.smallBlind, config.bigBlind);
     view.minBuyInText = format::money(static_cast<double>(config.minBuyIn), config.currency);
     view.rake = config.rake;
-    const auto& players = m_players.players();
-    view.playersTotal = static_cast<int>(players.size());
-    view.playersRemaining = playersStillIn(players);
+    const auto& sittings = m_cash.state().players;
+    view.playersTotal = static_cast<int>(sittings.size());
+    view.playersRemaining = static_cast<int>(std::count_if(
+        sittings.begin(), sittings.end(), [](const CashPlayer& p) { return isSeated(p); }));
     const TimerState& timer = m_timer.state();
     view.startText = m_strings.t(timer.isRunning       ? textKey("timer.pause")
                                  : timer.hasBeenUsed() ? textKey("floor.resume")
@@ -81,7 +85,7 @@ void CashTimerModel::setActive(bool active) {
 }
 
 bool CashTimerModel::resetNeedsConfirmation() const {
-    return gameUnderway(m_timer.state(), m_players.players());
+    return gameUnderway(m_timer.state(), {}) || m_cash.state().startedAt.has_value();
 }
 
 void CashTimerModel::toggleStart() {

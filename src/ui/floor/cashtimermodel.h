@@ -9,15 +9,15 @@ class QQmlEngine;
 namespace tablemark {
 
 class CashClockController;
-class PlayersStore;
+class CashStore;
 class StringLookup;
 class TimeSource;
 class TimerStore;
 class TournamentStore;
 
 // What the cash timer screen shows: the session clock, the break cycle, the table's blinds,
-// minimum buy-in and rake, and the players counts. While no screen shows it (`active` false)
-// the clock's frames cost it nothing.
+// minimum buy-in and rake, and the night's players: everyone seated tonight and those seated now.
+// While no screen shows it (`active` false) the clock's frames cost it nothing.
 class CashTimerModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
@@ -33,7 +33,7 @@ class CashTimerModel : public QObject {
     Q_PROPERTY(int playersRemaining READ playersRemaining NOTIFY viewChanged)
     Q_PROPERTY(QString startText READ startText NOTIFY viewChanged)
 public:
-    CashTimerModel(TimerStore& timer, TournamentStore& tournament, PlayersStore& players,
+    CashTimerModel(TimerStore& timer, TournamentStore& tournament, const CashStore& cash,
                    CashClockController& clock, const StringLookup& strings, const TimeSource& time,
                    QObject* parent = nullptr);
 
@@ -84,7 +84,7 @@ private:
 
     TimerStore& m_timer;
     TournamentStore& m_tournament;
-    PlayersStore& m_players;
+    const CashStore& m_cash;
     CashClockController& m_clock;
     const StringLookup& m_strings;
     const TimeSource& m_time;

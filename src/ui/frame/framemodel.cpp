@@ -45,7 +45,8 @@ void FrameModel::onSettingsChanged() {
 }
 
 bool FrameModel::offers(Tab tab) const {
-    return !(cashMode() && tabRow(tab).tournamentOnly);
+    const ShownIn shown = tabRow(tab).shownIn;
+    return shown == ShownIn::Both || (shown == ShownIn::Cash) == cashMode();
 }
 
 void FrameModel::setActiveTab(Tab tab) {
@@ -80,9 +81,10 @@ QVariantList FrameModel::modes() const {
     QVariantList list;
     for (const GameMode mode : {GameMode::Tournament, GameMode::Cash}) {
         const bool cash = mode == GameMode::Cash;
-        list.append(QVariant::fromValue(ModeEntry{
-            mode, QLatin1String(fieldio::enumToText(mode)),
-            QString::fromLatin1(cash ? textKey("gameMode.cash") : textKey("gameMode.tournament"))}));
+        list.append(QVariant::fromValue(
+            ModeEntry{mode, QLatin1String(fieldio::enumToText(mode)),
+                      QString::fromLatin1(cash ? textKey("gameMode.cash")
+                                               : textKey("gameMode.tournament"))}));
     }
     return list;
 }

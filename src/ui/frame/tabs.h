@@ -13,6 +13,7 @@ enum class Tab {
     Timer,
     Blinds,
     Players,
+    Cash,
     Seating,
     Prizes,
     Journal,
@@ -30,15 +31,18 @@ namespace tablemark {
 
 using tabs::Tab;
 
-// One tab: what the sidebar shows, which screen the screen host loads, and whether cash mode
-// leaves it out. Adding a tab is one row here plus the screen's own files.
+// The game mode a tab is shown in.
+enum class ShownIn { Both, Tournament, Cash };
+
+// One tab: what the sidebar shows, which screen the screen host loads, and which mode shows it.
+// Adding a tab is one row here plus the screen's own files.
 struct TabRow {
     Tab tab;
     const char* name;      // for object names and logs
     const char* titleKey;  // in the string tables
     const char* icon;      // in the icon set
     const char* screen;    // the screen's QML file
-    bool tournamentOnly;
+    ShownIn shownIn;
 };
 
 const std::vector<TabRow>& tabTable();

@@ -4,13 +4,15 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tablemark
 
-// The history tab: every finished tournament, newest first, and one of them in detail. Which one
+// The history tab: every finished tournament and ended cash night, newest first, and one of them in detail. Which one
 // is open is not kept when the tab is left.
 FocusScope {
     id: page
     objectName: "historyScreen"
     focus: true
     property string detailId: ""
+    // The open detail is a cash night's.
+    property bool detailCash: false
     readonly property HistoryScreenModel list: Backends.historyScreen(page)
 
     ColumnLayout {
@@ -86,7 +88,10 @@ FocusScope {
                 delegate: SessionCard {
                     required property string sessionId
                     width: sessions.width - 12
-                    onOpened: page.detailId = sessionId
+                    onOpened: {
+                        page.detailCash = cash
+                        page.detailId = sessionId
+                    }
                 }
             }
         }
@@ -96,11 +101,18 @@ FocusScope {
     Loader {
         id: detailLoader
         anchors.fill: parent
-        source: page.detailId.length > 0 ? "SessionDetailView.qml" : ""
+        source: page.detailId.length === 0 ? ""
+              : page.detailCash ? "CashNightDetailView.qml" : "SessionDetailView.qml"
         onLoaded: {
-            const view = item as SessionDetailView
-            view.sessionId = page.detailId
-            view.back.connect(() => page.detailId = "")
+            if (page.detailCash) {
+                const night = item as CashNightDetailView
+                night.sessionId = page.detailId
+                night.back.connect(() => page.detailId = "")
+            } else {
+                const view = item as SessionDetailView
+                view.sessionId = page.detailId
+                view.back.connect(() => page.detailId = "")
+            }
         }
     }
 }

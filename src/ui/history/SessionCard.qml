@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tablemark
 
-// A finished tournament in the history list: name and date with the unpaid sum, then players,
+// A finished tournament (or an ended cash night) in the history list: name and date with the unpaid sum, then players,
 // pool, duration and rebuys. Pressing it opens the detail.
 Rectangle {
     id: card
@@ -13,6 +13,9 @@ Rectangle {
     required property string poolText
     required property string durationText
     required property int rebuys
+    // A cash night: its buy-ins stand as the pool, and the club's take beside them.
+    required property bool cash
+    required property string takeText
     signal opened()
 
     objectName: "sessionCard"
@@ -74,7 +77,7 @@ Rectangle {
             }
             Row {
                 AppText {
-                    text: Strings.t("history.pool") + ": "
+                    text: (card.cash ? Strings.t("history.cashBuyIns") : Strings.t("history.pool")) + ": "
                     textStyle: AppText.Label
                 }
                 AppText {
@@ -87,6 +90,12 @@ Rectangle {
             AppText {
                 text: Strings.t("history.duration") + ": " + card.durationText
                 textStyle: AppText.Label
+            }
+            AppText {
+                visible: card.cash
+                text: Strings.t("cashFloor.take") + ": " + card.takeText
+                textStyle: AppText.Label
+                color: Theme.accent
             }
             AppText {
                 visible: card.rebuys > 0

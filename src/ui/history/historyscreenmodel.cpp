@@ -1,5 +1,7 @@
 #include "ui/history/historyscreenmodel.h"
 
+#include <algorithm>
+
 #include "engine/text/format.h"
 #include "records/history/historystore.h"
 #include "ui/history/sessiontexts.h"
@@ -30,8 +32,26 @@ std::vector<HistoryScreenModel::Row> HistoryScreenModel::buildRows() const {
         r.poolText = sessiontexts::money(s, static_cast<double>(s.summary.grossPool));
         r.durationText = format::elapsedText(s.totalDurationMs);
         r.rebuys = s.summary.totalRebuys;
+        r.finishedAt = s.finishedAt;
         rows.push_back(std::move(r));
     }
+    for (const CashSessionRecord& c : m_history.cashSessions()) {
+        Row r;
+        r.id = c.id;
+        r.cash = true;
+        r.name = m_strings.t(textKey("reports.cashNight")).arg(cashSessionGames(c));
+        r.date = c.date;
+        r.players = static_cast<qint64>(c.players.size());
+        r.poolText =
+            format::money(static_cast<double>(c.drawer.cashIn + c.drawer.cardIn), c.currency);
+        r.takeText = format::money(static_cast<double>(c.drawer.take), c.currency);
+        r.durationText = format::elapsedText(c.finishedAt - c.startedAt);
+        r.finishedAt = c.finishedAt;
+        rows.push_back(std::move(r));
+    }
+    // Tournaments and cash nights together, newest first.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.finishedAt > b.finishedAt; });
     return rows;
 }
 
@@ -66,6 +86,10 @@ QVariant HistoryScreenModel::data(const QModelIndex& index, int role) const {
             return r.durationText;
         case RebuysRole:
             return r.rebuys;
+        case CashRole:
+            return r.cash;
+        case TakeTextRole:
+            return r.takeText;
         default:
             return {};
     }
@@ -75,7 +99,8 @@ QHash<int, QByteArray> HistoryScreenModel::roleNames() const {
     return {
         {SessionIdRole, "sessionId"},       {NameRole, "name"},       {DateRole, "date"},
         {UnpaidTextRole, "unpaidText"},     {PlayersRole, "players"}, {PoolTextRole, "poolText"},
-        {DurationTextRole, "durationText"}, {RebuysRole, "rebuys"}};
+        {DurationTextRole, "durationText"}, {RebuysRole, "rebuys"},   {CashRole, "cash"},
+        {TakeTextRole, "takeText"}};
 }
 
 }  // namespace tablemark

@@ -29,6 +29,9 @@ public:
         PoolTextRole,
         DurationTextRole,
         RebuysRole,
+        // A cash night rather than a tournament, and the club's take of it.
+        CashRole,
+        TakeTextRole,
     };
 
     HistoryScreenModel(HistoryStore& history, const StringLookup& strings,
@@ -52,10 +55,14 @@ private:
         QString poolText;
         QString durationText;
         qint64 rebuys = 0;
+        bool cash = false;
+        QString takeText;
+        qint64 finishedAt = 0;
         bool operator==(const Row& o) const {
             return id == o.id && name == o.name && date == o.date && unpaidText == o.unpaidText &&
                    players == o.players && poolText == o.poolText &&
-                   durationText == o.durationText && rebuys == o.rebuys;
+                   durationText == o.durationText && rebuys == o.rebuys && cash == o.cash &&
+                   takeText == o.takeText;
         }
     };
     std::vector<Row> buildRows() const;

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include <QDir>
-#include <QPointer>
-
 #include "bridge/userfiles.h"
 #include "engine/notices.h"
 #include "engine/text/format.h"
 #include "records/history/historystore.h"
 #include "records/session/sessionledger.h"
 #include "reports/export/sessionworkbook.h"
-#include "reports/export/xlsxfile.h"
 #include "ui/components/moneyline.h"
 #include "ui/history/sessionrows.h"
 #include "ui/history/sessiontexts.h"
+#include "ui/history/workbookexport.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
 
@@ -321,37 +318,14 @@ void SessionDetail::setExporting(bool on) {
 
 void SessionDetail::exportTo(const QUrl& file) {
     const SessionRecord* s = session();
-    const QString path = file.toLocalFile();
     if (!s || m_exporting) {
         return;
     }
-    if (path.isEmpty()) {
-        m_notices.post(m_strings.t(textKey("fileDialog.nothingChosen")));
-        return;
-    }
-    const QString shown = QDir::toNativeSeparators(path);
-    QByteArray bytes;
-    const QString error = xlsxfile::bytes(sessionworkbook::build(*s), bytes);
-    if (!error.isEmpty()) {
-        m_notices.post(m_strings.t(textKey("setup.exportFailed")).arg(shown, error));
-        return;
-    }
     setExporting(true);
-    // The file is replaced whole or left as it was; the answer comes back here.
-    m_files.write(
-        path, std::move(bytes),
-        [self = QPointer<SessionDetail>(this), shown, notices = QPointer<Notices>(&m_notices),
-         strings = QPointer<const StringLookup>(&m_strings)](const QString& failure) {
-            if (self) {
-                self->setExporting(false);
-            }
-            if (!notices || !strings) {
-                return;
-            }
-            notices->post(failure.isEmpty()
-                              ? strings->t(textKey("history.exported")).arg(shown)
-                              : strings->t(textKey("setup.exportFailed")).arg(shown, failure));
-        });
+    if (!exportWorkbook(sessionworkbook::build(*s), file, m_files, m_notices, m_strings, this,
+                        [this] { setExporting(false); })) {
+        setExporting(false);
+    }
 }
 
 }  // namespace tablemark

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tablemark
 
@@ -12,6 +13,9 @@ Item {
     readonly property color accent: c.accent
     readonly property color tint: Theme.roomTint(accent)
     function caption(key) { return Captions.fixedCaption(key, face.c.language) }
+    // The waiting lists and the calls take the right of the screen while there are any.
+    readonly property bool side: c.waitLists.length > 0 || c.cashCalls.length > 0
+    readonly property real mainWidth: (side ? 1180 : 1920) * unit
 
     ProjectorBackdrop {
         anchors.fill: parent
@@ -39,7 +43,7 @@ Item {
         }
         Item {
             y: 106 * face.unit
-            width: stage.width
+            width: face.mainWidth
             height: 56 * face.unit
             RoomCaption {
                 objectName: "projectorCashBreak"
@@ -62,20 +66,20 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: face.caption("projector.sessionTime") + " " + text
             y: 166 * face.unit
-            width: stage.width
+            width: face.mainWidth
             height: 240 * face.unit
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: face.c.sessionTime
             color: face.c.paused ? Theme.projectorRoomDim : Theme.white
             font.family: Theme.clockFont
-            font.pixelSize: 310 * face.unit
+            font.pixelSize: (face.side ? 230 : 310) * face.unit
             font.bold: true
             textFormat: Text.PlainText
         }
         RoomCaption {
             y: 430 * face.unit
-            width: stage.width
+            width: face.mainWidth
             horizontalAlignment: Text.AlignHCenter
             unit: face.unit
             text: face.caption("projector.blinds")
@@ -84,9 +88,9 @@ Item {
         Text {
             objectName: "projectorCashBlinds"
             readonly property string roomRole: "blinds"
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: stage.margin
             y: 480 * face.unit
-            width: stage.width - 2 * stage.margin
+            width: face.mainWidth - 2 * stage.margin
             height: 150 * face.unit
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -98,9 +102,9 @@ Item {
             textFormat: Text.PlainText
         }
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: (face.mainWidth - width) / 2
             y: 684 * face.unit
-            spacing: 120 * face.unit
+            spacing: (face.side ? 40 : 120) * face.unit
             FigureBlock {
                 width: 520 * face.unit; unit: face.unit; alignment: Text.AlignHCenter
                 captionColor: face.tint
@@ -120,6 +124,78 @@ Item {
                 captionColor: Theme.projectorYellow
                 caption: face.caption("projector.break")
                 value: face.c.breakLeft
+            }
+        }
+        // Who is called to a table, then each game's waiting list.
+        Column {
+            objectName: "projectorCashSide"
+            visible: face.side
+            x: 1220 * face.unit
+            y: 120 * face.unit
+            width: stage.width - x - stage.margin
+            spacing: 18 * face.unit
+            Repeater {
+                model: face.c.cashCalls
+                delegate: Rectangle {
+                    id: call
+                    required property string modelData
+                    width: parent.width
+                    height: callText.implicitHeight + 24 * face.unit
+                    radius: 16 * face.unit
+                    color: Theme.projectorYellow
+                    Text {
+                        id: callText
+                        objectName: "projectorCashCall"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        anchors.centerIn: parent
+                        width: parent.width - 32 * face.unit
+                        text: call.modelData
+                        color: Theme.black
+                        font.family: Theme.textFont
+                        font.pixelSize: 50 * face.unit
+                        font.bold: true
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
+            RoomCaption {
+                visible: face.c.waitLists.length > 0
+                unit: face.unit
+                text: face.caption("projector.waitingList")
+                color: face.tint
+            }
+            Repeater {
+                model: face.c.waitLists
+                delegate: Column {
+                    id: list
+                    required property var modelData
+                    width: parent.width
+                    spacing: 6 * face.unit
+                    Text {
+                        text: list.modelData.game
+                        color: face.accent
+                        font.family: Theme.textFont
+                        font.pixelSize: 44 * face.unit
+                        font.bold: true
+                        textFormat: Text.PlainText
+                    }
+                    Text {
+                        objectName: "projectorWaitNames"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: list.modelData.game + ": " + text
+                        width: parent.width
+                        text: list.modelData.names
+                        color: Theme.white
+                        font.family: Theme.textFont
+                        font.pixelSize: 38 * face.unit
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 4
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                    }
+                }
             }
         }
         MessageStrip {

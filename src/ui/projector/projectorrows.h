@@ -2,6 +2,7 @@
 
 #include <QtQml/qqml.h>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <tuple>
 
@@ -142,6 +143,8 @@ struct ProjectorContent {
     Q_PROPERTY(int seatPanel MEMBER seatPanel)
     Q_PROPERTY(QVariantList seatRows MEMBER seatRows)
     Q_PROPERTY(QString seatPageText MEMBER seatPageText)
+    Q_PROPERTY(QStringList cashCalls MEMBER cashCalls)
+    Q_PROPERTY(QVariantList waitLists MEMBER waitLists)
 public:
     bool empty = true;
     bool cash = false;
@@ -184,6 +187,9 @@ public:
     int seatPanel = 0;
     QVariantList seatRows;
     QString seatPageText;
+    // A cash night: who is called to a table now, and each game's waiting list (game, names).
+    QStringList cashCalls;
+    QVariantList waitLists;
 
     auto tied() const {
         return std::tie(empty, cash, language, accent, paused, timeOfDay, title, status,
@@ -191,7 +197,7 @@ public:
                         blinds, ante, nextRows, panel, panelShown, pageText, currency, prizesShown,
                         prizesEstimated, prizes, types, nextBreak, avgStack, avgStackBlinds, chips,
                         potCaption, pot, message, sessionTime, cashBlinds, onBreak, toBreak,
-                        breakLeft, seatPanel, seatRows, seatPageText);
+                        breakLeft, seatPanel, seatRows, seatPageText, cashCalls, waitLists);
     }
     friend bool operator==(const ProjectorContent& a, const ProjectorContent& b) {
         return a.tied() == b.tied();

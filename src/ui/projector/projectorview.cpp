@@ -119,6 +119,13 @@ ProjectorContent contentOf(const ProjectorFace& f, int page, const QString& time
     c.onBreak = f.onBreak;
     c.toBreak = f.toBreak;
     c.breakLeft = f.breakLeft;
+    for (const QString& call : f.cashCalls) {
+        c.cashCalls << call;
+    }
+    for (const ProjectorFace::WaitRow& w : f.waiting) {
+        c.waitLists.append(
+            QVariantMap{{QStringLiteral("game"), w.game}, {QStringLiteral("names"), w.names}});
+    }
     return c;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/reports/reportsscreenmodel.h"
 
+#include <limits>
+
 #include <QDateTime>
 #include <cmath>
 #include <map>
@@ -53,8 +55,8 @@ void ReportsScreenModel::choose() {
 }
 
 void ReportsScreenModel::refresh() {
-    m_figures =
-        periodfigures::compute(m_history.sessions(), m_staff.state(), m_database.state(), m_span);
+    m_figures = periodfigures::compute(m_history.sessions(), m_staff.state(), m_database.state(),
+                                       m_span, m_history.cashSessions());
     emit changed();
 }
 
@@ -162,7 +164,7 @@ QString ReportsScreenModel::playersText() const {
 }
 
 QString ReportsScreenModel::profitText() const {
-    return money(m_figures.ledger.profit);
+    return money(m_figures.profit());
 }
 
 QString ReportsScreenModel::clubFeeText() const {
@@ -221,6 +223,20 @@ QVariantList ReportsScreenModel::financeLines() const {
         }
     }
 
+    // The cash nights: what came in and went out, and the club's take.
+    const periodfigures::CashFigures& c = f.cash;
+    if (c.nights > 0) {
+        rule = true;
+        line(text("cashNights"), QString::number(c.nights));
+        line(text("cashBuyIns"), money(static_cast<double>(c.cashIn + c.cardIn)), MoneyTone::Plain,
+             true);
+        line(text("cashCashOuts"), money(static_cast<double>(c.cashOut)), MoneyTone::Plain, true);
+        if (c.difference != 0) {
+            line(text("cashDifference"), money(static_cast<double>(c.difference)), MoneyTone::Red,
+                 true);
+        }
+    }
+
     // What the club kept, item by item, as the history and the workbook show it.
     rule = true;
     line(text("clubFee"), money(static_cast<double>(l.clubFee)), MoneyTone::Accent);
@@ -241,8 +257,16 @@ QVariantList ReportsScreenModel::financeLines() const {
     if (l.staffPay > 0) {
         line(text("minusStaff"), minus(l.staffPay), MoneyTone::Red, true);
     }
-    line(text("totalProfit"), (l.profit >= 0 ? QStringLiteral("+") : QString()) + money(l.profit),
-         l.profit >= 0 ? MoneyTone::Green : MoneyTone::Red, false, true);
+    if (c.timeCharge > 0) {
+        line(text("plusCashTimeCharge"), money(static_cast<double>(c.timeCharge)), MoneyTone::Plain,
+             true);
+    }
+    if (c.rake > 0) {
+        line(text("plusCashRake"), money(static_cast<double>(c.rake)), MoneyTone::Plain, true);
+    }
+    const double profit = f.profit();
+    line(text("totalProfit"), (profit >= 0 ? QStringLiteral("+") : QString()) + money(profit),
+         profit >= 0 ? MoneyTone::Green : MoneyTone::Red, false, true);
     return lines;
 }
 
@@ -325,22 +349,45 @@ QVariantList ReportsScreenModel::games() const {
                           staffPay > 0 ? QStringLiteral("-") + money(staffPay) : QString(),
                           sales > 0 ? money(sales) : QString()}));
     }
+    for (const CashSessionRecord* r : m_figures.cashRecords) {
+        rows.append(QVariant::fromValue(
+            PeriodGameRow{text("cashNight").arg(cashSessionGames(*r)),
+                          r->date + QStringLiteral(" · ") +
+                              m_strings.current().count(QStringLiteral("counts.players"),
+                                                        static_cast<qint64>(r->players.size())),
+                          money(static_cast<double>(r->drawer.cashIn + r->drawer.cardIn)),
+                          money(static_cast<double>(r->drawer.take)), QString(), QString()}));
+    }
     return rows;
 }
 
 QVariantList ReportsScreenModel::profitBars() const {
-    if (m_figures.records.empty()) {
+    if (m_figures.records.empty() && m_figures.cashRecords.empty()) {
         return {};
     }
     // Weeks for a period of up to five weeks, else calendar months; oldest first.
-    const qint64 first = m_figures.records.back()->finishedAt;
-    const qint64 last = m_figures.records.front()->finishedAt;
+    qint64 first = std::numeric_limits<qint64>::max();
+    qint64 last = std::numeric_limits<qint64>::min();
+    for (const SessionRecord* r : m_figures.records) {
+        first = std::min(first, r->finishedAt);
+        last = std::max(last, r->finishedAt);
+    }
+    for (const CashSessionRecord* r : m_figures.cashRecords) {
+        first = std::min(first, r->finishedAt);
+        last = std::max(last, r->finishedAt);
+    }
     const bool byWeek = last - first <= 35LL * 24 * 3'600'000;
     std::map<QDate, double> profit;
-    for (const SessionRecord* r : m_figures.records) {
-        const QDate day = QDateTime::fromMSecsSinceEpoch(r->finishedAt).date();
+    const auto add = [&](qint64 finishedAt, double amount) {
+        const QDate day = QDateTime::fromMSecsSinceEpoch(finishedAt).date();
         const QDate bucket = byWeek ? period::mondayOf(day) : QDate(day.year(), day.month(), 1);
-        profit[bucket] += ledgerOf(*r).profit;
+        profit[bucket] += amount;
+    };
+    for (const SessionRecord* r : m_figures.records) {
+        add(r->finishedAt, ledgerOf(*r).profit);
+    }
+    for (const CashSessionRecord* r : m_figures.cashRecords) {
+        add(r->finishedAt, static_cast<double>(r->drawer.take));
     }
     const QStringList months = m_strings.list(QStringLiteral("reports.months"));
     QVariantList bars;

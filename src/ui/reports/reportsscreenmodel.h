@@ -69,10 +69,12 @@ public:
     double customEndMs() const;
     QString customStartText() const;
     QString customEndText() const;
-    int gameCount() const { return static_cast<int>(m_figures.records.size()); }
+    int gameCount() const {
+        return static_cast<int>(m_figures.records.size() + m_figures.cashRecords.size());
+    }
     QString playersText() const;
     QString profitText() const;
-    bool profitable() const { return m_figures.ledger.profit >= 0; }
+    bool profitable() const { return m_figures.profit() >= 0; }
     QString clubFeeText() const;
     QVariantList financeLines() const;
     QString staffSummary() const;

@@ -120,6 +120,7 @@ const std::vector<Field>& cashFields() {
         CASH_WHOLE("bigBlind", "blindStructure.bb", bigBlind),
         CASH_WHOLE("minBuyIn", "cash.minBuyIn", minBuyIn),
         CASH_WHOLE("rake", "cash.rake", rake),
+        CASH_WHOLE("timeChargePerHour", "cash.timeCharge", timeChargePerHour),
         CASH_WHOLE("breakIntervalMin", "cash.breakInterval", breakIntervalMin),
         CASH_WHOLE("breakDurationMin", "cash.breakDuration", breakDurationMin),
     };

@@ -8,7 +8,7 @@
 namespace tablemark::test {
 namespace {
 
-constexpr qint64 kMinute = 60'000;
+constexpr qint64 kCashMinute = 60'000;
 
 class CashNightTest : public StoreTest {
 protected:
@@ -92,7 +92,7 @@ TEST_F(CashNightTest, TheDrawerBalancesAnHonestNightAndShowsAShortOne) {
         const QString b = seat("Марія", 1, 150, PaymentMethod::Card);
         ASSERT_TRUE(money(FloorAction::CashBuyIn, a, 75).done) << "a top-up of any amount";
         ASSERT_TRUE(money(FloorAction::CashBuyIn, b, 100, PaymentMethod::Card).done);
-        time.advance(c.minutes * kMinute + 59'000);  // seconds past the minute are not charged
+        time.advance(c.minutes * kCashMinute + 59'000);  // seconds past the minute are not charged
 
         const qint64 charge = (c.ratePerHour * c.minutes * 2 + 60) / 120;
         EXPECT_EQ(minutesSeated(sitting(a), time.now()), c.minutes);
@@ -107,7 +107,7 @@ TEST_F(CashNightTest, TheDrawerBalancesAnHonestNightAndShowsAShortOne) {
         const qint64 cashOutB = total - c.rake - 2 * charge - c.cashOutA - c.missing;
         ASSERT_TRUE(money(FloorAction::CashOut, a, static_cast<double>(c.cashOutA)).done);
         ASSERT_TRUE(money(FloorAction::CashOut, b, static_cast<double>(cashOutB)).done);
-        time.advance(30 * kMinute);  // no charge once the player has left
+        time.advance(30 * kCashMinute);  // no charge once the player has left
 
         const CashDrawer d = drawer();
         EXPECT_EQ(d.cashIn, 275);
@@ -128,7 +128,7 @@ TEST_F(CashNightTest, PlayersStillSeatedAreOnTheTables) {
     setRate(6);
     open(2, "PLO", "2/5");
     const QString a = seat("Олег", 2, 500);
-    time.advance(30 * kMinute);
+    time.advance(30 * kCashMinute);
     const CashDrawer d = drawer();
     EXPECT_EQ(d.seated, 1);
     EXPECT_EQ(d.timeCharge, 3);
@@ -145,7 +145,7 @@ TEST_F(CashNightTest, TheWaitingListCallsFirstComeToItsGame) {
     open(2, "PLO", "2/5");
     const QString ivan = wait("Іван", "NLH", "1/2");
     const QString olha = wait("Ольга", "PLO", "2/5");
-    time.advance(kMinute);
+    time.advance(kCashMinute);
     const QString petro = wait("Петро", "NLH", "1/2");
     ActionArgs again;
     again.name = QStringLiteral(" іван ");
@@ -289,7 +289,7 @@ TEST_F(CashNightTest, EveryCashActionUndoesAndRedoesExactly) {
         const QString w = wait("Ольга", "NLH", "1/2");
         const auto [action, args] = c.make(p, w);
         const Json before = fieldio::toJson(s().cash.state());
-        time.advance(kMinute);
+        time.advance(kCashMinute);
         ASSERT_TRUE(act(action, args).done) << s().notices.text().toStdString();
         const Json after = fieldio::toJson(s().cash.state());
         ASSERT_NE(before, after);

@@ -34,22 +34,28 @@ TestCase {
         verify(findChild(frame, "playersScreen") !== null)
     }
 
+    // Cash mode has its own floor instead of the tournament's players, seating and prizes; the
+    // history keeps both kinds of records and stays.
     function test_cashModeHidesTournamentTabs_data() {
         return [
             { tag: "from prizes", tab: "prizes", landsOn: Tabs.Timer },
-            { tag: "from history", tab: "history", landsOn: Tabs.Timer },
-            { tag: "from players", tab: "players", landsOn: Tabs.Players },
+            { tag: "from players", tab: "players", landsOn: Tabs.Timer },
+            { tag: "from history", tab: "history", landsOn: Tabs.History },
         ]
     }
     function test_cashModeHidesTournamentTabs(data) {
+        verify(!tabVisible("cash"))
         mouseClick(findChild(frame, "tab_" + data.tab))
         mouseClick(findChild(frame, "mode_cash"))
         compare(AppFrame.gameMode, Kinds.Cash)
         compare(AppFrame.activeTab, data.landsOn)
-        tryVerify(() => !tabVisible("prizes") && !tabVisible("history"))
-        verify(tabVisible("database"))
+        tryVerify(() => !tabVisible("prizes") && !tabVisible("players") && !tabVisible("seating"))
+        verify(tabVisible("database") && tabVisible("history") && tabVisible("cash"))
+        mouseClick(findChild(frame, "tab_cash"))
+        tryVerify(() => findChild(frame, "cashScreen") !== null)
         mouseClick(findChild(frame, "mode_tournament"))
-        tryVerify(() => tabVisible("prizes") && tabVisible("history"))
+        compare(AppFrame.activeTab, Tabs.Timer)
+        tryVerify(() => tabVisible("prizes") && tabVisible("players") && !tabVisible("cash"))
     }
 
     function test_modeSwitchResetsTheClock() {

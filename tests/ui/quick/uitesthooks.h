@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "app/appcontext.h"
+#include "engine/cash/cashstore.h"
 #include "engine/clock/clockcontroller.h"
 #include "engine/clock/timerstore.h"
 #include "engine/floor/floor.h"
@@ -51,6 +52,7 @@ public:
         m_app.players().resetPlayers();
         m_app.tournament().setSeating(std::nullopt);
         m_app.tournament().setHandForHand(std::nullopt);
+        m_app.cash().clearNight();
         m_app.tournament().setLevels(m_app.tournament().defaultStructure());
         m_app.tournament().unfinalizePrizes();
         m_app.tournament().setFinalPayouts({});
@@ -339,6 +341,9 @@ public:
         while (!m_app.history().sessions().empty()) {
             m_app.history().deleteSession(m_app.history().sessions().front().id);
         }
+        while (!m_app.history().cashSessions().empty()) {
+            m_app.history().deleteCashSession(m_app.history().cashSessions().front().id);
+        }
         while (!m_app.database().dbPlayers().empty()) {
             m_app.database().removeDbPlayer(m_app.database().dbPlayers().front().id);
         }
@@ -389,6 +394,16 @@ public:
     Q_INVOKABLE QString sessionNotes(const QString& id) const {
         const SessionRecord* s = m_app.history().session(id);
         return s ? s->notes : QString();
+    }
+    Q_INVOKABLE int cashNightCount() const {
+        return static_cast<int>(m_app.history().cashSessions().size());
+    }
+    // The cash night on the floor, as stored.
+    Q_INVOKABLE QVariantMap cashNight() const {
+        return QJsonDocument::fromJson(
+                   QByteArray::fromStdString(fieldio::toJson(m_app.cash().state()).dump()))
+            .object()
+            .toVariantMap();
     }
     Q_INVOKABLE int sessionCount() const {
         return static_cast<int>(m_app.history().sessions().size());
