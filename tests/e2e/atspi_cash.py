@@ -4,29 +4,27 @@ player database's suggestions), seats are called and taken with buy-ins in cash 
 called player does not come, a top-up, the rake of each table, everyone cashes out and the night
 is ended. The history's detail, the reports screen and the night's workbook (saved through its
 dialog's own button and read back with openpyxl) agree with the stored record, and the regular's
-card shows the night. The tournament's own player list is untouched."""
+card shows the night. The tournament's own player list is untouched.
+TABLEMARK_CASH_PICTURES=<dir> keeps pictures of the screens to look at."""
 
 import os
 import re
 import subprocess
 import sys
 
-import pyatspi
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_common import (button, check, document, find, find_any, focus,  # noqa: E402
-                          press, report, save_through_dialog, stored, wait_for, wait_for_app)
+from atspi_common import (button, check, choose, document, find, find_any,  # noqa: E402
+                          focus, key, press, report, save_through_dialog, stored, type_text,
+                          wait_for, wait_for_app)
 
 DATA_DIR = sys.argv[1]
 DOCUMENTS = os.path.join(os.environ["HOME"], "Documents")
+PICTURES = os.environ.get("TABLEMARK_CASH_PICTURES", "")
 
 
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "30", text], check=False)
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=False)
+def picture(name):
+    if PICTURES:
+        subprocess.run(["import", "-window", "root", os.path.join(PICTURES, name)], check=False)
 
 
 def press_tab(app, name):
@@ -60,31 +58,20 @@ def fill(app, field_name, text):
     type_text(text)
 
 
-def choose(app, field, item):
-    box = wait_for(lambda: find(app, "combo box", field), 5)
-    check(box is not None, f"the list {field} is there")
-    if box is None:
-        return
-    press(box)
-    line = wait_for(lambda: find_any(app, "list item", item) or find_any(app, "menu item", item), 5)
-    check(line is not None, f"{field} offers {item}")
-    if line is not None:
-        press(line)
-
-
 def in_node(node, role, name):
     """The showing child (at any depth) of `node` of that role whose name starts with `name`."""
     return find_any(node, role, lambda n: n.startswith(name))
 
 
-def money_dialog(app, amount_text, by_card=False):
+def money_dialog(app, amount_text, by_card=False, field_name="Сумма"):
     """Fills the cash floor's money dialog and presses its own "Готово"."""
     dialog = wait_for(lambda: find_any(app, "dialog", lambda n: n != ""), 5)
     check(dialog is not None, "the money dialog opens")
     if dialog is None:
         return
     if amount_text is not None:
-        field = wait_for(lambda: find_any(dialog, "text", lambda n: n != ""), 5)
+        field = wait_for(lambda: find(dialog, "text", field_name), 5)
+        check(field is not None, f"the dialog asks for {field_name}")
         focus(field)
         key("ctrl+a")
         type_text(amount_text)
@@ -137,38 +124,46 @@ olena = next((w for w in night().get("waiting", []) if w["name"] == "Olena Koval
 check(olena.get("dbPlayerId") == "db1", "the regular waits linked to her card")
 
 # Seats are called and taken: Ivan and Olena at table 1, Petro does not come, Taras at table 2.
-table1 = wait_for(lambda: find(app, "grouping", "Стол 1 · NLH 1/2"), 5)
-table2 = wait_for(lambda: find(app, "grouping", "Стол 2 · PLO 2/5"), 5)
-check(table1 is not None and table2 is not None, "both tables show")
+TABLE1 = "Стол 1 · NLH 1/2"
+TABLE2 = "Стол 2 · PLO 2/5"
+
+
+def table_node(title):
+    """The table's card as shown now (the cards are drawn anew when the night changes)."""
+    return wait_for(lambda: find(app, "panel", title), 5)
+
+
+check(table_node(TABLE1) is not None and table_node(TABLE2) is not None, "both tables show")
 
 
 def call(table, who):
-    press(in_node(table, "push button", "Вызвать"))
+    press(in_node(table_node(table), "push button", "Вызвать"))
     check(wait_for(lambda: any(w["name"] == who and w["state"] == "called"
                                for w in night().get("waiting", [])), 5), f"{who} is called")
 
 
-call(table1, "Ivan")
+call(TABLE1, "Ivan")
 press(in_node(waiting_entry(app, "Ivan"), "push button", "Посадить"))
-money_dialog(app, "200")
-call(table1, "Olena Kovalenko")
+money_dialog(app, "200", field_name="Бай-ин (можно позже)")
+call(TABLE1, "Olena Kovalenko")
 press(in_node(waiting_entry(app, "Olena Kovalenko"), "push button", "Посадить"))
-money_dialog(app, "300", by_card=True)
-call(table1, "Petro")
+money_dialog(app, "300", by_card=True, field_name="Бай-ин (можно позже)")
+call(TABLE1, "Petro")
 press(in_node(waiting_entry(app, "Petro"), "push button", "Не пришёл"))
 check(wait_for(lambda: any(w["name"] == "Petro" and w["state"] == "noShow"
                            for w in night().get("waiting", [])), 5), "Petro did not come")
-call(table2, "Taras")
+call(TABLE2, "Taras")
 press(in_node(waiting_entry(app, "Taras"), "push button", "Посадить"))
-money_dialog(app, "500")
+money_dialog(app, "500", field_name="Бай-ин (можно позже)")
 check(wait_for(lambda: len(night().get("players", [])) == 3, 5), "three are seated")
+picture("e2e-cash-floor.png")
 
 # A top-up, the rake, everyone out.
 press(in_node(player_row(app, "Ivan"), "push button", "Докупка"))
 money_dialog(app, "100")
-press(in_node(table1, "push button", "Рейк"))
+press(in_node(table_node(TABLE1), "push button", "Рейк"))
 money_dialog(app, "35")
-press(in_node(table2, "push button", "Рейк"))
+press(in_node(table_node(TABLE2), "push button", "Рейк"))
 money_dialog(app, "25")
 for name, out in [("Ivan", "410"), ("Olena Kovalenko", "145"), ("Taras", "485")]:
     press(in_node(player_row(app, name), "push button", "Кеш-аут"))
@@ -204,6 +199,7 @@ wait_for(lambda: find_any(app, "label", lambda n: n.startswith("Доход кл�
 shown = (labelled(app, "Бай-ины наличными "), labelled(app, "Бай-ины картой "),
          labelled(app, "Кеш-ауты "), labelled(app, "Доход клуба "), labelled(app, "Разница "))
 check(shown == (800, 300, 1040, 60, 0), f"the history's detail agrees: {shown}")
+picture("e2e-cash-history.png")
 
 # The workbook, through the save dialog's own button.
 workbook = os.path.join(DOCUMENTS, f"Кеш {record.get('date')}.xlsx")
@@ -229,6 +225,7 @@ check(press_tab(app, "Отчёт") is not None, "the reports tab opens")
 wait_for(lambda: find_any(app, "label", lambda n: n.startswith("+ рейк (кеш) ")), 5)
 check(labelled(app, "+ рейк (кеш) ") == 60, "the report itemises the cash rake")
 check(labelled(app, "Итого прибыль ") == 60, "the period's profit is the night's take")
+picture("e2e-cash-report.png")
 
 # The regular's card.
 check(press_tab(app, "База") is not None, "the database tab opens")
@@ -238,5 +235,7 @@ if regular is not None:
 summary = wait_for(lambda: find_any(app, "label", lambda n: n.startswith("Кеш-игры ")), 5)
 check(summary is not None and "-155" in summary.name.replace("\u2212", "-"),
       f"the regular's card shows the night: {summary.name if summary else None}")
+
+picture("e2e-cash-card.png")
 
 sys.exit(report())

@@ -176,3 +176,26 @@ def focus(node):
         if action.getName(i) == "SetFocus":
             return action.doAction(i)
     return False
+
+
+def type_text(text):
+    """Types into whatever has the keyboard, as a person would."""
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=False)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=False)
+
+
+def choose(app, field, item):
+    """Picks `item` from the drop-down list named `field`, as a click on it and then on the
+    line would."""
+    box = wait_for(lambda: find(app, "combo box", field), 5)
+    check(box is not None, f"the list {field} is there")
+    if box is None:
+        return
+    press(box)
+    line = wait_for(lambda: find_any(app, "list item", item) or find_any(app, "menu item", item), 5)
+    check(line is not None, f"{field} offers {item}")
+    if line is not None:
+        press(line)

@@ -15,8 +15,8 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_common import (button, check, find, find_any, press, report,  # noqa: E402
-                          save_through_dialog, stored, wait_for, wait_for_app)
+from atspi_common import (button, check, choose, find, find_any, press,  # noqa: E402
+                          report, save_through_dialog, stored, wait_for, wait_for_app)
 
 DATA_DIR = sys.argv[1]
 DOCUMENTS = os.path.join(os.environ["HOME"], "Documents")
@@ -38,20 +38,6 @@ def counts(room):
 
 def press_tab(app, name):
     press(wait_for(lambda: find(app, "page tab", name)))
-
-
-def choose(app, field, item):
-    """Picks `item` from the drop-down list named `field`, as a click on it and then on the
-    line would."""
-    box = wait_for(lambda: find(app, "combo box", field), 5)
-    check(box is not None, f"the list {field} is there")
-    if box is None:
-        return
-    press(box)
-    line = wait_for(lambda: find_any(app, "list item", item) or find_any(app, "menu item", item), 5)
-    check(line is not None, f"{field} offers {item}")
-    if line is not None:
-        press(line)
 
 
 app = wait_for_app()

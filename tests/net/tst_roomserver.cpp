@@ -21,6 +21,7 @@
 #include "net/networkhost.h"
 #include "net/qrimage.h"
 #include "net/remotedesk.h"
+#include "net/roommessages.h"
 #include "net/roomserver.h"
 #include "projector/projectorsnapshot.h"
 #include "support/storefixture.h"
@@ -443,6 +444,22 @@ TEST(QrImageTest, AnAddressAsAQrCode) {
     EXPECT_EQ(shown.width() % modules, 0) << "whole pixels per module";
     EXPECT_LE(shown.width(), 132);
     EXPECT_EQ(shown, qrImage(address, shown.width() / modules));
+}
+
+// A cash night's display reads who is called and the waiting lists from the same face as the
+// projector, in the room's language.
+TEST(RoomMessagesTest, TheCashFaceCarriesTheCallsAndTheWaitingLists) {
+    const Json snapshot = Json::parse(R"({"gameMode":"cash","roomLanguage":"uk",
+        "cashCalls":[{"name":"Іван","table":2,"game":"NLH 1/2"}],
+        "cashWaiting":[{"game":"NLH 1/2","names":["Ольга","Марта"]}]})");
+    const roommessages::Face face = roommessages::faceMessage(snapshot, 0);
+    const Json message = Json::parse(face.message.toStdString());
+    const Json& f = message.at("face");
+    EXPECT_TRUE(f.at("cash").get<bool>());
+    EXPECT_EQ(f.at("cashCalls"), Json::array({"Іван, стіл 2 NLH 1/2"}));
+    EXPECT_EQ(f.at("waiting").at(0).at("game"), "NLH 1/2");
+    EXPECT_EQ(f.at("waiting").at(0).at("names"), "1. Ольга   2. Марта");
+    EXPECT_TRUE(roommessages::captionsMessage("uk").contains("projector.waitingList"));
 }
 
 }  // namespace

@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include "engine/cash/cashmoney.h"
 #include "records/cash/cashsessionrecord.h"
 #include "reports/export/cashworkbook.h"
-#include "reports/export/xlsxfile.h"
+#include "reports/workbookreadback.h"
 
 namespace tablemark::test {
 namespace {
 
 constexpr qint64 kExportStart = 1'750'000'000'000;
 constexpr qint64 kExportMinute = 60'000;
-
-Json readCashWorkbook(const workbook::Workbook& book) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("cash.xlsx");
-    EXPECT_EQ(xlsxfile::write(book, path), "");
-    QProcess python;
-    python.start("/usr/bin/python3", {QStringLiteral(TABLEMARK_READ_WORKBOOK), path});
-    EXPECT_TRUE(python.waitForFinished(60'000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return Json::parse(python.readAllStandardOutput().toStdString());
-}
 
 // Two tables; Anna sat 2 h 05 min and won, Boris (a name that looks like a formula) lost his
 // card buy-in; the NLH table made 40 of rake.
@@ -71,7 +57,7 @@ QString textBeside(const Json& sheet, const char* label) {
 // as texts.
 TEST(CashExportTest, TheNightsWorkbookHoldsTheDrawerTablesAndPlayers) {
     const CashSessionRecord r = exportedNight();
-    const Json book = readCashWorkbook(cashworkbook::build(r));
+    const Json book = readBack(cashworkbook::build(r));
     ASSERT_EQ(book.size(), 2u);
     const Json& report = book[0];
     EXPECT_EQ(report.at("name"), "Отчёт");

@@ -10,21 +10,10 @@
 #include "records/session/sessionrecord.h"
 #include "reports/export/sessionworkbook.h"
 #include "reports/export/xlsxfile.h"
+#include "reports/workbookreadback.h"
 
 namespace tablemark::test {
 namespace {
-
-// The workbook as a spreadsheet program reads it back (openpyxl), sheet by sheet.
-Json readBack(const workbook::Workbook& book) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("session.xlsx");
-    EXPECT_EQ(xlsxfile::write(book, path), "");
-    QProcess python;
-    python.start("/usr/bin/python3", {QStringLiteral(TABLEMARK_READ_WORKBOOK), path});
-    EXPECT_TRUE(python.waitForFinished(60'000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return Json::parse(python.readAllStandardOutput().toStdString());
-}
 
 Player player(const char* name, std::optional<int> place, const char* method = "none") {
     Player p;

@@ -83,6 +83,14 @@ Refusal checkGame(const ActionArgs& a) {
     return nullptr;
 }
 
+// Someone leaves the waiting list: they sat down, did not come, or left it.
+void leaveList(FloorStores& s, const QString& waitId, CashWaitState state, qint64 now) {
+    s.cash.changeWaiting(waitId, [&](CashWaiting& w) {
+        w.state = state;
+        w.doneAt = now;
+    });
+}
+
 // The night begins with the first thing done in it.
 void beginNight(FloorStores& s, qint64 now) {
     if (!s.cash.state().startedAt) {
@@ -205,7 +213,7 @@ void doAddWaiting(FloorStores& s, const ActionArgs& a) {
     s.cash.addWaiting(w);
 }
 
-Refusal checkRemoveWaiting(const FloorStores& s, const ActionArgs& a) {
+Refusal checkOnList(const FloorStores& s, const ActionArgs& a) {
     if (Refusal r = notCash(s)) {
         return r;
     }
@@ -213,11 +221,7 @@ Refusal checkRemoveWaiting(const FloorStores& s, const ActionArgs& a) {
 }
 
 void doRemoveWaiting(FloorStores& s, const ActionArgs& a) {
-    const qint64 now = s.time.now();
-    s.cash.changeWaiting(*a.waitId, [&](CashWaiting& w) {
-        w.state = CashWaitState::Removed;
-        w.doneAt = now;
-    });
+    leaveList(s, *a.waitId, CashWaitState::Removed, s.time.now());
 }
 
 Refusal checkCallNext(const FloorStores& s, const ActionArgs& a) {
@@ -254,19 +258,8 @@ void doCallNext(FloorStores& s, const ActionArgs& a) {
     });
 }
 
-Refusal checkNoShow(const FloorStores& s, const ActionArgs& a) {
-    if (Refusal r = notCash(s)) {
-        return r;
-    }
-    return onList(s, a) ? nullptr : "cashRefused.notWaiting";
-}
-
 void doNoShow(FloorStores& s, const ActionArgs& a) {
-    const qint64 now = s.time.now();
-    s.cash.changeWaiting(*a.waitId, [&](CashWaiting& w) {
-        w.state = CashWaitState::NoShow;
-        w.doneAt = now;
-    });
+    leaveList(s, *a.waitId, CashWaitState::NoShow, s.time.now());
 }
 
 Refusal checkSeat(const FloorStores& s, const ActionArgs& a) {
@@ -311,10 +304,7 @@ void doSeat(FloorStores& s, const ActionArgs& a) {
     if (const CashWaiting* w = a.waitId ? s.cash.waiting(*a.waitId) : nullptr) {
         p.name = w->name;
         p.dbPlayerId = w->dbPlayerId;
-        s.cash.changeWaiting(w->id, [&](CashWaiting& seated) {
-            seated.state = CashWaitState::Seated;
-            seated.doneAt = now;
-        });
+        leaveList(s, w->id, CashWaitState::Seated, now);
     } else {
         p.name = trimmed(a.name);
         p.dbPlayerId = a.dbPlayerId.value_or(QString());

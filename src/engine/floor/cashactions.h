@@ -21,12 +21,12 @@ Refusal checkCloseTable(const FloorStores& s, const ActionArgs& a);
 void doCloseTable(FloorStores& s, const ActionArgs& a);
 Refusal checkAddWaiting(const FloorStores& s, const ActionArgs& a);
 void doAddWaiting(FloorStores& s, const ActionArgs& a);
-Refusal checkRemoveWaiting(const FloorStores& s, const ActionArgs& a);
+// Whether the person named by `waitId` is still on a list (to leave it, or not to come).
+Refusal checkOnList(const FloorStores& s, const ActionArgs& a);
 void doRemoveWaiting(FloorStores& s, const ActionArgs& a);
 // Calls the first one waiting for the table's game (or the one named by `waitId`) to the table.
 Refusal checkCallNext(const FloorStores& s, const ActionArgs& a);
 void doCallNext(FloorStores& s, const ActionArgs& a);
-Refusal checkNoShow(const FloorStores& s, const ActionArgs& a);
 void doNoShow(FloorStores& s, const ActionArgs& a);
 // Seats someone from the waiting list (`waitId`) or a newcomer (`name`) at a table, at `seat` or
 // the lowest free one, with a first buy-in when `amount` is given.

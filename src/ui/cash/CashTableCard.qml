@@ -90,7 +90,9 @@ Card {
                 radius: Theme.radiusSmall
                 color: Theme.background
                 Accessible.role: Accessible.Row
-                Accessible.name: modelData.name + ", " + modelData.timeText + ", " + modelData.inText
+                // Read again each minute: how long the player has sat.
+                readonly property string sitting: card.floor.minute >= 0 ? card.floor.sittingText(modelData.id) : ""
+                Accessible.name: modelData.name + ", " + sitting
 
                 RowLayout {
                     id: rowLine
@@ -112,8 +114,7 @@ Card {
                         elide: Text.ElideRight
                     }
                     AppText {
-                        text: row.modelData.timeText + " · " + row.modelData.inText
-                              + (row.modelData.chargeText.length > 0 ? " · " + row.modelData.chargeText : "")
+                        text: row.sitting
                         textStyle: AppText.Label
                         font.family: Theme.clockFont
                     }

@@ -123,7 +123,9 @@ Card {
                         radius: Theme.radiusSmall
                         color: modelData.called ? Theme.accent15 : Theme.background
                         Accessible.role: Accessible.ListItem
-                        Accessible.name: modelData.place + ". " + modelData.name + ", " + modelData.stateText
+                        // Read again each minute: how long they have waited.
+                        readonly property string waitText: card.floor.minute >= 0 ? card.floor.waitingText(modelData.id) : ""
+                        Accessible.name: modelData.place + ". " + modelData.name + ", " + person.waitText
 
                         RowLayout {
                             id: personLine
@@ -146,7 +148,7 @@ Card {
                                     elide: Text.ElideRight
                                 }
                                 AppText {
-                                    text: person.modelData.stateText
+                                    text: person.waitText
                                     textStyle: AppText.Caption
                                     color: person.modelData.called ? Theme.accent : Theme.textMuted
                                 }

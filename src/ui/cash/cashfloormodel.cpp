@@ -41,7 +41,11 @@ CashFloorModel::CashFloorModel(Stores stores, const StringLookup& strings, const
     connect(&m_strings, &StringLookup::langChanged, this, &CashFloorModel::refresh);
     connect(&m_stores.ender, &CashNightEnder::busyChanged, this, &CashFloorModel::endingChanged);
     m_minute.setInterval(kMinuteMs);
-    connect(&m_minute, &QTimer::timeout, this, &CashFloorModel::refresh);
+    connect(&m_minute, &QTimer::timeout, this, [this] {
+        ++m_minuteCount;
+        emit minuteChanged();
+        refreshDrawer();
+    });
     m_minute.start();
     refresh();
 }
@@ -69,7 +73,6 @@ QString CashFloorModel::timeChargeText() const {
 
 void CashFloorModel::refresh() {
     const CashState& night = m_stores.cash.state();
-    const qint64 now = m_time.now();
     m_tables.clear();
     m_openNumbers.clear();
     int seated = 0;
@@ -83,10 +86,7 @@ void CashFloorModel::refresh() {
                 {QStringLiteral("id"), p->id},
                 {QStringLiteral("name"), p->name},
                 {QStringLiteral("seat"), p->seat},
-                {QStringLiteral("timeText"), sittingTimeText(minutesSeated(*p, now))},
                 {QStringLiteral("inText"), money(boughtInOf(*p))},
-                {QStringLiteral("chargeText"),
-                 p->ratePerHour > 0 ? money(timeChargeOf(*p, now)) : QString()},
                 {QStringLiteral("buyIns"), static_cast<int>(p->buyIns.size())},
             });
         }
@@ -119,20 +119,12 @@ void CashFloorModel::refresh() {
         QVariantList people;
         int place = 0;
         for (const CashWaiting* w : waitingFor(night, g.game, g.stakes)) {
-            const bool called = w->state == CashWaitState::Called;
-            const qint64 since = called ? *w->calledAt : w->addedAt;
-            const QString minutes = m_strings.t(QStringLiteral("cashFloor.minutes"))
-                                        .arg(std::max<qint64>(0, (now - since) / kMinuteMs));
             people.append(QVariantMap{
                 {QStringLiteral("id"), w->id},
                 {QStringLiteral("name"), w->name},
                 {QStringLiteral("place"), ++place},
-                {QStringLiteral("called"), called},
+                {QStringLiteral("called"), w->state == CashWaitState::Called},
                 {QStringLiteral("calledTable"), w->calledTable},
-                {QStringLiteral("stateText"),
-                 called ? m_strings.t(QStringLiteral("cashFloor.calledTo"))
-                              .arg(QString::number(w->calledTable), minutes)
-                        : m_strings.t(QStringLiteral("cashFloor.waitsFor")).arg(minutes)},
             });
         }
         waitingCount += people.size();
@@ -143,6 +135,19 @@ void CashFloorModel::refresh() {
         }
     }
 
+    const StringTable& table = m_strings.current();
+    QStringList parts;
+    parts << table.count(QStringLiteral("counts.tables"), static_cast<qint64>(m_tables.size()))
+          << table.count(QStringLiteral("counts.players"), seated)
+          << m_strings.t(QStringLiteral("cashFloor.waitingCount")).arg(waitingCount);
+    m_summary = parts.join(QStringLiteral(" · "));
+    emit changed();
+    refreshDrawer();
+}
+
+void CashFloorModel::refreshDrawer() {
+    const CashState& night = m_stores.cash.state();
+    const qint64 now = m_time.now();
     const CashDrawer d = cashDrawer(night, now);
     m_drawer.clear();
     const auto line = [&](const char* key, qint64 amount, MoneyTone::Tone tone = MoneyTone::Plain,
@@ -162,13 +167,35 @@ void CashFloorModel::refresh() {
     line("difference", d.difference, d.difference == 0 ? MoneyTone::Green : MoneyTone::Red, false,
          true);
 
-    const StringTable& table = m_strings.current();
-    QStringList parts;
-    parts << table.count(QStringLiteral("counts.tables"), static_cast<qint64>(m_tables.size()))
-          << table.count(QStringLiteral("counts.players"), seated)
-          << m_strings.t(QStringLiteral("cashFloor.waitingCount")).arg(waitingCount);
-    m_summary = parts.join(QStringLiteral(" · "));
-    emit changed();
+    emit drawerChanged();
+}
+
+QString CashFloorModel::sittingText(const QString& playerId) const {
+    const CashPlayer* p = m_stores.cash.player(playerId);
+    if (!p) {
+        return {};
+    }
+    const qint64 now = m_time.now();
+    QString text =
+        sittingTimeText(minutesSeated(*p, now)) + QStringLiteral(" · ") + money(boughtInOf(*p));
+    if (p->ratePerHour > 0) {
+        text += QStringLiteral(" · ") + money(timeChargeOf(*p, now));
+    }
+    return text;
+}
+
+QString CashFloorModel::waitingText(const QString& waitId) const {
+    const CashWaiting* w = m_stores.cash.waiting(waitId);
+    if (!w) {
+        return {};
+    }
+    const bool called = w->state == CashWaitState::Called && w->calledAt;
+    const qint64 since = called ? *w->calledAt : w->addedAt;
+    const QString minutes = m_strings.t(QStringLiteral("cashFloor.minutes"))
+                                .arg(std::max<qint64>(0, (m_time.now() - since) / kMinuteMs));
+    return called ? m_strings.t(QStringLiteral("cashFloor.calledTo"))
+                        .arg(QString::number(w->calledTable), minutes)
+                  : m_strings.t(QStringLiteral("cashFloor.waitsFor")).arg(minutes);
 }
 
 std::optional<double> CashFloorModel::typedMoney(const QString& text) const {

@@ -26,7 +26,10 @@ class CashFloorModel : public QObject {
     Q_PROPERTY(QVariantList tables READ tables NOTIFY changed)
     Q_PROPERTY(QVariantList waitingLists READ waitingLists NOTIFY changed)
     Q_PROPERTY(QStringList games READ games NOTIFY changed)
-    Q_PROPERTY(QVariantList drawerLines READ drawerLines NOTIFY changed)
+    Q_PROPERTY(QVariantList drawerLines READ drawerLines NOTIFY drawerChanged)
+    // Counts the minutes the screen has been shown: times seated and waited are read again with
+    // it, so the lists themselves (and the keyboard in them) stay as they are.
+    Q_PROPERTY(int minute READ minute NOTIFY minuteChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     Q_PROPERTY(int nextTableNumber READ nextTableNumber NOTIFY changed)
     Q_PROPERTY(QVariantList openTableNumbers READ openTableNumbers NOTIFY changed)
@@ -47,10 +50,10 @@ public:
 
     // One map per open table, by number: number, title ("Стол 2 · NLH 1/2"), countText ("5/9"),
     // full, waiting (how many wait for its game), rakeText, and `players`, one map per seated
-    // player by seat: id, name, seat, timeText ("1:25"), inText, chargeText, buyIns.
+    // player by seat: id, name, seat, inText, buyIns.
     QVariantList tables() const { return m_tables; }
     // One map per game with people waiting: game, count, `people`, one map each in order:
-    // id, name, place, waitText ("12 мин"), called, calledTable, stateText.
+    // id, name, place, called, calledTable.
     QVariantList waitingLists() const { return m_waiting; }
     // "NLH 1/2" for each game of the night, for the waiting list's choice.
     QStringList games() const { return m_games; }
@@ -60,11 +63,17 @@ public:
     QString summary() const { return m_summary; }
     int nextTableNumber() const { return m_nextTable; }
     QVariantList openTableNumbers() const { return m_openNumbers; }
+    int minute() const { return m_minuteCount; }
     bool nightStarted() const;
     bool ending() const;
     QString currency() const;
     // "30 ₴ в час" or "" when there is no time charge.
     QString timeChargeText() const;
+
+    // "1:25 · 250$ · 12$": how long the player has sat, what they brought and their time charge.
+    Q_INVOKABLE QString sittingText(const QString& playerId) const;
+    // "ждёт 12 мин" or "вызван за стол 2 · 3 мин".
+    Q_INVOKABLE QString waitingText(const QString& waitId) const;
 
     // Each returns whether the floor did it; a refusal is told to the operator.
     Q_INVOKABLE bool openTable(int number, const QString& game, const QString& stakes, int seats);
@@ -92,10 +101,13 @@ public:
 
 signals:
     void changed();
+    void drawerChanged();
+    void minuteChanged();
     void endingChanged();
 
 private:
     void refresh();
+    void refreshDrawer();
     QString money(qint64 amount) const;
     std::optional<double> typedMoney(const QString& text) const;
 
@@ -110,6 +122,7 @@ private:
     QVariantList m_openNumbers;
     QString m_summary;
     int m_nextTable = 1;
+    int m_minuteCount = 0;
 };
 
 }  // namespace tablemark

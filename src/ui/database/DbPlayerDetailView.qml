@@ -253,38 +253,6 @@ Item {
                 }
             }
 
-            Card {
-                Layout.fillWidth: true
-                implicitHeight: gamesColumn.implicitHeight + 2 * padding
-                ColumnLayout {
-                    id: gamesColumn
-                    width: parent.width
-                    spacing: 6
-                    CardHeader {
-                        Layout.fillWidth: true
-                        title: Strings.t("database.gameHistory")
-                        AppText {
-                            text: view.detail.recordsText
-                            textStyle: AppText.Caption
-                        }
-                    }
-                    AppText {
-                        visible: view.detail.games.length === 0
-                        Layout.topMargin: 8
-                        text: Strings.t("database.noHistory")
-                        color: Theme.textMuted
-                    }
-                    Repeater {
-                        model: view.detail.games
-                        delegate: GameLine {
-                            required property var modelData
-                            Layout.fillWidth: true
-                            game: modelData
-                        }
-                    }
-                }
-            }
-
             // The cash nights, with the hours at the tables and what they won or lost.
             Card {
                 objectName: "dbCashCard"
@@ -330,6 +298,39 @@ Item {
                     }
                 }
             }
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: gamesColumn.implicitHeight + 2 * padding
+                ColumnLayout {
+                    id: gamesColumn
+                    width: parent.width
+                    spacing: 6
+                    CardHeader {
+                        Layout.fillWidth: true
+                        title: Strings.t("database.gameHistory")
+                        AppText {
+                            text: view.detail.recordsText
+                            textStyle: AppText.Caption
+                        }
+                    }
+                    AppText {
+                        visible: view.detail.games.length === 0
+                        Layout.topMargin: 8
+                        text: Strings.t("database.noHistory")
+                        color: Theme.textMuted
+                    }
+                    Repeater {
+                        model: view.detail.games
+                        delegate: GameLine {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            game: modelData
+                        }
+                    }
+                }
+            }
+
         }
     }
 

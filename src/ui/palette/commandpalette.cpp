@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "engine/cash/cashstore.h"
 #include "engine/clock/clockview.h"
 #include "engine/clock/timerstore.h"
 #include "engine/floor/floor.h"
@@ -74,6 +75,7 @@ CommandPalette::CommandPalette(Floor& floor, const PlayersStore& players,
     : QAbstractListModel(parent), m_floor(floor), m_players(players), m_strings(strings) {
     connect(&m_players, &PlayersStore::changed, this, [this] { m_offersStale = true; });
     connect(&m_strings, &StringLookup::langChanged, this, [this] { m_offersStale = true; });
+    connect(&m_floor.stores().cash, &CashStore::changed, this, [this] { m_offersStale = true; });
 }
 
 void CommandPalette::setWindowCommands(WindowCommands windowCommands) {
@@ -116,6 +118,18 @@ void CommandPalette::buildOffers() {
         add(FloorAction::LoadTemplate, -1, {}, loadTemplate.arg(saved.name), {});
         m_offers.back().templateId = saved.id;
     }
+    // Calling the next one from a cash table's waiting list, table by table.
+    const QString callNext = titleOf(FloorAction::CallNextWaiting);
+    for (const CashTable& t : m_floor.stores().cash.state().tables) {
+        if (!t.closedAt) {
+            add(FloorAction::CallNextWaiting, -1, {},
+                callNext + QStringLiteral(" · ") +
+                    m_strings.t(QStringLiteral("cashFloor.tableTitle"))
+                        .arg(QString::number(t.number), cashGameLabel(t.game, t.stakes)),
+                {});
+            m_offers.back().table = t.number;
+        }
+    }
     m_commands = m_windowCommands ? m_windowCommands() : std::vector<WindowCommand>{};
     for (std::size_t i = 0; i < m_commands.size(); ++i) {
         add(FloorAction::StartPause, static_cast<int>(i), {}, m_commands[i].title, {});
@@ -138,6 +152,9 @@ ActionArgs CommandPalette::argsOf(const Offer& offer) {
     }
     if (!offer.templateId.isEmpty()) {
         args.templateId = offer.templateId;
+    }
+    if (offer.table > 0) {
+        args.table = offer.table;
     }
     return args;
 }

@@ -83,6 +83,7 @@ private:
         QString title;
         QString player;
         QStringList words;  // lower case, the title's and the player's
+        int table = 0;      // a cash table the action is for
     };
     struct Listed {
         std::size_t offer;

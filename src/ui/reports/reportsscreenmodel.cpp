@@ -160,7 +160,8 @@ QString ReportsScreenModel::money(double amount) const {
 }
 
 QString ReportsScreenModel::playersText() const {
-    return QString::number(m_figures.players);
+    // Tournament entries and cash sittings alike.
+    return QString::number(m_figures.players + static_cast<double>(m_figures.cash.sittings));
 }
 
 QString ReportsScreenModel::profitText() const {

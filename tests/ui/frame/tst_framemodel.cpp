@@ -18,21 +18,27 @@ TEST_F(FrameModelTest, SwitchingTheGameModeResetsTheClockAndTheTab) {
     EXPECT_FALSE(s().timer.state().isRunning);
     EXPECT_EQ(s().timer.state().timeRemainingMs, 0);
     EXPECT_EQ(frame.activeTab(), Tab::Timer);
-    EXPECT_FALSE(frame.offers(Tab::History));
+    // Cash mode has its own floor; the tournament's players, seating and prizes are hidden, and
+    // the history (which keeps both kinds of records) stays.
+    EXPECT_TRUE(frame.offers(Tab::History));
+    EXPECT_TRUE(frame.offers(Tab::Cash));
+    EXPECT_FALSE(frame.offers(Tab::Players));
+    EXPECT_FALSE(frame.offers(Tab::Seating));
     EXPECT_EQ(frame.tabs().size(), 9);
     frame.setActiveTab(Tab::Prizes);
     EXPECT_EQ(frame.activeTab(), Tab::Timer) << "a hidden tab cannot be chosen";
 
-    frame.setActiveTab(Tab::Players);
+    frame.setActiveTab(Tab::History);
     frame.setGameMode(GameMode::Tournament);
-    EXPECT_EQ(frame.activeTab(), Tab::Players);
+    EXPECT_EQ(frame.activeTab(), Tab::History);
+    EXPECT_FALSE(frame.offers(Tab::Cash));
     EXPECT_EQ(frame.tabs().size(), 11);
 }
 
 // Each tab is one row of the table: a screen, a title that exists in both languages and an
 // icon that exists in the module.
 TEST_F(FrameModelTest, EveryTabRowIsComplete) {
-    ASSERT_EQ(tabTable().size(), 11u);
+    ASSERT_EQ(tabTable().size(), 12u);
     for (const TabRow& row : tabTable()) {
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(StringTable::russian().contains(row.titleKey));

@@ -123,5 +123,29 @@ TEST_F(CommandPaletteTest, FollowsTheLanguageAndThePlayers) {
     EXPECT_EQ(listed("rebuy ol"), (QStringList{"Rebuy · Oleg"}));
 }
 
+// Each open cash table offers calling the next one from its game's waiting list; with nobody
+// waiting the offer says why it cannot be done.
+TEST_F(CommandPaletteTest, CallsTheNextOneToEachCashTable) {
+    ActionArgs mode;
+    mode.mode = GameMode::Cash;
+    ASSERT_TRUE(s().floor.perform(FloorAction::SwitchMode, mode).done);
+    ActionArgs table;
+    table.table = 3;
+    table.game = QStringLiteral("PLO");
+    table.stakes = QStringLiteral("2/5");
+    table.seats = 6;
+    ASSERT_TRUE(s().floor.perform(FloorAction::OpenCashTable, table).done);
+    EXPECT_EQ(listed("вызвать"), (QStringList{"Вызвать следующего · Стол 3 · PLO 2/5 · "
+                                              "В листе ожидания этой игры никого нет"}));
+    ActionArgs wait;
+    wait.name = QStringLiteral("Олег");
+    wait.game = QStringLiteral("PLO");
+    wait.stakes = QStringLiteral("2/5");
+    ASSERT_TRUE(s().floor.perform(FloorAction::AddToWaitingList, wait).done);
+    EXPECT_EQ(listed("вызвать plo"), (QStringList{"Вызвать следующего · Стол 3 · PLO 2/5"}));
+    ASSERT_TRUE(palette.run(0));
+    EXPECT_EQ(s().cash.state().waiting[0].state, CashWaitState::Called);
+}
+
 }  // namespace
 }  // namespace tablemark::test

@@ -82,7 +82,7 @@ TestCase {
         waitForRendering(frame)
         mouseClick(child("callNext_2"))
         tryVerify(() => floor().waitingLists[0].people[0].called)
-        compare(floor().waitingLists[0].people[0].stateText, "вызван за стол 2 · 0 мин")
+        compare(floor().waitingText(floor().waitingLists[0].people[0].id), "вызван за стол 2 · 0 мин")
         waitForRendering(frame)
         mouseClick(child("seatCalled_Ivan"))
         dialogDone("200")

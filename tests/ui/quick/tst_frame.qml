@@ -51,6 +51,8 @@ TestCase {
         compare(AppFrame.activeTab, data.landsOn)
         tryVerify(() => !tabVisible("prizes") && !tabVisible("players") && !tabVisible("seating"))
         verify(tabVisible("database") && tabVisible("history") && tabVisible("cash"))
+        // The sidebar lays its buttons out anew on the next frame; a click goes where they are.
+        waitForRendering(frame)
         mouseClick(findChild(frame, "tab_cash"))
         tryVerify(() => findChild(frame, "cashScreen") !== null)
         mouseClick(findChild(frame, "mode_tournament"))

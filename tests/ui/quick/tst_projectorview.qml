@@ -110,6 +110,26 @@ TestCase {
         verify(!tournament.visible)
         compare(child("projectorSession").text, "1:02:03")
         verify(child("projectorCashBreak").visible)
+        verify(!child("projectorCashSide").visible, "no waiting list, no side panel")
+    }
+
+    // The waiting lists and who is called take the right of the room's screen, in the room's
+    // language; the session and the blinds stay readable beside them.
+    function test_cashWaitingListsAndCalls() {
+        testCase.projector.show({ "gameMode": "cash", "sessionElapsedMs": 3723000, "cashSmallBlind": 1,
+                    "cashBigBlind": 2, "playersIn": 7, "timeToNextBreakMs": 600000,
+                    "cashCalls": [{ "name": "Іван Петров", "table": 2, "game": "NLH 1/2" }],
+                    "cashWaiting": [{ "game": "NLH 1/2", "names": ["Ольга", "Марта", "Тарас"] },
+                                    { "game": "PLO 2/5", "names": ["Олег"] }] })
+        waitForRendering(cash)
+        verify(child("projectorCashSide").visible)
+        compare(child("projectorCashCall").text, "Іван Петров, стіл 2 NLH 1/2")
+        compare(child("projectorWaitNames").text, "1. Ольга   2. Марта   3. Тарас")
+        const session = child("projectorSession")
+        verify(session.contentWidth <= session.width, "the session time fits beside the lists")
+        const pictures = hooks.environment("TABLEMARK_CASH_PICTURES")
+        if (pictures.length > 0)
+            grabImage(testCase).save(pictures + "/cash-projector.png")
     }
 
     function test_theBackgroundIsPaledAndAnEmptyOneClearsIt() {

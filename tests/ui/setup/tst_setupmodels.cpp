@@ -385,7 +385,9 @@ TEST_F(SetupTest, SettingsFieldsStoreWholeNumbersAsTyped) {
     EXPECT_FALSE(shownRow("guaranteeIncludesBounties"));
 
     form.setForm(SettingsFormModel::Form::Cash);
-    EXPECT_EQ(form.rowCount(), 6);
+    EXPECT_EQ(form.rowCount(), 7);
+    form.setText(row("timeChargePerHour"), "30");
+    EXPECT_EQ(s().tournament.state().cashConfig.timeChargePerHour, 30);
     form.setText(row("breakIntervalMin"), "0");
     EXPECT_EQ(s().tournament.state().cashConfig.breakIntervalMin, 0);
     EXPECT_EQ(s().tournament.state().config.buyIn, 0) << "the tournament keeps its values";
