@@ -167,8 +167,9 @@ TEST_F(CashNightRecordTest, TheRecordKeepsTheNightAsTheDrawerShowedIt) {
 }
 
 // Ending the night keeps its record in the history and the regular's visit on their card, then
-// clears the night; undo does not reach back past it.
+// clears the night and the session clock; undo does not reach back past it.
 TEST_F(CashNightRecordTest, EndingTheNightKeepsItsRecordsThenClearsIt) {
+    s().cashClock.handleStart();
     playANight();
     const QString nightId = s().cash.state().id;
     ASSERT_TRUE(ender.end());
@@ -187,6 +188,8 @@ TEST_F(CashNightRecordTest, EndingTheNightKeepsItsRecordsThenClearsIt) {
     EXPECT_EQ(visits[0].games, QStringLiteral("PLO 2/5")) << "where she last sat";
     EXPECT_FALSE(s().cash.state().startedAt.has_value()) << "the night is cleared";
     EXPECT_TRUE(s().cash.state().players.empty());
+    EXPECT_FALSE(s().timer.state().isRunning) << "the session clock stands for the next night";
+    EXPECT_EQ(s().timer.state().totalElapsedMs, 0);
     EXPECT_FALSE(s().floor.undo().done) << "undo stops at the ended night";
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/cash/cashmoney.h"
 #include "engine/cash/cashstore.h"
+#include "engine/clock/timerstore.h"
 #include "engine/idgenerator.h"
 #include "engine/numberlimits.h"
 #include "engine/settings/settingsstore.h"
@@ -405,8 +406,13 @@ Refusal checkEndNight(const FloorStores& s, const ActionArgs&) {
     return nullptr;
 }
 
+// The night is over: its tables and lists go, and the session clock stands at nothing for the
+// next one.
 void doEndNight(FloorStores& s, const ActionArgs&) {
     s.cash.clearNight();
+    if (s.settings.state().gameMode == GameMode::Cash) {
+        s.timer.resetTimer(0);
+    }
 }
 
 }  // namespace tablemark::cashactions

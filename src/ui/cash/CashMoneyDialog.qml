@@ -75,6 +75,7 @@ ModalDialog {
             placeholderText: Strings.t("cashFloor.seatName")
             Accessible.name: Strings.t("cashFloor.seatName")
             maximumLength: 60
+            onAccepted: amountField.forceActiveFocus()
         }
         AppTextField {
             id: amountField
@@ -86,6 +87,7 @@ ModalDialog {
             placeholderText: dialog.kind === CashMoneyDialog.Seat ? Strings.t("cashFloor.firstBuyIn")
                                                                  : Strings.t("cashFloor.amount")
             Accessible.name: placeholderText
+            onAccepted: doneButton.clicked()
         }
         AppText {
             Layout.fillWidth: true

@@ -169,13 +169,15 @@ FocusScope {
                 ColumnLayout {
                     width: tablesView.availableWidth
                     spacing: 10
+                    // By position, so a change at a table updates its card in place and the
+                    // keyboard stays where it was.
                     Repeater {
-                        model: page.floor.tables
+                        model: page.floor.tables.length
                         delegate: CashTableCard {
-                            required property var modelData
-                            objectName: "cashTable_" + modelData.number
+                            required property int index
+                            objectName: "cashTable_" + table.number
                             Layout.fillWidth: true
-                            table: modelData
+                            table: page.floor.tables[index]
                             floor: page.floor
                             onMoneyAsked: (kind, args) => page.askMoney(kind, args)
                         }

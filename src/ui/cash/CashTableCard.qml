@@ -81,10 +81,11 @@ Card {
             textStyle: AppText.Caption
         }
         Repeater {
-            model: card.table.players
+            model: card.table.players.length
             delegate: Rectangle {
                 id: row
-                required property var modelData
+                required property int index
+                readonly property var modelData: card.table.players[index]
                 Layout.fillWidth: true
                 implicitHeight: rowLine.implicitHeight + 12
                 radius: Theme.radiusSmall

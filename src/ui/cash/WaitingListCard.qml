@@ -101,10 +101,11 @@ Card {
             textStyle: AppText.Caption
         }
         Repeater {
-            model: card.floor.waitingLists
+            model: card.floor.waitingLists.length
             delegate: ColumnLayout {
                 id: list
-                required property var modelData
+                required property int index
+                readonly property var modelData: card.floor.waitingLists[index]
                 Layout.fillWidth: true
                 spacing: 4
                 AppText {
@@ -114,10 +115,11 @@ Card {
                     Accessible.name: text
                 }
                 Repeater {
-                    model: list.modelData.people
+                    model: list.modelData.people.length
                     delegate: Rectangle {
                         id: person
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: list.modelData.people[index]
                         Layout.fillWidth: true
                         implicitHeight: personLine.implicitHeight + 10
                         radius: Theme.radiusSmall

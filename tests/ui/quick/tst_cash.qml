@@ -136,6 +136,27 @@ TestCase {
         compare(floor().tables.length, 0)
     }
 
+    // The keyboard alone: a top-up opened from its button with Space, the amount typed and Enter;
+    // the keyboard comes back to the same button, on the same player.
+    function test_aTopUpByKeyboardKeepsTheKeyboardInPlace() {
+        openTable(1, "NLH", "1/2")
+        compare(hooks.act("cash-seat", { "table": 1, "name": "Ivan", "amount": 100 }), "")
+        tryCompare(floor().tables[0].players, "length", 1)
+        waitForRendering(frame)
+        const topUp = child("topUp_Ivan")
+        topUp.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        const dialog = child("cashMoneyDialog")
+        tryVerify(() => dialog.opened)
+        tryVerify(() => child("cashAmount").activeFocus)
+        child("cashAmount").text = "75"
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !dialog.visible)
+        tryCompare(hooks.cashNight().players[0].buyIns, "length", 2)
+        compare(hooks.cashNight().players[0].buyIns[1].amount, 75)
+        tryVerify(() => child("topUp_Ivan").activeFocus, 2000, "the keyboard is back on the button")
+    }
+
     // Each floor button is reached by the accessibility interface too, and a refusal is told:
     // a table number already open, a cash-out of letters.
     function test_refusalsAreToldAndAccessiblePressesWork() {
