@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/prizes/deal.h"
 #include "engine/prizes/icm.h"
 #include "engine/prizes/prizepool.h"
 
@@ -58,3 +59,21 @@ static void BM_IcmLargerFields(benchmark::State& state) {
     state.SetLabel("limit: median < 20 ms");
 }
 BENCHMARK(BM_IcmLargerFields)->Arg(9)->Arg(16)->Arg(17)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// A deal among ten players by every method, rounded to 50. Must stay under a median of 20 ms.
+static void BM_deal_TenPlayersAllMethods(benchmark::State& state) {
+    DealInputs in;
+    for (int i = 0; i < 10; ++i) {
+        in.stacks.push_back(250'000 - 17'000 * i);
+    }
+    in.prizes = {30000, 18000, 12000, 9000, 7000, 5500, 4500, 3700, 3100, 2600};
+    in.save = 2000;
+    in.unit = 50;
+    for (auto _ : state) {
+        for (const DealMethod method : {DealMethod::Icm, DealMethod::ChipChop, DealMethod::Even}) {
+            benchmark::DoNotOptimize(deal::split(in, method));
+        }
+    }
+    state.SetLabel("limit: median < 20 ms");
+}
+BENCHMARK(BM_deal_TenPlayersAllMethods)->Unit(benchmark::kMillisecond);
