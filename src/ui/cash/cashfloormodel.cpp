@@ -91,7 +91,11 @@ void CashFloorModel::refresh() {
             });
         }
         seated += players.size();
-        const int waiting = static_cast<int>(waitingFor(night, t.game, t.stakes).size());
+        // Those the call button would call: waiting, not already called.
+        int waiting = 0;
+        for (const CashWaiting* w : waitingFor(night, t.game, t.stakes)) {
+            waiting += w->state == CashWaitState::Waiting ? 1 : 0;
+        }
         m_tables.append(QVariantMap{
             {QStringLiteral("number"), t.number},
             {QStringLiteral("title"),

@@ -49,8 +49,8 @@ public:
                    QObject* parent = nullptr);
 
     // One map per open table, by number: number, title ("Стол 2 · NLH 1/2"), countText ("5/9"),
-    // full, waiting (how many wait for its game), rakeText, and `players`, one map per seated
-    // player by seat: id, name, seat, inText, buyIns.
+    // full, waiting (how many wait for its game, not yet called), rakeText, and `players`, one map
+    // per seated player by seat: id, name, seat, inText, buyIns.
     QVariantList tables() const { return m_tables; }
     // One map per game with people waiting: game, count, `people`, one map each in order:
     // id, name, place, called, calledTable.
