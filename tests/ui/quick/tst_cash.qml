@@ -155,6 +155,16 @@ TestCase {
         tryCompare(hooks.cashNight().players[0].buyIns, "length", 2)
         compare(hooks.cashNight().players[0].buyIns[1].amount, 75)
         tryVerify(() => child("topUp_Ivan").activeFocus, 2000, "the keyboard is back on the button")
+        const pictures = hooks.environment("TABLEMARK_CASH_PICTURES")
+        if (pictures.length > 0) {
+            compare(hooks.act("cash-wait", { "name": "Olha", "game": "NLH", "stakes": "1/2" }), "")
+            AppFrame.setLang("en")
+            tryVerify(() => child("cashScreen") !== null)
+            waitForRendering(frame)
+            grabImage(frame).save(pictures + "/cash-floor-en.png")
+            AppFrame.setLang("ru")
+            tryVerify(() => child("cashScreen") !== null)
+        }
     }
 
     // Each floor button is reached by the accessibility interface too, and a refusal is told:
