@@ -46,6 +46,9 @@ inline constexpr const char* kHandForHand = "hand-for-hand";
 inline constexpr const char* kDeal = "deal";
 inline constexpr const char* kHandOver = "hand-over";
 inline constexpr const char* kSetHandMinutes = "set-hand-minutes";
+// A deal among the players left at the final table, and calling it off.
+inline constexpr const char* kMakeDeal = "make-deal";
+inline constexpr const char* kCancelDeal = "cancel-deal";
 // Written by the journal when a tournament is finished and its records kept.
 inline constexpr const char* kFinishTournament = "finish-tournament";
 // The cash night: tables, the waiting lists and every sitting's money.

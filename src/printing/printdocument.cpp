@@ -9,9 +9,9 @@ namespace tablemark::printing {
 namespace {
 
 // The painter's coordinates become the sheet's points within `target`.
-void mapSheet(QPainter& painter, const QRect& target) {
+void mapSheet(QPainter& painter, const QRect& target, const QSizeF& sheet) {
     painter.setViewport(target);
-    painter.setWindow(0, 0, PrintDocument::kPageWidth, PrintDocument::kPageHeight);
+    painter.setWindow(0, 0, qRound(sheet.width()), qRound(sheet.height()));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 }
@@ -19,7 +19,10 @@ void mapSheet(QPainter& painter, const QRect& target) {
 }  // namespace
 
 bool paintAll(const PrintDocument& document, QPagedPaintDevice& device) {
-    device.setPageSize(QPageSize(QPageSize::A4));
+    const QSizeF size = document.pageSize();
+    device.setPageSize(size == QSizeF(PrintDocument::kPageWidth, PrintDocument::kPageHeight)
+                           ? QPageSize(QPageSize::A4)
+                           : QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -31,7 +34,7 @@ bool paintAll(const PrintDocument& document, QPagedPaintDevice& device) {
             device.newPage();
         }
         painter.save();
-        mapSheet(painter, sheet);
+        mapSheet(painter, sheet, size);
         document.paintPage(painter, page);
         painter.restore();
     }
@@ -55,14 +58,15 @@ QByteArray pdfBytes(const PrintDocument& document) {
 }
 
 QImage pageImage(const PrintDocument& document, int page, int width) {
-    const int height = width * PrintDocument::kPageHeight / PrintDocument::kPageWidth;
+    const QSizeF size = document.pageSize();
+    const int height = qRound(width * size.height() / size.width());
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (page < 0 || page >= document.pageCount()) {
         return image;
     }
     QPainter painter(&image);
-    mapSheet(painter, image.rect());
+    mapSheet(painter, image.rect(), size);
     document.paintPage(painter, page);
     return image;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -9,14 +10,19 @@ class QPainter;
 
 namespace tablemark::printing {
 
-// A printed document laid out once for every output: each page is painted into an A4 sheet of
-// 595 × 842 points, whatever device it lands on (a printer, a PDF, a preview image).
+// A printed document laid out once for every output: each page is painted into a sheet measured
+// in points (A4 is 595 × 842, a page of an 80 mm receipt roll 227 wide), whatever device it lands
+// on (a printer, a PDF, a preview image).
 class PrintDocument {
 public:
     static constexpr int kPageWidth = 595;
     static constexpr int kPageHeight = 842;
+    // The printable width of an 80 mm roll is about 72 mm; the page is the roll's full width.
+    static constexpr double kRollWidth = 80.0 / 25.4 * 72.0;
 
     virtual ~PrintDocument() = default;
+    // The sheet in points; A4 unless the document says otherwise.
+    virtual QSizeF pageSize() const { return {kPageWidth, kPageHeight}; }
     virtual QString title() const = 0;
     virtual int pageCount() const = 0;
     virtual void paintPage(QPainter& painter, int page) const = 0;

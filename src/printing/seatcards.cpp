@@ -1,34 +1,19 @@
 #include "printing/seatcards.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
 #include <QPen>
+
+#include "printing/ink.h"
 
 namespace tablemark::printing {
 
 namespace {
 
 constexpr qreal kMargin = 28;
-const QColor kInk(0x11, 0x18, 0x27);
-const QColor kMuted(0x6b, 0x72, 0x80);
-const QColor kRule(0xc8, 0xcd, 0xd4);
-
-// A font `points` high on the sheet: sized in the sheet's own units, so every device (a 300 dpi
-// PDF, a printer, a preview picture) draws it the same.
-QFont font(qreal points, bool bold = false) {
-    QFont f(QStringLiteral("Inter"));
-    f.setPixelSize(qRound(points));
-    f.setBold(bold);
-    return f;
-}
-
-void text(QPainter& p, const QRectF& box, const QString& s, const QFont& f, const QColor& c,
-          Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    p.setFont(f);
-    p.setPen(c);
-    const QString shown = QFontMetricsF(f, p.device()).elidedText(s, Qt::ElideRight, box.width());
-    p.drawText(box, static_cast<int>(align), shown);
-}
+using ink::font;
+using ink::kInk;
+using ink::kMuted;
+using ink::kRule;
+using ink::text;
 
 QString pageLine(const SeatWords& w, int page, int pages) {
     return w.page.arg(page + 1).arg(pages);

@@ -15,6 +15,7 @@
 #include "ui/history/historyscreenmodel.h"
 #include "ui/history/sessiondetail.h"
 #include "ui/palette/commandpalette.h"
+#include "ui/prizes/dealmaker.h"
 #include "ui/projector/projectorview.h"
 #include "ui/reports/reportsscreenmodel.h"
 #include "ui/seating/seatingprint.h"
@@ -56,6 +57,12 @@ IcmCalculator* Backends::icmCalculator(QObject* owner) const {
     return furnished("ICM calculator")
                ? new IcmCalculator(*m_ui.playersStore, *m_ui.tournamentStore, owner)
                : nullptr;
+}
+
+DealMaker* Backends::dealMaker(QObject* owner) const {
+    return furnished("deal maker") ? new DealMaker(*m_ui.playersStore, *m_ui.tournamentStore,
+                                                   *m_ui.floor, *m_ui.strings, owner)
+                                   : nullptr;
 }
 
 ProjectorView* Backends::projectorView(QObject* owner) const {

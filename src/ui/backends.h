@@ -11,6 +11,7 @@ Q_MOC_INCLUDE("ui/database/databasescreenmodel.h")
 Q_MOC_INCLUDE("ui/database/dbplayerdetail.h")
 Q_MOC_INCLUDE("ui/floor/handforhandpanel.h")
 Q_MOC_INCLUDE("ui/floor/icmcalculator.h")
+Q_MOC_INCLUDE("ui/prizes/dealmaker.h")
 Q_MOC_INCLUDE("ui/history/cashnightdetail.h")
 Q_MOC_INCLUDE("ui/history/finishform.h")
 Q_MOC_INCLUDE("ui/history/historyscreenmodel.h")
@@ -47,6 +48,7 @@ class FinishForm;
 class HandForHandPanel;
 class HistoryScreenModel;
 class IcmCalculator;
+class DealMaker;
 class PreferencesForm;
 class ProjectorView;
 class RebuyTypesModel;
@@ -78,6 +80,7 @@ public:
 
     Q_INVOKABLE tablemark::SaveFileForm* saveFileForm(QObject* owner) const;
     Q_INVOKABLE tablemark::IcmCalculator* icmCalculator(QObject* owner) const;
+    Q_INVOKABLE tablemark::DealMaker* dealMaker(QObject* owner) const;
     Q_INVOKABLE tablemark::ProjectorView* projectorView(QObject* owner) const;
     Q_INVOKABLE tablemark::CommandPalette* commandPalette(QObject* owner) const;
     Q_INVOKABLE tablemark::SeatingScreenModel* seatingScreen(QObject* owner) const;

@@ -5,7 +5,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "printing/amountwords.h"
+#include "printing/payoutslips.h"
 #include "printing/seatcards.h"
+#include "printing/sessionsheet.h"
 
 namespace tablemark::printing {
 namespace {
@@ -43,6 +46,22 @@ QString pdfText(const QByteArray& pdf, const QString& dir) {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     p.waitForFinished(10000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The PDF's pages as pictures (pdftoppm at `dpi`), kept under `name` in the folder named by
+// TABLEMARK_PRINT_PICTURES, to look at, when asked for.
+void keepPictures(const QByteArray& pdf, const QString& name) {
+    const QString pictures = qEnvironmentVariable("TABLEMARK_PRINT_PICTURES");
+    if (pictures.isEmpty()) {
+        return;
+    }
+    QFile out(pictures + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+    out.open(QIODevice::WriteOnly);
+    out.write(pdf);
+    out.close();
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                       out.fileName(), pictures + QLatin1Char('/') + name});
 }
 
 // Eight cards to a sheet; the PDF holds each player's name, table and seat, in the order the
@@ -103,6 +122,132 @@ TEST(Printing, TheMovesSlipListsEveryMove) {
     EXPECT_TRUE(text.contains(QStringLiteral("Гравець 31"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Стол 5 · Место 3")));
     EXPECT_TRUE(text.contains(QStringLiteral("Страница 2 из 2")));
+}
+
+// Amounts in words, as the slips write them, in both languages.
+TEST(Printing, AmountsReadInWords) {
+    const struct {
+        qint64 amount;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {0, "Ноль", "Zero"},
+        {1, "Один", "One"},
+        {12, "Двенадцать", "Twelve"},
+        {21, "Двадцать один", "Twenty-one"},
+        {101, "Сто один", "One hundred one"},
+        {1000, "Одна тысяча", "One thousand"},
+        {2000, "Две тысячи", "Two thousand"},
+        {5000, "Пять тысяч", "Five thousand"},
+        {11'000, "Одиннадцать тысяч", "Eleven thousand"},
+        {12'500, "Двенадцать тысяч пятьсот", "Twelve thousand five hundred"},
+        {21'345, "Двадцать одна тысяча триста сорок пять",
+         "Twenty-one thousand three hundred forty-five"},
+        {1'002'003, "Один миллион две тысячи три", "One million two thousand three"},
+        {3'000'000'000, "Три миллиарда", "Three billion"},
+        {-40, "Минус сорок", "Minus forty"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(amountInWords(c.amount, "ru"), QString::fromUtf8(c.russian)) << c.amount;
+        EXPECT_EQ(amountInWords(c.amount, "en"), QString::fromUtf8(c.english)) << c.amount;
+    }
+    EXPECT_TRUE(amountInWords(std::numeric_limits<qint64>::min(), "en")
+                    .startsWith("Minus nine quintillion"));
+}
+
+SlipWords slipWords() {
+    SlipWords w;
+    w.event = QStringLiteral("Пятничный турнир");
+    w.date = QStringLiteral("18.12.2026");
+    w.title = QStringLiteral("Выплата приза");
+    w.place = QStringLiteral("Место");
+    w.player = QStringLiteral("Игрок");
+    w.amount = QStringLiteral("Сумма");
+    w.inWords = QStringLiteral("Прописью");
+    w.byDeal = QStringLiteral("по сделке");
+    w.paidBy = QStringLiteral("Выдал");
+    w.received = QStringLiteral("Получил");
+    return w;
+}
+
+// Slips three to an A4 sheet, or one to a page of an 80 mm roll; each states the place, the
+// player, the amount in figures and in words, a deal's amount as one, and both signatures.
+TEST(Printing, PayoutSlipsOnA4AndTheRoll) {
+    const std::vector<PayoutSlip> slips{
+        {"1", "Анна", "12 500 ₴", amountInWords(12'500, "ru"), true},
+        {"2", "Борис", "7 500 ₴", amountInWords(7'500, "ru"), true},
+        {"3", "Вера", "4 000 ₴", amountInWords(4'000, "ru"), false},
+        {"4–5", "Глеб", "1 000 ₴", amountInWords(1'000, "ru"), false},
+    };
+    const PayoutSlips a4(slips, slipWords(), Paper::A4);
+    const PayoutSlips roll(slips, slipWords(), Paper::Roll80);
+    EXPECT_EQ(a4.pageCount(), 2);
+    EXPECT_EQ(roll.pageCount(), 4);
+    EXPECT_EQ(a4.pageSize(), QSizeF(595, 842));
+    EXPECT_NEAR(roll.pageSize().width(), 226.8, 0.1) << "80 mm";
+    const QImage rollPage = pageImage(roll, 0, 227);
+    EXPECT_GT(rollPage.height(), rollPage.width()) << "a roll's page is its width by the slip";
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    QTemporaryDir dir;
+    for (const PayoutSlips* doc : {&a4, &roll}) {
+        const QByteArray pdf = pdfBytes(*doc);
+        ASSERT_TRUE(pdf.startsWith("%PDF"));
+        const QString text = pdfText(pdf, dir.path());
+        for (const char* expected :
+             {"ВЫПЛАТА ПРИЗА", "Анна", "12 500 ₴ (по сделке)", "Двенадцать тысяч пятьсот", "Выдал",
+              "Получил", "Глеб", "Одна тысяча"}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                    << text.toStdString();
+        }
+        EXPECT_FALSE(text.contains(QStringLiteral("4 000 ₴ (по сделке)")));
+        keepPictures(pdf, doc == &a4 ? QStringLiteral("payout-slips-a4")
+                                     : QStringLiteral("payout-slips-roll"));
+    }
+}
+
+// The session summary is one A4 page whatever the field: a big field's results get tighter,
+// and beyond what the page holds the rest is counted, not cut off silently.
+TEST(Printing, TheSessionSummaryKeepsToOnePage) {
+    SessionSheet sheet;
+    sheet.event = QStringLiteral("Пятничный турнир");
+    sheet.subtitle = QStringLiteral("18.12.2026 · 3:45 · 120 игроков");
+    sheet.moneyTitle = QStringLiteral("Деньги");
+    sheet.money = {{"Общий фонд", "24 000 ₴"}, {"Клубный сбор", "2 400 ₴"}};
+    sheet.payoutsTitle = QStringLiteral("Выплаты");
+    sheet.deal = QStringLiteral("Сделка: ICM · на игру 500 ₴");
+    sheet.payouts = {{"#1", "Анна", "10 000 ₴"}, {"#2", "Борис", "6 000 ₴"}};
+    sheet.resultsTitle = QStringLiteral("Результаты");
+    sheet.resultHeads = {"Место", "Игрок", "Внесено", "Выиграно", "Баланс"};
+    for (int i = 0; i < 120; ++i) {
+        sheet.results.push_back({QString::number(i + 1), QStringLiteral("Игрок %1").arg(i + 1),
+                                 "200 ₴", "0 ₴", "-200 ₴"});
+    }
+    sheet.moreResults = QStringLiteral("… и ещё %1");
+    sheet.profit = {"Прибыль клуба", "+2 400 ₴"};
+    sheet.printed = QStringLiteral("Напечатано 18.12.2026 21:40");
+    const SessionSummarySheet doc(sheet);
+    EXPECT_EQ(doc.pageCount(), 1);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    QTemporaryDir dir;
+    const QByteArray pdf = pdfBytes(doc);
+    const QString text = pdfText(pdf, dir.path());
+    // (pdftotext reads some signs of the font as spaces: the checks keep to words and figures.)
+    for (const char* expected : {"Пятничный турнир", "Сделка", "ICM", "на игру 500 ₴", "Игрок 1 ",
+                                 "Прибыль клуба", "2 400 ₴", "и ещё 65"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("Игрок 120"))) << "not all 120 fit one page";
+    keepPictures(pdf, QStringLiteral("session-summary"));
+
+    sheet.results.resize(20);
+    const QString few = pdfText(pdfBytes(SessionSummarySheet(sheet)), dir.path());
+    EXPECT_TRUE(few.contains(QStringLiteral("Игрок 20")));
+    EXPECT_FALSE(few.contains(QStringLiteral("и ещё")));
 }
 
 }  // namespace

@@ -120,6 +120,51 @@ TEST(FinishPlanTest, FinalisedPayoutsBountiesAndAPlaceWithoutAPrize) {
     EXPECT_EQ(carlGame.totalSpent, carl.totalOwed);
 }
 
+// The two left made a deal on 3200 (first and second prize) with 200 kept for the play-on: each
+// is paid the amount agreed, the play-on's winner the save on top, whatever place they finish;
+// the record keeps the deal and reads back the same.
+TEST(FinishPlanTest, ADealPaysItsAmountsInsteadOfThePlaces) {
+    SequenceIdGenerator ids;
+    FinishInputs in = finishingEvening();
+    in.finalization.isFinalized = true;
+    in.finalization.finalPayouts = {{1, 2000}, {2, 1200}, {3, 800}};
+    Deal deal;
+    deal.method = DealMethod::Custom;
+    deal.save = 200;
+    deal.shares = {{"anna", "anna", 4000, 1300}, {"boris", "boris", 8000, 1700}};
+    in.finalization.deal = deal;
+    const FinishPlan plan = planFinish(in, kNow, ids);
+
+    struct Expect {
+        const char* id;
+        qint64 won;
+    } rows[] = {{"anna", 1300 + 200}, {"boris", 1700}, {"carl", 800}, {"dora", 0}};
+    for (const Expect& e : rows) {
+        EXPECT_EQ(row(plan, e.id).totalWon, e.won) << e.id;
+        EXPECT_EQ(row(plan, e.id).netBalance, e.won - 1000) << e.id;
+    }
+    EXPECT_EQ(plan.session.deal, deal);
+    EXPECT_EQ(game(plan, "db-anna")->prize, 1500) << "the player database has the deal's amount";
+    EXPECT_EQ(game(plan, "db-carl")->prize, 800);
+
+    const Json stored = fieldio::toJson(plan.session);
+    const SessionRecord back = fieldio::fromJson<SessionRecord>(stored);
+    EXPECT_EQ(back.deal, deal);
+    EXPECT_EQ(placeSharesOf(back).value("anna").prize, 1500);
+    EXPECT_EQ(placeSharesOf(back).value("boris").prize, 1700);
+
+    // The deal went to second place's winner: the save follows the play-on, not the amounts.
+    in.assignment = {{"anna", 2}, {"boris", 1}};
+    const FinishPlan swapped = planFinish(in, kNow, ids);
+    EXPECT_EQ(row(swapped, "anna").totalWon, 1300);
+    EXPECT_EQ(row(swapped, "boris").totalWon, 1700 + 200);
+
+    // A record made before deals reads as having none.
+    Json older = stored;
+    older.erase("deal");
+    EXPECT_FALSE(fieldio::fromJson<SessionRecord>(older).deal.has_value());
+}
+
 TEST(FinishPlanTest, OpenShiftsCloseAtTheFinishingMoment) {
     SequenceIdGenerator ids;
     FinishInputs in = finishingEvening();

@@ -244,6 +244,38 @@ TEST(SessionExportTest, ATieOfAHandForHandHandIsShared) {
     EXPECT_EQ(cell(players, (prize + "4").c_str())["value"], 800);
 }
 
+// A deal has its own section on the report sheet: the method, each player's amount and the save;
+// the players' sheet has the deal's amounts as their prizes.
+TEST(SessionExportTest, ADealIsShownWithItsAmounts) {
+    SessionInputs in;
+    in.config.name = "Deal";
+    in.config.currency = "₴";
+    in.config.buyIn = 1000;
+    in.players = {player("Anna", 1), player("Boris", 2), player("Carl", 3)};
+    in.finalPayouts = {{1, 1500}, {2, 900}, {3, 600}};
+    Deal deal;
+    deal.method = DealMethod::ChipChop;
+    deal.save = 100;
+    deal.shares = {{"Anna", "Anna", 3000, 1140}, {"Boris", "Boris", 5000, 1160}};
+    in.deal = deal;
+    const Json book =
+        readBack(sessionworkbook::build(buildSessionRecord(in, 1'750'000'000'000, "s1")));
+    std::map<std::string, Json> byLabel;
+    for (auto it = book[0]["cells"].begin(); it != book[0]["cells"].end(); ++it) {
+        if (it.key()[0] == 'A' && it.value()["value"].is_string()) {
+            const std::string row = it.key().substr(1);
+            const auto value = book[0]["cells"].find("B" + row);
+            byLabel[it.value()["value"]] =
+                value != book[0]["cells"].end() ? (*value)["value"] : Json();
+        }
+    }
+    ASSERT_TRUE(byLabel.count("СДЕЛКА"));
+    EXPECT_EQ(byLabel["Способ"], "Чип-чоп");
+    EXPECT_EQ(byLabel["Anna"], "1140₴");
+    EXPECT_EQ(byLabel["Boris"], "1160₴");
+    EXPECT_EQ(byLabel["Оставлено на игру"], "100₴");
+}
+
 TEST(SessionExportTest, APlainEveningHasTwoSheetsAndNineColumns) {
     const Json book = readBack(sessionworkbook::build(evening(false)));
     ASSERT_EQ(book.size(), 2u);

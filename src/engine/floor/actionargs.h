@@ -6,6 +6,7 @@
 
 #include "engine/kinds.h"
 #include "engine/persist/fields.h"
+#include "engine/prizes/dealterms.h"
 
 namespace tablemark {
 
@@ -54,6 +55,8 @@ struct ActionArgs {
     std::optional<QString> game;
     std::optional<QString> stakes;
     std::optional<QString> waitId;
+    // A deal's terms: its method, save, unit and each player's stack and amount.
+    std::optional<Deal> deal;
     // Members of a stored journal entry's arguments this version does not know or cannot read
     // (a side sale's category from an older version), written back as they were.
     fieldio::UnknownMembers unknownMembers;
@@ -84,6 +87,7 @@ void fields(V& v, ActionArgs& a) {
     v("game", a.game, OmitWhenEmpty);
     v("stakes", a.stakes, OmitWhenEmpty);
     v("waitId", a.waitId, OmitWhenEmpty);
+    v("deal", a.deal, OmitWhenEmpty);
 }
 
 }  // namespace tablemark

@@ -236,6 +236,10 @@ FloorOutcome Floor::perform(FloorAction action, const ActionArgs& args,
             entry.money += amount;
         }
     }
+    if (action == FloorAction::MakeDeal) {
+        entry.money = args.deal->total() - args.deal->save;
+        entry.count = static_cast<int>(args.deal->shares.size());
+    }
     if (clockBefore) {
         entry.clock = ClockChange{*clockBefore, momentOf(m_stores.timer.state(), steadyNow)};
     }

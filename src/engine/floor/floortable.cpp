@@ -2,6 +2,7 @@
 
 #include "bridge/actions.h"
 #include "engine/floor/cashactions.h"
+#include "engine/floor/dealactions.h"
 #include "engine/floor/gameactions.h"
 #include "engine/floor/handactions.h"
 #include "engine/floor/playeractions.h"
@@ -16,6 +17,7 @@ using namespace gameactions;
 using namespace seatingactions;
 using namespace handactions;
 using namespace cashactions;
+using namespace dealactions;
 using A = FloorAction;
 
 constexpr bool kUndoable = false;
@@ -67,6 +69,8 @@ const std::vector<FloorActionRow>& floorActionTable() {
         {A::Deal, actions::kDeal, "floorActions.deal", NeedsNothing, TouchesClock, kUndoable, checkDeal, doDeal},
         {A::HandOver, actions::kHandOver, "floorActions.handOver", NeedsNothing, TouchesClock, kUndoable, checkHandOver, doHandOver},
         {A::SetHandMinutes, actions::kSetHandMinutes, "floorActions.setHandMinutes", NeedsCount, TouchesPlayers, kUndoable, checkSetHandMinutes, doSetHandMinutes},
+        {A::MakeDeal, actions::kMakeDeal, "floorActions.makeDeal", NeedsDeal, TouchesPrizes, kUndoable, checkMakeDeal, doMakeDeal},
+        {A::CancelDeal, actions::kCancelDeal, "floorActions.cancelDeal", NeedsNothing, TouchesPrizes, kUndoable, checkCancelDeal, doCancelDeal},
         {A::FinishTournament, actions::kFinishTournament, "floorActions.finishTournament", NeedsNothing, TouchesPlayers, kClosesRange, checkFinishTournament, doFinishTournament, true},
         {A::OpenCashTable, actions::kOpenCashTable, "floorActions.openCashTable", NeedsTable | NeedsGame | NeedsSeats, TouchesPlayers, kUndoable, checkOpenTable, doOpenTable},
         {A::CloseCashTable, actions::kCloseCashTable, "floorActions.closeCashTable", NeedsTable, TouchesPlayers, kUndoable, checkCloseTable, doCloseTable},
@@ -120,6 +124,7 @@ Refusal missingArgument(const FloorActionRow& row, const ActionArgs& a) {
         {NeedsOrder, a.order.has_value()},
         {NeedsGame, a.game.has_value() && a.stakes.has_value()},
         {NeedsWaiting, a.waitId.has_value()},
+        {NeedsDeal, a.deal.has_value()},
     };
     for (const auto& [need, has] : present) {
         if ((row.needs & need) && !has) {

@@ -51,6 +51,8 @@ enum class FloorAction {
     Deal,
     HandOver,
     SetHandMinutes,
+    MakeDeal,
+    CancelDeal,
     FinishTournament,
     OpenCashTable,
     CloseCashTable,
@@ -89,6 +91,7 @@ enum Needs : unsigned {
     NeedsOrder = 1u << 17,
     NeedsGame = 1u << 18,
     NeedsWaiting = 1u << 19,
+    NeedsDeal = 1u << 20,
 };
 
 // What an action changes besides the players, so its journal entry keeps it for undo.

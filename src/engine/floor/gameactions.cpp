@@ -127,8 +127,11 @@ void doFinalizePrizes(FloorStores& s, const ActionArgs& a) {
 }
 
 Refusal checkUnfinalizePrizes(const FloorStores& s, const ActionArgs&) {
-    return s.tournament.state().payoutFinalization.isFinalized ? nullptr
-                                                               : "refused.prizesNotFinalized";
+    const PayoutFinalization& final = s.tournament.state().payoutFinalization;
+    if (final.deal) {
+        return "refused.dealStands";
+    }
+    return final.isFinalized ? nullptr : "refused.prizesNotFinalized";
 }
 
 void doUnfinalizePrizes(FloorStores& s, const ActionArgs&) {

@@ -138,6 +138,14 @@ QString describe(const JournalEntry& e, const StringTable& t, const QString& cur
         words = key(a.count.value_or(0) == 1 ? "handForHandOn" : "handForHandOff");
     } else if (name == actions::kDeal) {
         words = key("deal");
+    } else if (name == actions::kMakeDeal) {
+        const DealMethod method = a.deal ? a.deal->method : DealMethod::Custom;
+        words =
+            key("makeDeal")
+                .arg(t.text(QStringLiteral("deal.") + QLatin1String(fieldio::enumToText(method))),
+                     QString::number(e.count), money(static_cast<double>(e.money)));
+    } else if (name == actions::kCancelDeal) {
+        words = key("cancelDeal");
     } else if (name == actions::kHandOver) {
         words = key("handOver");
     } else if (name == actions::kSetHandMinutes) {

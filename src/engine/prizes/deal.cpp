@@ -159,14 +159,18 @@ const char* checkCustom(const DealInputs& in, const std::vector<qint64>& amounts
     if (amounts.size() != in.stacks.size()) {
         return "deal.customCount";
     }
+    if (std::any_of(amounts.begin(), amounts.end(), [](qint64 a) { return a < 0; })) {
+        return "deal.customNegative";
+    }
+    const qint64 pool = poolOf(in);
     qint64 sum = 0;
     for (const qint64 a : amounts) {
-        if (a < 0) {
-            return "deal.customNegative";
+        if (a > pool) {
+            return "deal.customSum";
         }
         sum += a;
     }
-    return sum == poolOf(in) ? nullptr : "deal.customSum";
+    return sum == pool ? nullptr : "deal.customSum";
 }
 
 }  // namespace tablemark::deal

@@ -4,10 +4,9 @@
 #include <optional>
 #include <vector>
 
-namespace tablemark {
+#include "engine/prizes/dealterms.h"
 
-// How a deal splits the prizes still to be paid among the players left.
-enum class DealMethod { Icm, ChipChop, Even, Custom };
+namespace tablemark {
 
 // What a deal is made from: each remaining player's stack, the prizes of the places still to
 // be paid (first place first; places beyond them pay nothing), the amount kept back for the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/persist/fields.h"
+#include "engine/prizes/dealterms.h"
 
 namespace tablemark {
 
@@ -36,11 +37,12 @@ void fields(V& v, FinalPayout& p) {
     v("amount", p.amount);
 }
 
-// The payouts frozen by the operator.
+// The payouts frozen by the operator, and the deal the players left made on them.
 struct PayoutFinalization {
     bool isFinalized = false;
     std::vector<FinalPayout> finalPayouts;
     std::optional<qint64> finalizedAt;
+    std::optional<Deal> deal;
     bool operator==(const PayoutFinalization& o) const { return fieldio::same(*this, o); }
 };
 
@@ -49,6 +51,7 @@ void fields(V& v, PayoutFinalization& f) {
     v("isFinalized", f.isFinalized);
     v("finalPayouts", f.finalPayouts);
     v("finalizedAt", f.finalizedAt);
+    v("deal", f.deal, fieldio::OmitWhenEmpty);
 }
 
 }  // namespace tablemark

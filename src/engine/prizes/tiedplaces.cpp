@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/players/player.h"
+#include "engine/prizes/dealterms.h"
 #include "engine/prizes/payouts.h"
 
 namespace tablemark {
@@ -58,7 +59,7 @@ qint64 prizeOf(const std::vector<FinalPayout>& payouts, int place) {
 }  // namespace
 
 QHash<QString, PlaceShare> placeShares(const std::vector<Player>& players,
-                                       const std::vector<FinalPayout>& payouts) {
+                                       const std::vector<FinalPayout>& payouts, const Deal* deal) {
     QHash<QString, PlaceShare> shares;
     std::map<int, std::vector<const Player*>> byHand;
     for (const Player& p : players) {
@@ -96,6 +97,20 @@ QHash<QString, PlaceShare> placeShares(const std::vector<Player>& players,
         const int worst = *out.back()->finishPosition;
         for (std::size_t i = 0; i < out.size(); ++i) {
             shares.insert(out[i]->id, {best, worst, split[i]});
+        }
+    }
+    if (deal) {
+        const Player* winner = nullptr;
+        for (const Player& p : players) {
+            if (p.finishPosition && deal->shareOf(p.id) &&
+                (!winner || *p.finishPosition < *winner->finishPosition)) {
+                winner = &p;
+            }
+        }
+        for (auto it = shares.begin(); it != shares.end(); ++it) {
+            if (const DealShare* share = deal->shareOf(it.key())) {
+                it->prize = share->amount + (winner && winner->id == it.key() ? deal->save : 0);
+            }
         }
     }
     return shares;

@@ -16,6 +16,7 @@ namespace tablemark {
 std::vector<qint64> splitTiedPlaces(const std::vector<qint64>& placePrizes,
                                     const std::vector<int>& byChips);
 
+struct Deal;
 struct FinalPayout;
 struct Player;
 
@@ -32,8 +33,11 @@ struct PlaceShare {
 // hand-for-hand hand tie when they sat at different tables (or the room was not seated): they
 // share the prizes of their places, the unit left over going to the better placed (the floor
 // knocks out the shorter stack first). Out in the same hand at one table, they keep their places.
+// Under a deal, its players are paid their agreed amount instead, and the best placed of them
+// (the winner of the play-on) also the save.
 QHash<QString, PlaceShare> placeShares(const std::vector<Player>& players,
-                                       const std::vector<FinalPayout>& payouts);
+                                       const std::vector<FinalPayout>& payouts,
+                                       const Deal* deal = nullptr);
 // "5" or "5–6".
 QString placeText(const PlaceShare& share);
 

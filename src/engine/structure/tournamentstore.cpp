@@ -10,8 +10,8 @@
 
 namespace tablemark {
 
-TournamentStore::TournamentStore(KeyValueStorage& storage, Bridge& bridge,
-                                 IdGenerator& ids, const TimeSource& time, QObject* parent)
+TournamentStore::TournamentStore(KeyValueStorage& storage, Bridge& bridge, IdGenerator& ids,
+                                 const TimeSource& time, QObject* parent)
     : RecordStore(storage, kKey, parent),
       m_bridge(bridge),
       m_ids(ids),
@@ -172,7 +172,12 @@ void TournamentStore::unfinalizePrizes() {
     update([](TournamentState& s) {
         s.payoutFinalization.isFinalized = false;
         s.payoutFinalization.finalizedAt.reset();
+        s.payoutFinalization.deal.reset();
     });
+}
+
+void TournamentStore::setDeal(std::optional<Deal> deal) {
+    update([&](TournamentState& s) { s.payoutFinalization.deal = std::move(deal); });
 }
 
 void TournamentStore::setSeating(std::optional<Seating> seating) {

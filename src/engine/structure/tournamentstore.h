@@ -81,7 +81,9 @@ public:
     void setPayoutStructure(const PayoutStructure& payouts);
     void setFinalPayouts(std::vector<FinalPayout> payouts);
     void finalizePrizes();
+    // Unfreezes the payouts; a deal made on them goes with them.
     void unfinalizePrizes();
+    void setDeal(std::optional<Deal> deal);
     // Puts back the payout structure and the finalisation as they were (an undo or a redo).
     void restorePayouts(const PayoutStructure& payouts, const PayoutFinalization& finalization);
     void setSeating(std::optional<Seating> seating);

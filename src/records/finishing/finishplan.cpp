@@ -56,6 +56,9 @@ FinishPlan planFinish(const FinishInputs& in, qint64 now, IdGenerator& ids) {
     session.levels = in.levels;
     session.payoutStructure = in.payoutStructure;
     session.finalPayouts = payoutsInForce(in);
+    if (in.finalization.isFinalized) {
+        session.deal = in.finalization.deal;
+    }
     session.currentLevelIndex = in.clock.currentLevelIndex;
     session.totalElapsedMs = in.clock.totalElapsedMs;
     session.tournamentStartedAt = in.clock.tournamentStartedAt;
@@ -68,7 +71,8 @@ FinishPlan planFinish(const FinishInputs& in, qint64 now, IdGenerator& ids) {
     plan.session = buildSessionRecord(session, now, ids.newId());
 
     const qint64 fieldSize = static_cast<qint64>(session.players.size());
-    const QHash<QString, PlaceShare> shares = placeShares(session.players, session.finalPayouts);
+    const QHash<QString, PlaceShare> shares =
+        placeShares(session.players, session.finalPayouts, session.deal ? &*session.deal : nullptr);
     for (const Player& p : session.players) {
         if (!p.dbPlayerId || p.dbPlayerId->isEmpty()) {
             continue;

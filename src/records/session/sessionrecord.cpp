@@ -45,7 +45,7 @@ QHash<QString, PlaceShare> placeSharesOf(const SessionRecord& record) {
     for (const SessionPlayer& row : record.players) {
         players.push_back(row.player);
     }
-    return placeShares(players, record.finalPayouts);
+    return placeShares(players, record.finalPayouts, record.deal ? &*record.deal : nullptr);
 }
 
 namespace {
@@ -175,9 +175,11 @@ SessionRecord buildSessionRecord(const SessionInputs& in, qint64 now, const QStr
     record.levels = in.levels;
     record.payoutStructure = in.payoutStructure;
     record.finalPayouts = in.finalPayouts;
+    record.deal = in.deal;
     const qint64 bounty = in.config.bountyEnabled ? in.config.bountyAmount : 0;
     // Players out in one hand-for-hand hand at different tables share their places' prizes.
-    const QHash<QString, PlaceShare> shares = placeShares(in.players, in.finalPayouts);
+    const QHash<QString, PlaceShare> shares =
+        placeShares(in.players, in.finalPayouts, in.deal ? &*in.deal : nullptr);
     for (const Player& p : in.players) {
         SessionPlayer row;
         row.player = p;

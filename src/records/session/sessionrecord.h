@@ -110,6 +110,8 @@ struct SessionRecord {
     std::vector<Level> levels;
     PayoutStructure payoutStructure;
     std::vector<FinalPayout> finalPayouts;
+    // The deal the players left made, whose amounts they were paid instead of their places'.
+    std::optional<Deal> deal;
     std::vector<SessionPlayer> players;
     SessionSummary summary;
     QString notes;
@@ -129,6 +131,7 @@ void fields(V& v, SessionRecord& s) {
     v("levels", s.levels);
     v("payoutStructure", s.payoutStructure);
     v("finalPayouts", s.finalPayouts);
+    v("deal", s.deal, fieldio::OmitWhenEmpty);
     v("players", s.players);
     v("summary", s.summary);
     v("notes", s.notes);
@@ -142,6 +145,7 @@ struct SessionInputs {
     std::vector<Level> levels;
     PayoutStructure payoutStructure;
     std::vector<FinalPayout> finalPayouts;
+    std::optional<Deal> deal;
     int currentLevelIndex = 0;
     qint64 totalElapsedMs = 0;
     std::optional<qint64> tournamentStartedAt;

@@ -49,6 +49,20 @@ QString paymentText(const QString& method) {
     return QStringLiteral("—");
 }
 
+QString dealMethodText(DealMethod method) {
+    switch (method) {
+        case DealMethod::Icm:
+            return QStringLiteral("ICM");
+        case DealMethod::ChipChop:
+            return QStringLiteral("Чип-чоп");
+        case DealMethod::Even:
+            return QStringLiteral("Поровну");
+        case DealMethod::Custom:
+            break;
+    }
+    return QStringLiteral("Свои суммы");
+}
+
 QString roleText(StaffRole role) {
     switch (role) {
         case StaffRole::Manager:
@@ -105,6 +119,21 @@ Sheet reportSheet(const SessionRecord& s, const Figures& f) {
     w.money(QStringLiteral("Призовой фонд"), static_cast<double>(sum.mainPool + sum.overlay), cur,
             kGreenFont);
     w.skip();
+
+    if (s.deal) {
+        // The deal the players left made, each one's amount as agreed (the play-on's save on
+        // its own line).
+        const Deal& deal = *s.deal;
+        w.section(QStringLiteral("СДЕЛКА"), kAmber);
+        w.line(QStringLiteral("Способ"), text(dealMethodText(deal.method), value()));
+        for (const DealShare& share : deal.shares) {
+            w.money(share.name, static_cast<double>(share.amount), cur);
+        }
+        if (deal.save > 0) {
+            w.money(QStringLiteral("Оставлено на игру"), static_cast<double>(deal.save), cur);
+        }
+        w.skip();
+    }
 
     const SessionLedger& l = f.ledger;
     w.section(QStringLiteral("ОПЛАТА"), kGreen);

@@ -86,6 +86,23 @@ ModalDialog {
                             }
                         }
                     }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        visible: dialog.form.dealText.length > 0
+                        AppText {
+                            Layout.fillWidth: true
+                            text: Strings.t("deal.made")
+                            color: Theme.textMuted
+                        }
+                        AppText {
+                            objectName: "finishDeal"
+                            text: dialog.form.dealText
+                            color: Theme.gold
+                            font.weight: Font.DemiBold
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: Strings.t("deal.made") + " " + text
+                        }
+                    }
                 }
             }
 

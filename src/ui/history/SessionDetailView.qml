@@ -192,6 +192,16 @@ Item {
                         Layout.fillWidth: true
                         title: Strings.t("history.payoutTable")
                     }
+                    AppText {
+                        objectName: "dealText"
+                        Layout.fillWidth: true
+                        visible: text.length > 0
+                        text: view.detail.dealText
+                        color: Theme.gold
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                     Repeater {
                         model: view.detail.payouts
                         delegate: RowLayout {

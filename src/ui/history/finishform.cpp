@@ -7,6 +7,7 @@
 #include "engine/clock/timerstore.h"
 #include "engine/notices.h"
 #include "engine/players/playersstore.h"
+#include "engine/prizes/dealwords.h"
 #include "engine/prizes/prizepool.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
@@ -206,6 +207,12 @@ QString FinishForm::addonsText() const {
 
 bool FinishForm::prizesNotFinalized() const {
     return !m_tournament.state().payoutFinalization.isFinalized;
+}
+
+QString FinishForm::dealText() const {
+    const TournamentState& t = m_tournament.state();
+    const auto& deal = t.payoutFinalization.deal;
+    return deal ? dealSummary(*deal, m_strings.current(), t.config.currency) : QString();
 }
 
 bool FinishForm::placeButtons() const {

@@ -32,6 +32,8 @@ class FinishForm : public QObject {
     Q_PROPERTY(QString rebuysText READ rebuysText NOTIFY formChanged)
     Q_PROPERTY(QString addonsText READ addonsText NOTIFY formChanged)
     Q_PROPERTY(bool prizesNotFinalized READ prizesNotFinalized NOTIFY formChanged)
+    // The deal the players left made ("ICM · на игру 500 ₴"), or "" when none.
+    Q_PROPERTY(QString dealText READ dealText NOTIFY formChanged)
     // One row per player to place; none while the dialog is closed.
     Q_PROPERTY(QObject* rows READ rowsModel CONSTANT)
     // The places to give, as "1–12" (the rows take a number instead of buttons when many).
@@ -57,6 +59,7 @@ public:
     QString rebuysText() const;
     QString addonsText() const;
     bool prizesNotFinalized() const;
+    QString dealText() const;
     FinishPlaceRows* rowsModel() { return &m_rows; }
     const std::vector<FinishPlaceRows::Row>& rows() const { return m_rows.rows(); }
     QString placeRangeText() const;

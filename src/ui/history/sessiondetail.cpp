@@ -4,6 +4,7 @@
 
 #include "bridge/userfiles.h"
 #include "engine/notices.h"
+#include "engine/prizes/dealwords.h"
 #include "engine/text/format.h"
 #include "records/history/historystore.h"
 #include "records/session/sessionledger.h"
@@ -188,15 +189,38 @@ QVariantList SessionDetail::payouts() const {
     if (!s) {
         return {};
     }
-    QVariantList list;
+    const auto inDeal = [&](const SessionPlayer& row) {
+        return s->deal && s->deal->shareOf(row.player.id) != nullptr;
+    };
+    std::vector<std::pair<int, PayoutLine>> lines;
     for (const FinalPayout& p : s->finalPayouts) {
         const auto holder = std::find_if(
             s->players.begin(), s->players.end(),
             [&](const SessionPlayer& row) { return row.player.finishPosition == p.place; });
-        list.append(QVariant::fromValue(
+        if (holder != s->players.end() && inDeal(*holder)) {
+            continue;
+        }
+        lines.emplace_back(
+            p.place,
             PayoutLine{QStringLiteral("#%1").arg(p.place),
                        holder != s->players.end() ? holder->player.name : QStringLiteral("—"),
-                       sessiontexts::money(*s, static_cast<double>(p.amount))}));
+                       sessiontexts::money(*s, static_cast<double>(p.amount))});
+    }
+    for (const SessionPlayer& row : s->players) {
+        if (inDeal(row)) {
+            const int place = row.player.finishPosition.value_or(0);
+            lines.emplace_back(
+                place,
+                PayoutLine{place > 0 ? QStringLiteral("#%1").arg(place) : QStringLiteral("—"),
+                           row.player.name,
+                           sessiontexts::money(*s, static_cast<double>(row.totalWon))});
+        }
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QVariantList list;
+    for (auto& [place, line] : lines) {
+        list.append(QVariant::fromValue(line));
     }
     return list;
 }
@@ -266,6 +290,15 @@ QString SessionDetail::staffTotalText() const {
     return total > 0 ? m_strings.t(textKey("ui.totalSalary")) + QStringLiteral(": ") +
                            sessiontexts::money(*s, total)
                      : QString();
+}
+
+QString SessionDetail::dealText() const {
+    const SessionRecord* s = session();
+    if (!s || !s->deal) {
+        return {};
+    }
+    return m_strings.t(QStringLiteral("deal.recorded"))
+        .arg(dealSummary(*s->deal, m_strings.current(), recordedConfig(*s).currency));
 }
 
 QString SessionDetail::notes() const {

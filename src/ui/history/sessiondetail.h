@@ -38,8 +38,11 @@ class SessionDetail : public QObject {
     Q_PROPERTY(QVariantList profitLines READ profitLines NOTIFY changed)
     Q_PROPERTY(QString profitText READ profitText NOTIFY changed)
     Q_PROPERTY(bool profitable READ profitable NOTIFY changed)
-    // {placeText, name, amountText} per payout.
+    // {placeText, name, amountText} per payout; under a deal, each of its players with the
+    // amount agreed (the winner's with the save).
     Q_PROPERTY(QVariantList payouts READ payouts NOTIFY changed)
+    // "Сделка: ICM · на игру 500 ₴", or "" when the players made none.
+    Q_PROPERTY(QString dealText READ dealText NOTIFY changed)
     Q_PROPERTY(bool bountyColumn READ bountyColumn NOTIFY changed)
     // {rowId, name, comment, placeText, rebuys, addons, bounty, owedText, wonText, balanceText,
     // balanceTone, method} per player, by place.
@@ -78,6 +81,7 @@ public:
     QVariantList staffLines() const;
     QString staffTotalText() const;
     QString notes() const;
+    QString dealText() const;
     QString exportFileName() const;
     bool exporting() const { return m_exporting; }
 

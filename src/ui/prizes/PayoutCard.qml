@@ -10,6 +10,7 @@ Card {
     objectName: "payoutCard"
     implicitHeight: content.implicitHeight + 2 * padding
     padding: 22
+    signal dealRequested()
 
     ColumnLayout {
         id: content
@@ -102,6 +103,14 @@ Card {
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 6
+            AppButton {
+                objectName: "dealButton"
+                visible: PrizesScreen.canOfferDeal
+                variant: AppButton.Secondary
+                iconName: "calculator"
+                text: Strings.t("deal.open")
+                onClicked: card.dealRequested()
+            }
             Item {
                 Layout.fillWidth: true
             }
@@ -114,7 +123,7 @@ Card {
             }
             AppButton {
                 objectName: "editPayoutsButton"
-                visible: PrizesScreen.finalized
+                visible: PrizesScreen.finalized && !PrizesScreen.hasDeal
                 variant: AppButton.Secondary
                 text: Strings.t("prizes.editPayouts")
                 onClicked: PrizesScreen.editPayouts()

@@ -10,6 +10,18 @@ FocusScope {
     focus: true
     Component.onCompleted: PrizesScreen.showing()
 
+    DealDialog {
+        id: dealDialog
+    }
+    ConfirmDialog {
+        id: cancelDealConfirm
+        objectName: "cancelDealConfirm"
+        title: Strings.t("floorActions.cancelDeal")
+        message: Strings.t("deal.cancelQuestion")
+        confirmText: Strings.t("floorActions.cancelDeal")
+        onConfirmed: PrizesScreen.cancelDeal()
+    }
+
     Flickable {
         id: scroller
         anchors.fill: parent
@@ -30,9 +42,19 @@ FocusScope {
                 Layout.preferredWidth: Math.round((column.width - column.columnSpacing) * 0.42)
                 Layout.alignment: Qt.AlignTop
             }
-            PayoutCard {
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
+                spacing: 14
+                DealCard {
+                    Layout.fillWidth: true
+                    visible: PrizesScreen.hasDeal
+                    onCancelRequested: cancelDealConfirm.open()
+                }
+                PayoutCard {
+                    Layout.fillWidth: true
+                    onDealRequested: dealDialog.open()
+                }
             }
         }
     }

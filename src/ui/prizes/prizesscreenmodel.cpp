@@ -5,6 +5,7 @@
 
 #include "engine/floor/floor.h"
 #include "engine/players/playersstore.h"
+#include "engine/prizes/dealwords.h"
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
 #include "engine/text/typednumber.h"
@@ -22,6 +23,7 @@ PrizesScreenModel::PrizesScreenModel(TournamentStore& tournament, const PlayersS
       m_players(players),
       m_strings(strings) {
     connect(&strings, &StringLookup::langChanged, this, &PrizesScreenModel::placeChoicesChanged);
+    connect(&strings, &StringLookup::langChanged, this, &PrizesScreenModel::poolChanged);
     connect(&tournament, &TournamentStore::changed, this, &PrizesScreenModel::refresh);
     connect(&players, &PlayersStore::changed, this, &PrizesScreenModel::refresh);
     refresh();
@@ -215,6 +217,46 @@ void PrizesScreenModel::finalize() {
 
 void PrizesScreenModel::editPayouts() {
     m_floor.perform(FloorAction::UnfinalizePrizes);
+}
+
+void PrizesScreenModel::cancelDeal() {
+    m_floor.perform(FloorAction::CancelDeal);
+}
+
+bool PrizesScreenModel::canOfferDeal() const {
+    if (hasDeal()) {
+        return false;
+    }
+    const auto& players = m_players.players();
+    const auto left = std::count_if(players.begin(), players.end(),
+                                    [](const Player& p) { return !p.isEliminated; });
+    return left >= 2 && left <= 10;
+}
+
+bool PrizesScreenModel::hasDeal() const {
+    return m_tournament.state().payoutFinalization.deal.has_value();
+}
+
+QString PrizesScreenModel::dealSummary() const {
+    const auto& deal = m_tournament.state().payoutFinalization.deal;
+    return deal ? tablemark::dealSummary(*deal, m_strings.current(),
+                                         m_tournament.state().config.currency)
+                : QString();
+}
+
+QVariantList PrizesScreenModel::dealLines() const {
+    QVariantList lines;
+    const auto& deal = m_tournament.state().payoutFinalization.deal;
+    if (!deal) {
+        return lines;
+    }
+    for (const DealShare& share : deal->shares) {
+        lines.append(
+            QVariantMap{{QStringLiteral("name"), share.name},
+                        {QStringLiteral("stack"), format::number(static_cast<double>(share.stack))},
+                        {QStringLiteral("amount"), money(static_cast<double>(share.amount))}});
+    }
+    return lines;
 }
 
 PrizesScreenModel* PrizesScreenForeign::create(QQmlEngine*, QJSEngine* engine) {

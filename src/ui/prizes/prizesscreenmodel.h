@@ -54,6 +54,13 @@ class PrizesScreenModel : public QObject {
     // The main pool minus the working amounts; "+" before a surplus.
     Q_PROPERTY(double remainder READ remainder NOTIFY workingChanged)
     Q_PROPERTY(QString remainderText READ remainderText NOTIFY workingChanged)
+    // A deal may be offered: 2 to 10 players are still in and none has been made.
+    Q_PROPERTY(bool canOfferDeal READ canOfferDeal NOTIFY poolChanged)
+    Q_PROPERTY(bool hasDeal READ hasDeal NOTIFY poolChanged)
+    // The standing deal: its method, save and unit in one line, and {name, stack, amount} per
+    // player in the order of the list.
+    Q_PROPERTY(QString dealSummary READ dealSummary NOTIFY poolChanged)
+    Q_PROPERTY(QVariantList dealLines READ dealLines NOTIFY poolChanged)
 public:
     PrizesScreenModel(TournamentStore& tournament, const PlayersStore& players, Floor& floor,
                       const StringLookup& strings, QObject* parent = nullptr);
@@ -84,6 +91,10 @@ public:
     QString workingSum() const;
     double remainder() const;
     QString remainderText() const;
+    bool canOfferDeal() const;
+    bool hasDeal() const;
+    QString dealSummary() const;
+    QVariantList dealLines() const;
 
     // The screen came into view. The amounts typed stay as they were left on another tab (a
     // change of the pool or the places while away has already brought the suggested ones back);
@@ -99,6 +110,8 @@ public:
     // Stores the working amounts as the final payouts and freezes them.
     Q_INVOKABLE void finalize();
     Q_INVOKABLE void editPayouts();
+    // Calls the standing deal off: the places' prizes are paid again.
+    Q_INVOKABLE void cancelDeal();
 
     // Money in the tournament's currency.
     Q_INVOKABLE QString money(double amount) const;

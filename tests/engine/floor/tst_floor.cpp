@@ -3,6 +3,7 @@
 #include "bridge/actions.h"
 #include "engine/clock/clockview.h"
 #include "engine/floor/journalwords.h"
+#include "engine/prizes/deal.h"
 #include "engine/prizes/prizepool.h"
 #include "engine/text/stringtable.h"
 #include "support/storefixture.h"
@@ -79,6 +80,36 @@ QString unbalance(Stores& st) {
     const SeatingProposal& pending = st.tournament.state().seating->pending;
     EXPECT_EQ(pending.moves.size(), 1u);
     return pending.moves.empty() ? QString() : pending.moves.front().playerId;
+}
+
+// The deal the players still in make by `method` on these stacks, as the deal dialog sends it
+// (custom amounts as given).
+ActionArgs dealArgs(Stores& st, DealMethod method, const std::vector<qint64>& stacks,
+                    qint64 save = 0, qint64 unit = 1, std::vector<qint64> custom = {}) {
+    const TournamentState& t = st.tournament.state();
+    DealInputs in;
+    in.stacks = stacks;
+    in.prizes = prizesInForce(t.payoutFinalization,
+                              computePrizePool(t.config, st.players.players(), t.payoutStructure));
+    in.save = save;
+    in.unit = unit;
+    const std::vector<qint64> amounts =
+        method == DealMethod::Custom ? custom
+                                     : deal::split(in, method).value_or(std::vector<qint64>{});
+    Deal terms;
+    terms.method = method;
+    terms.save = save;
+    terms.unit = unit;
+    std::size_t i = 0;
+    for (const Player& p : st.players.players()) {
+        if (!p.isEliminated && i < stacks.size()) {
+            terms.shares.push_back({p.id, {}, stacks[i], i < amounts.size() ? amounts[i] : 0});
+            ++i;
+        }
+    }
+    ActionArgs a;
+    a.deal = std::move(terms);
+    return a;
 }
 
 // The table's rows stand in the order of the actions, with names no two share.
@@ -330,6 +361,17 @@ TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
              t.advance(20'000);
              return std::pair{FloorAction::HandOver, ActionArgs{}};
          }},
+        {"a deal made",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             return std::pair{FloorAction::MakeDeal,
+                              dealArgs(st, DealMethod::ChipChop, {3000, 2000, 1000}, 0, 10)};
+         }},
+        {"a deal called off",
+         [&](Stores& st, ManualTimeSource&, const QStringList&) {
+             st.floor.perform(FloorAction::MakeDeal,
+                              dealArgs(st, DealMethod::Icm, {3000, 2000, 1000}));
+             return std::pair{FloorAction::CancelDeal, ActionArgs{}};
+         }},
         {"every move confirmed",
          [&](Stores& st, ManualTimeSource&, const QStringList&) {
              unbalance(st);
@@ -359,6 +401,139 @@ TEST_F(FloorTest, EveryActionUndoesAndRedoesExactly) {
         EXPECT_EQ(snapshot(), after) << "redone";
         EXPECT_FALSE(s().floor.redo().done);
     }
+}
+
+// A deal among the players left freezes the payouts it was made on and stands in for their
+// places' prizes; it holds the payouts until it is called off, and undo takes it back whole.
+TEST_F(FloorTest, ADealHoldsThePayoutsUntilUndoneOrCalledOff) {
+    for (const char* name : {"Иван", "Мария", "Пётр", "Олег"}) {
+        add(name);
+    }
+    act(FloorAction::Eliminate, on(s().players.players()[3].id));  // 4th, paid nothing
+    const Json before = snapshot();
+    const TournamentState& t = s().tournament.state();
+    const std::vector<qint64> prizes = prizesInForce(
+        t.payoutFinalization, computePrizePool(t.config, s().players.players(), t.payoutStructure));
+
+    ASSERT_TRUE(
+        act(FloorAction::MakeDeal, dealArgs(s(), DealMethod::Icm, {5000, 3000, 2000}, 40, 10)).done)
+        << shownNotice().toStdString();
+    const PayoutFinalization& final = s().tournament.state().payoutFinalization;
+    EXPECT_TRUE(final.isFinalized) << "the deal freezes the payouts it shares";
+    ASSERT_EQ(final.finalPayouts.size(), prizes.size());
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        EXPECT_EQ(final.finalPayouts[i].amount, prizes[i]);
+    }
+    ASSERT_TRUE(final.deal.has_value());
+    EXPECT_EQ(final.deal->shares.size(), 3u);
+    EXPECT_EQ(final.deal->shares[0].name, "Иван");
+    EXPECT_EQ(final.deal->total(), prizes[0] + prizes[1] + prizes[2]);
+    for (const DealShare& share : final.deal->shares) {
+        EXPECT_EQ(share.amount % 10, 0) << share.name.toStdString();
+    }
+    const QString words = journalwords::describe(s().journal.back(), StringTable::russian(), "₴");
+    EXPECT_TRUE(words.startsWith("Сделка · ICM · 3 игроков · ")) << words.toStdString();
+
+    EXPECT_EQ(act(FloorAction::UnfinalizePrizes).refusal, "refused.dealStands");
+    EXPECT_EQ(act(FloorAction::MakeDeal, dealArgs(s(), DealMethod::Even, {1, 1, 1})).refusal,
+              "refused.dealMade");
+    const Json withDeal = snapshot();
+
+    ASSERT_TRUE(s().floor.undo().done);
+    EXPECT_EQ(snapshot(), before) << "the payouts are open again and the deal is gone";
+    ASSERT_TRUE(s().floor.redo().done);
+    EXPECT_EQ(snapshot(), withDeal);
+
+    ASSERT_TRUE(act(FloorAction::CancelDeal).done);
+    EXPECT_FALSE(s().tournament.state().payoutFinalization.deal.has_value());
+    EXPECT_TRUE(s().tournament.state().payoutFinalization.isFinalized);
+    EXPECT_EQ(act(FloorAction::CancelDeal).refusal, "refused.noDeal");
+    ASSERT_TRUE(s().floor.undo().done);
+    EXPECT_EQ(snapshot(), withDeal) << "calling it off is undone too";
+}
+
+// A deal is refused unless it is the one its method makes of the stacks, among exactly the
+// players still in; custom amounts must add up to what is shared.
+TEST_F(FloorTest, ADealThatDoesNotAddUpIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<ActionArgs(Stores&)> make;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"amounts changed after the split",
+         [](Stores& st) {
+             ActionArgs a = dealArgs(st, DealMethod::Icm, {3000, 2000, 1000});
+             a.deal->shares[0].amount += 10;
+             a.deal->shares[1].amount -= 10;
+             return a;
+         },
+         "refused.dealAmounts"},
+        {"custom amounts short of the pool",
+         [](Stores& st) {
+             return dealArgs(st, DealMethod::Custom, {1, 1, 1}, 0, 1, {300, 200, 0});
+         },
+         "deal.customSum"},
+        {"a custom amount below zero",
+         [](Stores& st) {
+             return dealArgs(st, DealMethod::Custom, {1, 1, 1}, 0, 1, {400, 220, -20});
+         },
+         "deal.customNegative"},
+        {"a save above first prize",
+         [](Stores& st) {
+             return dealArgs(st, DealMethod::Even, {1, 1, 1}, 1000);
+         },
+         "refused.dealAmounts"},
+        {"a unit not offered",
+         [](Stores& st) {
+             ActionArgs a = dealArgs(st, DealMethod::Even, {1, 1, 1});
+             a.deal->unit = 7;
+             return a;
+         },
+         "refused.dealAmounts"},
+        {"a player left out",
+         [](Stores& st) {
+             ActionArgs a = dealArgs(st, DealMethod::Even, {1, 1, 1});
+             a.deal->shares.pop_back();
+             return a;
+         },
+         "refused.dealPlayers"},
+        {"a player named twice",
+         [](Stores& st) {
+             ActionArgs a = dealArgs(st, DealMethod::Custom, {1, 1, 1}, 0, 1, {200, 200, 200});
+             a.deal->shares[2].playerId = a.deal->shares[0].playerId;
+             return a;
+         },
+         "refused.dealPlayers"},
+        {"a stack below zero",
+         [](Stores& st) {
+             ActionArgs a = dealArgs(st, DealMethod::Even, {1, 1, 1});
+             a.deal->shares[0].stack = -5;
+             return a;
+         },
+         "refused.dealAmounts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();
+        storage.items().clear();
+        for (const char* name : {"Иван", "Мария", "Пётр"}) {
+            add(name);
+        }
+        const Json before = snapshot();
+        const FloorOutcome outcome = act(FloorAction::MakeDeal, c.make(s()));
+        EXPECT_FALSE(outcome.done);
+        EXPECT_EQ(outcome.refusal, c.refusal);
+        EXPECT_EQ(snapshot(), before);
+    }
+    // One player left has no one to deal with.
+    app.reset();
+    storage.items().clear();
+    add("Иван");
+    const QString out = add("Мария");
+    act(FloorAction::Eliminate, on(out));
+    EXPECT_EQ(act(FloorAction::MakeDeal, dealArgs(s(), DealMethod::Even, {1})).refusal,
+              "refused.dealPlayers");
 }
 
 // The room's tables follow the game: everyone in is drawn a seat when the tables are set, a late

@@ -113,6 +113,112 @@ TestCase {
         compare(hooks.finalPayouts(), [500, 300, 0], "the stored payouts stay until the next finalisation")
     }
 
+    // Types into a field as a person does: a click, everything selected, the keys.
+    function typeKeys(f, text) {
+        mouseClick(f)
+        tryVerify(() => f.activeFocus, 1000, f.objectName + " takes the keys")
+        f.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const c of text)
+            keyClick(c)
+    }
+    // A control of the deal dialog (its rows and buttons are made by repeaters inside the popup).
+    function inDeal(name) { return findChild(child("dealDialog").contentItem, name) }
+    function openDeal() {
+        waitForRendering(frame)
+        mouseClick(child("dealButton"))
+        const dialog = child("dealDialog")
+        tryVerify(() => dialog.opened)
+        waitForRendering(dialog.contentItem)
+        return dialog
+    }
+
+    // Three left of four (800$: 400 / 240 / 160). The methods stand side by side on the stacks
+    // typed; custom amounts that do not add up cannot be confirmed; confirming through the
+    // dialog's own button records the deal, which then holds the payouts until it is called off
+    // (asked first) or undone.
+    function test_aDealFromTheDialogToItsUndo() {
+        addPlayers(4)
+        hooks.eliminate(3)
+        verify(child("dealButton").visible)
+        const dialog = openDeal()
+        compare(inDeal("dealPool").text, "Делится: 800$")
+        typeKeys(inDeal("dealStack0"), "5000")
+        typeKeys(inDeal("dealStack1"), "3000")
+        typeKeys(inDeal("dealStack2"), "2000")
+        // Chip chop: 160 each, the other 320 by chips (160 / 96 / 64).
+        compare([inDeal("dealChipChop0").text, inDeal("dealChipChop1").text,
+                 inDeal("dealChipChop2").text], ["320$", "256$", "224$"])
+        compare([inDeal("dealEven0").text, inDeal("dealEven1").text, inDeal("dealEven2").text],
+                ["267$", "267$", "266$"])
+        mouseClick(inDeal("dealMethod_chipChop"))
+        verify(inDeal("dealConfirm").enabled)
+        const pictures = hooks.environment("TABLEMARK_DEAL_PICTURES")
+        if (pictures.length > 0) {
+            waitForRendering(frame)
+            grabImage(frame.Window.contentItem).save(pictures + "/deal-dialog.png")
+        }
+
+        typeKeys(inDeal("dealCustom0"), "300")
+        tryCompare(inDeal("dealProblem"), "text", "Суммы должны сложиться в делимый фонд")
+        verify(!inDeal("dealConfirm").enabled, "300 of 800 cannot be confirmed")
+        typeKeys(inDeal("dealCustom1"), "300")
+        typeKeys(inDeal("dealCustom2"), "200")
+        compare(inDeal("dealCustomSum").text, "Введено: 800$")
+        tryVerify(() => inDeal("dealConfirm").enabled)
+        mouseClick(inDeal("dealConfirm"))
+        tryVerify(() => !dialog.visible)
+
+        const made = JSON.parse(hooks.dealJson())
+        compare(made.method, "custom")
+        compare(made.shares.map(s => s.amount), [300, 300, 200])
+        verify(hooks.finalized())
+        compare(hooks.finalPayouts(), [400, 240, 160])
+        tryVerify(() => child("dealCard").visible)
+        compare(child("dealAmount0").text, "300$")
+        if (pictures.length > 0) {
+            waitForRendering(frame)
+            grabImage(frame).save(pictures + "/deal-card.png")
+        }
+        verify(!child("dealButton").visible)
+        verify(!child("editPayoutsButton").visible, "the deal holds the payouts")
+
+        mouseClick(child("cancelDealButton"))
+        const ask = child("cancelDealConfirm")
+        tryVerify(() => ask.opened)
+        mouseClick(findChild(ask, "confirmAccept"))
+        tryVerify(() => !ask.visible)
+        compare(hooks.dealJson(), "")
+        tryVerify(() => !child("dealCard").visible)
+
+        // Ctrl+Z (from a button: a text field keeps it for its own text) brings it back.
+        child("finalizeButton").forceActiveFocus()
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(() => hooks.dealJson() !== "")
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(() => hooks.dealJson() === "" && !hooks.finalized(), 2000,
+                  "undoing the deal opens the payouts again")
+    }
+
+    // Eleven players in: no deal on offer; a refused confirmation is told in words.
+    function test_aDealIsOfferedForTwoToTenPlayers() {
+        addPlayers(11)
+        verify(!child("dealButton").visible)
+        hooks.eliminate(0)
+        tryVerify(() => child("dealButton").visible)
+        const dialog = openDeal()
+        // An accessibility press chooses a method as a click does.
+        inDeal("dealMethod_even").Accessible.pressAction()
+        compare(dialog.maker.method, DealMaker.Even)
+        typeKeys(inDeal("dealSave"), "5000")
+        tryCompare(inDeal("dealProblem"), "text",
+                   "Сумма на игру не может быть больше первого приза")
+        verify(!inDeal("dealConfirm").enabled)
+        mouseClick(inDeal("dealCancel"))
+        tryVerify(() => !dialog.visible)
+        compare(hooks.dealJson(), "")
+    }
+
     function test_poolCardLines_data() {
         return [
             { tag: "gross only", settings: {}, lines: [] },

@@ -126,6 +126,11 @@ public:
     Q_INVOKABLE QString configJson() const {
         return QString::fromStdString(fieldio::toJson(m_app.tournament().state().config).dump());
     }
+    // The deal the players left made, as stored; "" when none.
+    Q_INVOKABLE QString dealJson() const {
+        const auto& deal = m_app.tournament().state().payoutFinalization.deal;
+        return deal ? QString::fromStdString(fieldio::toJson(*deal).dump()) : QString();
+    }
     Q_INVOKABLE QString cashJson() const {
         return QString::fromStdString(
             fieldio::toJson(m_app.tournament().state().cashConfig).dump());

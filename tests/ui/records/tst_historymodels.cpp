@@ -8,12 +8,12 @@
 #include "records/staff/staffstore.h"
 #include "support/fakeuserfiles.h"
 #include "support/storefixture.h"
+#include "ui/components/moneyline.h"
 #include "ui/history/finishform.h"
 #include "ui/history/historyscreenmodel.h"
 #include "ui/history/sessiondetail.h"
-#include "ui/text/stringlookup.h"
-#include "ui/components/moneyline.h"
 #include "ui/history/sessionrows.h"
+#include "ui/text/stringlookup.h"
 
 namespace tablemark::test {
 namespace {
@@ -136,6 +136,40 @@ TEST_F(HistoryModelsTest, TheDetailShowsOnlyTheMoneyLinesThatApply) {
     EXPECT_EQ(loser.placeText, "#2");
     EXPECT_EQ(loser.balanceText, "-300₴");
     EXPECT_EQ(detail.results()[0].value<ResultRow>().balanceText, "+600₴");
+}
+
+// Under a deal the payouts card lists its players with the amounts agreed (the play-on's winner
+// with the save) by place, beside places paid before it, and says how the deal was made.
+TEST_F(HistoryModelsTest, TheDetailShowsADealsAmounts) {
+    SessionInputs in;
+    in.config.name = "Friday";
+    in.config.currency = "₴";
+    in.config.buyIn = 1000;
+    for (const char* name : {"Anna", "Boris", "Carl"}) {
+        Player p;
+        p.id = name;
+        p.name = name;
+        p.isEliminated = true;
+        p.finishPosition = static_cast<int>(in.players.size()) + 1;
+        in.players.push_back(p);
+    }
+    in.finalPayouts = {{1, 1500}, {2, 900}, {3, 600}};
+    Deal deal;
+    deal.method = DealMethod::Icm;
+    deal.save = 100;
+    deal.unit = 10;
+    deal.shares = {{"Anna", "Anna", 3000, 1140}, {"Boris", "Boris", 5000, 1160}};
+    in.deal = deal;
+    history.addSession(buildSessionRecord(in, time.now(), "s1"));
+    SessionDetail detail(history, strings, files, notices);
+    detail.setSessionId("s1");
+    QStringList lines;
+    for (const QVariant& line : detail.payouts()) {
+        const auto p = line.value<PayoutLine>();
+        lines << p.placeText + " " + p.name + " " + p.amountText;
+    }
+    EXPECT_EQ(lines, (QStringList{"#1 Anna 1\u00a0240₴", "#2 Boris 1\u00a0160₴", "#3 Carl 600₴"}));
+    EXPECT_EQ(detail.dealText(), "Сделка: ICM · на игру 100₴ · округление до 10");
 }
 
 TEST_F(HistoryModelsTest, NotesAreSavedOnlyWhenChangedAndDeletingEmptiesTheDetail) {
@@ -274,7 +308,8 @@ TEST_F(HistoryModelsTest, ManyPlacesAreTypedNotPressed) {
                           Case{field + 1, "beyond the field"}}) {
         form.choose(id(2), c.place);
         EXPECT_EQ(form.rows()[1].place, 0) << c.why;
-        EXPECT_EQ(form.errorText(), QStringLiteral("Место %1 не свободно: выберите другое").arg(c.place))
+        EXPECT_EQ(form.errorText(),
+                  QStringLiteral("Место %1 не свободно: выберите другое").arg(c.place))
             << c.why;
     }
     form.choose(id(2), 4);
