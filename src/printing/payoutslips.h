@@ -39,7 +39,7 @@ struct SlipWords {
 class PayoutSlips : public PrintDocument {
 public:
     static constexpr int kSlipsPerSheet = 3;
-    static constexpr double kRollPageHeight = 340;
+    static constexpr double kRollPageHeight = 264;
 
     PayoutSlips(std::vector<PayoutSlip> slips, SlipWords words, Paper paper)
         : m_slips(std::move(slips)), m_words(std::move(words)), m_paper(paper) {}

@@ -14,6 +14,7 @@
 #include "ui/history/finishform.h"
 #include "ui/history/historyscreenmodel.h"
 #include "ui/history/sessiondetail.h"
+#include "ui/history/sessionprint.h"
 #include "ui/palette/commandpalette.h"
 #include "ui/prizes/dealmaker.h"
 #include "ui/projector/projectorview.h"
@@ -248,6 +249,13 @@ SessionDetail* Backends::sessionDetail(QObject* owner) const {
     return furnished("game detail") ? new SessionDetail(*m_ui.history, *m_ui.strings,
                                                         *m_ui.userFiles, *m_ui.notices, owner)
                                     : nullptr;
+}
+
+SessionPrint* Backends::sessionPrint(QObject* owner) const {
+    return furnished("game printing")
+               ? new SessionPrint(*m_ui.history, *m_ui.strings, *m_ui.time, *m_ui.userFiles,
+                                  *m_ui.notices, owner)
+               : nullptr;
 }
 
 FinishForm* Backends::finishForm(QObject* owner) const {

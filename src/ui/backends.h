@@ -16,6 +16,7 @@ Q_MOC_INCLUDE("ui/history/cashnightdetail.h")
 Q_MOC_INCLUDE("ui/history/finishform.h")
 Q_MOC_INCLUDE("ui/history/historyscreenmodel.h")
 Q_MOC_INCLUDE("ui/history/sessiondetail.h")
+Q_MOC_INCLUDE("ui/history/sessionprint.h")
 Q_MOC_INCLUDE("ui/palette/commandpalette.h")
 Q_MOC_INCLUDE("ui/projector/projectorview.h")
 Q_MOC_INCLUDE("ui/reports/reportsscreenmodel.h")
@@ -58,6 +59,7 @@ class SeatingPrint;
 class SeatingScreenModel;
 class SaveFileForm;
 class SessionDetail;
+class SessionPrint;
 class SettingsFormModel;
 class StaffForm;
 class StaffMemberDetail;
@@ -107,6 +109,7 @@ public:
     Q_INVOKABLE tablemark::EndShiftForm* endShiftForm(QObject* owner) const;
     Q_INVOKABLE tablemark::HistoryScreenModel* historyScreen(QObject* owner) const;
     Q_INVOKABLE tablemark::SessionDetail* sessionDetail(QObject* owner) const;
+    Q_INVOKABLE tablemark::SessionPrint* sessionPrint(QObject* owner) const;
     Q_INVOKABLE tablemark::FinishForm* finishForm(QObject* owner) const;
     Q_INVOKABLE tablemark::ReportsScreenModel* reportsScreen(QObject* owner) const;
 

@@ -14,6 +14,14 @@ Item {
     // The delete button was pressed and the question is shown.
     property bool askingDelete: false
     readonly property SessionDetail detail: Backends.sessionDetail(view)
+    readonly property SessionPrint printing: Backends.sessionPrint(view)
+
+    // Lays out the slips or the summary of this game and shows their preview.
+    function printPreview(kind) {
+        view.saveNotes()
+        if (view.printing.prepare(view.sessionId, kind))
+            printDialog.open()
+    }
     Binding {
         target: view.detail
         property: "sessionId"
@@ -84,6 +92,32 @@ Item {
                     onClicked: view.goBack()
                 }
                 Item { Layout.fillWidth: true }
+                AppText {
+                    text: Strings.t("print.open")
+                    textStyle: AppText.Label
+                }
+                AppButton {
+                    objectName: "printSlipsA4"
+                    variant: AppButton.Secondary
+                    iconName: "printer"
+                    text: Strings.t("print.slipsA4Button")
+                    Accessible.name: Strings.t("print.slipsA4")
+                    onClicked: view.printPreview(SessionPrint.SlipsA4)
+                }
+                AppButton {
+                    objectName: "printSlipsRoll"
+                    variant: AppButton.Secondary
+                    text: Strings.t("print.slipsRollButton")
+                    Accessible.name: Strings.t("print.slipsRoll")
+                    onClicked: view.printPreview(SessionPrint.SlipsRoll)
+                }
+                AppButton {
+                    objectName: "printSummary"
+                    variant: AppButton.Secondary
+                    text: Strings.t("print.summaryButton")
+                    Accessible.name: Strings.t("print.summary")
+                    onClicked: view.printPreview(SessionPrint.Summary)
+                }
                 AppButton {
                     objectName: "exportExcel"
                     variant: AppButton.Secondary
@@ -399,6 +433,12 @@ Item {
                 }
             }
         }
+    }
+
+    PrintPreviewDialog {
+        id: printDialog
+        objectName: "sessionPrintPreview"
+        print: view.printing
     }
 
     SaveFileDialog {

@@ -13,6 +13,7 @@ FocusScope {
     objectName: "seatingScreen"
     focus: true
     readonly property SeatingScreenModel screen: Backends.seatingScreen(page)
+    readonly property SeatingPrint seatingPrint: Backends.seatingPrint(page)
 
     // The table and seat the keyboard is on.
     property int currentTable: 0
@@ -59,6 +60,12 @@ FocusScope {
     PrintPreviewDialog {
         id: printPreview
         objectName: "printPreview"
+        print: page.seatingPrint
+        // Lays out the seat cards or the moves slip and shows them; nothing to print says so.
+        function openFor(kind) {
+            if (page.seatingPrint.prepare(kind))
+                open()
+        }
     }
     SeatDialog {
         id: seatDialog

@@ -225,6 +225,36 @@ TestCase {
     }
 
     // The finish button shows once there are players and the clock has run; it pauses the clock.
+    // The detail's print buttons lay out the slips (A4 and the roll) and the summary, each
+    // shown in the preview before it goes to a printer or a PDF.
+    function test_aGamesSlipsAndSummaryArePreviewed() {
+        hooks.addSession("Friday", 1500)
+        hooks.openTab(Tabs.History)
+        tryVerify(() => child("sessionCard") !== null)
+        child("sessionCard").Accessible.pressAction()
+        tryVerify(() => child("printSlipsA4") !== null)
+        waitForRendering(frame)
+        const preview = child("sessionPrintPreview")
+        const inPreview = (name) => findChild(preview.contentItem, name)
+        const kinds = [["printSlipsA4", "Страница 1 из 1"], ["printSlipsRoll", "Страница 1 из 1"],
+                       ["printSummary", "Страница 1 из 1"]]
+        for (const [button, pages] of kinds) {
+            mouseClick(child(button))
+            tryVerify(() => preview.opened, 2000, button)
+            compare(inPreview("printPageText").text, pages)
+            verify(inPreview("printSheet").source.toString().startsWith("data:image/png;base64,"))
+            const pictures = hooks.environment("TABLEMARK_PRINT_PICTURES")
+            if (pictures.length > 0) {
+                tryCompare(inPreview("printSheet"), "status", Image.Ready)
+                waitForRendering(preview.contentItem)
+                grabImage(frame.Window.contentItem).save(pictures + "/preview-" + button + ".png")
+            }
+            mouseClick(inPreview("printClose"))
+            tryVerify(() => !preview.visible)
+        }
+        verify(inPreview("printSheet").height > inPreview("printSheet").width)
+    }
+
     function test_theFinishButtonAndItsDialog() {
         openTab(Tabs.Timer, "timerScreen")
         const button = child("finishButton")

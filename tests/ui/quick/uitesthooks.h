@@ -365,9 +365,13 @@ public:
         m_app.staff().addStaff(input);
     }
     // A finished game of two in the history; answers its id.
-    Q_INVOKABLE QString addSession(const QString& name) {
+    // A finished game of Anna and Boris, first place paid `prize`.
+    Q_INVOKABLE QString addSession(const QString& name, double prize = 0) {
         SessionInputs in;
         in.config.name = name;
+        if (prize > 0) {
+            in.finalPayouts = {{1, static_cast<qint64>(prize)}};
+        }
         for (const char* player : {"Anna", "Boris"}) {
             Player p;
             p.id = QString::fromLatin1(player);

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "engine/notices.h"
+#include "printing/printdocument.h"
 #include "records/database/playerdatabasestore.h"
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
@@ -12,6 +13,7 @@
 #include "ui/history/finishform.h"
 #include "ui/history/historyscreenmodel.h"
 #include "ui/history/sessiondetail.h"
+#include "ui/history/sessionprint.h"
 #include "ui/history/sessionrows.h"
 #include "ui/text/stringlookup.h"
 
@@ -170,6 +172,35 @@ TEST_F(HistoryModelsTest, TheDetailShowsADealsAmounts) {
     }
     EXPECT_EQ(lines, (QStringList{"#1 Anna 1\u00a0240₴", "#2 Boris 1\u00a0160₴", "#3 Carl 600₴"}));
     EXPECT_EQ(detail.dealText(), "Сделка: ICM · на игру 100₴ · округление до 10");
+}
+
+// A game's slips (one per prize, A4 or the roll) and its one-page summary are laid out from the
+// record; a game without prizes, or one no longer kept, has nothing to print and says so.
+TEST_F(HistoryModelsTest, PrintingAGamesSlipsAndSummary) {
+    history.addSession(session());
+    SessionRecord free = session(0);
+    free.id = "s2";
+    history.addSession(free);
+    SessionPrint print(history, strings, time, files, notices);
+
+    ASSERT_TRUE(print.prepare("s1", SessionPrint::SlipsA4));
+    EXPECT_EQ(print.pageCount(), 1) << "one winner, one slip";
+    EXPECT_NEAR(print.pageAspect(), 842.0 / 595.0, 0.01);
+    EXPECT_TRUE(print.pageImage().startsWith("data:image/png;base64,"));
+    EXPECT_EQ(print.title(), "Квитанции выплат · A4");
+    EXPECT_TRUE(print.fileName().startsWith("Friday ")) << print.fileName().toStdString();
+    EXPECT_TRUE(print.fileName().endsWith(" payouts.pdf"));
+    ASSERT_TRUE(print.prepare("s1", SessionPrint::SlipsRoll));
+    EXPECT_LT(print.document()->pageSize().width(), 230) << "80 mm";
+    ASSERT_TRUE(print.prepare("s1", SessionPrint::Summary));
+    EXPECT_EQ(print.pageCount(), 1);
+    EXPECT_TRUE(printing::pdfBytes(*print.document()).startsWith("%PDF"));
+
+    EXPECT_FALSE(print.prepare("s2", SessionPrint::SlipsA4));
+    EXPECT_EQ(notices.text(), "Печатать нечего: в этой игре никто не получил приз");
+    EXPECT_EQ(print.pageCount(), 0);
+    EXPECT_FALSE(print.prepare("gone", SessionPrint::Summary));
+    EXPECT_EQ(notices.text(), "Этой игры больше нет в истории");
 }
 
 TEST_F(HistoryModelsTest, NotesAreSavedOnlyWhenChangedAndDeletingEmptiesTheDetail) {

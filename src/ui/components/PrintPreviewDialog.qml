@@ -3,16 +3,11 @@ import QtQuick.Layouts
 import Tablemark
 
 // The print preview: the sheets as they will come out, a page at a time (the arrows turn them),
-// then the system's print dialog or a PDF file.
+// then the system's print dialog or a PDF file. The screen lays the document out on its printing
+// backend, then opens the dialog.
 ModalDialog {
     id: dialog
-    readonly property SeatingPrint print: Backends.seatingPrint(dialog)
-
-    // Lays out the seat cards or the moves slip and shows them; nothing to print says so.
-    function openFor(kind) {
-        if (dialog.print.prepare(kind))
-            open()
-    }
+    required property PrintPreview print
 
     title: Strings.t("seating.preview") + " · " + dialog.print.title
     width: 700
@@ -34,8 +29,9 @@ ModalDialog {
                 objectName: "printSheet"
                 x: 1
                 y: 1
-                width: 420
-                height: width * 842 / 595
+                // As tall as the window leaves room for beside the title and the buttons.
+                height: Math.min(594, (dialog.parent ? dialog.parent.height : 900) - 230)
+                width: height / dialog.print.pageAspect
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 source: dialog.print.pageImage
