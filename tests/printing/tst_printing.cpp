@@ -9,6 +9,7 @@
 #include "printing/payoutslips.h"
 #include "printing/seatcards.h"
 #include "printing/sessionsheet.h"
+#include "printing/standingssheet.h"
 
 namespace tablemark::printing {
 namespace {
@@ -248,6 +249,33 @@ TEST(Printing, TheSessionSummaryKeepsToOnePage) {
     const QString few = pdfText(pdfBytes(SessionSummarySheet(sheet)), dir.path());
     EXPECT_TRUE(few.contains(QStringLiteral("Игрок 20")));
     EXPECT_FALSE(few.contains(QStringLiteral("и ещё")));
+}
+
+// Forty players a sheet, the heads on each, every sheet numbered.
+TEST(Printing, StandingsRunOverSheets) {
+    StandingsTable table;
+    table.title = QStringLiteral("Рейтинг сезона · Зима 2026");
+    table.subtitle = QStringLiteral("01.01.2026 – 31.03.2026 · лучшие 10 игр");
+    table.heads = {"Место", "Игрок", "Игр", "Очки", "Лучшее", "Победы", "Призовые"};
+    for (int i = 0; i < 85; ++i) {
+        table.rows.push_back({QString::number(i + 1), QStringLiteral("Игрок %1").arg(i + 1), "10",
+                              QString::number(500 - i), "1", "2", "1 000 ₴"});
+    }
+    table.page = QStringLiteral("Страница %1 из %2");
+    const StandingsSheet doc(table);
+    EXPECT_EQ(doc.pageCount(), 3);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    QTemporaryDir dir;
+    const QByteArray pdf = pdfBytes(doc);
+    const QString text = pdfText(pdf, dir.path());
+    for (const char* expected :
+         {"Рейтинг сезона", "Игрок 1 ", "Игрок 85", "Страница 3 из 3", "Призовые"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    EXPECT_EQ(text.count(QStringLiteral("Призовые")), 3) << "the heads on every sheet";
+    keepPictures(pdf, QStringLiteral("standings"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/persist/fields.h"
+#include "records/league/season.h"
 
 namespace tablemark {
 
@@ -46,6 +47,8 @@ struct GameRecord {
     qint64 netResult = 0;
     qint64 ratingPoints = 0;
     QString id;
+    // Players this one knocked out (kept from games with bounties on; older records have none).
+    std::optional<qint64> knockouts;
     fieldio::UnknownMembers unknownMembers;
 };
 
@@ -63,6 +66,7 @@ void fields(V& v, GameRecord& r) {
     v("netResult", r.netResult);
     v("ratingPoints", r.ratingPoints);
     v("id", r.id);
+    v("knockouts", r.knockouts, fieldio::OmitWhenEmpty);
 }
 
 // One cash night of one database player: how long they sat and what they won or lost.
@@ -95,6 +99,8 @@ struct PlayerDatabase {
     std::map<QString, std::vector<GameRecord>> gameHistory;
     // Each player's cash nights, by id (documents from before cash nights have none).
     std::map<QString, std::vector<CashVisit>> cashHistory;
+    // The league seasons the club runs (documents from before seasons have none).
+    std::vector<Season> seasons;
     fieldio::UnknownMembers unknownMembers;
 
     const DbPlayer* player(const QString& id) const;
@@ -106,6 +112,7 @@ void fields(V& v, PlayerDatabase& d) {
     v("dbPlayers", d.dbPlayers);
     v("gameHistory", d.gameHistory);
     v("cashHistory", d.cashHistory, fieldio::OmitWhenEmpty);
+    v("seasons", d.seasons, fieldio::OmitWhenEmpty);
 }
 
 // A placement counts as a place only from 1 on; 0, negatives and null are "no place".

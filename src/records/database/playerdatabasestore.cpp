@@ -4,6 +4,7 @@
 
 #include "engine/idgenerator.h"
 #include "engine/timesource.h"
+#include "records/league/standings.h"
 
 namespace tablemark {
 
@@ -104,6 +105,43 @@ bool PlayerDatabaseStore::adjustRating(const QString& playerId, qint64 adjustmen
                 p.ratingAdjustment = adjustment;
             }
         }
+    });
+}
+
+const Season* PlayerDatabaseStore::season(const QString& id) const {
+    for (const Season& s : m_state.seasons) {
+        if (s.id == id) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+const char* PlayerDatabaseStore::saveSeason(Season season) {
+    season.name = season.name.trimmed();
+    if (const char* why = standings::checkSeason(season)) {
+        return why;
+    }
+    if (season.id.isEmpty()) {
+        season.id = m_ids.newId();
+    }
+    const bool kept = update([season](PlayerDatabase& db) {
+        const auto same = std::find_if(db.seasons.begin(), db.seasons.end(),
+                                       [&](const Season& s) { return s.id == season.id; });
+        if (same != db.seasons.end()) {
+            *same = season;
+        } else {
+            db.seasons.push_back(season);
+        }
+    });
+    return kept ? nullptr : "season.notReady";
+}
+
+bool PlayerDatabaseStore::removeSeason(const QString& id) {
+    return update([=](PlayerDatabase& db) {
+        db.seasons.erase(std::remove_if(db.seasons.begin(), db.seasons.end(),
+                                        [&](const Season& s) { return s.id == id; }),
+                         db.seasons.end());
     });
 }
 

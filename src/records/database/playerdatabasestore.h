@@ -58,6 +58,12 @@ public:
     const std::vector<CashVisit>& cashVisits(const QString& playerId) const;
     // Replaces the manual correction of the rating; it is not added to the old one.
     bool adjustRating(const QString& playerId, qint64 adjustment);
+    // The league seasons. A season is kept (added with a new id, or replacing the one with its
+    // id) only when it passes `standings::checkSeason`; the refusal's text key otherwise.
+    const std::vector<Season>& seasons() const { return m_state.seasons; }
+    const Season* season(const QString& id) const;
+    const char* saveSeason(Season season);
+    bool removeSeason(const QString& id);
 
     std::vector<const DbPlayer*> searchDbPlayers(const QString& text) const {
         return playerfigures::search(m_state, text);

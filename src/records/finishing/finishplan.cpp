@@ -92,6 +92,9 @@ FinishPlan planFinish(const FinishInputs& in, qint64 now, IdGenerator& ids) {
                                            : payoutOfPlace(session.finalPayouts, p.finishPosition);
         game.netResult = game.prize - game.totalSpent;
         game.ratingPoints = ratingPointsForPlace(game.placement);
+        if (p.bountyWins > 0) {
+            game.knockouts = p.bountyWins;
+        }
         game.id = ids.newId();
         plan.games.push_back({*p.dbPlayerId, std::move(game)});
     }
