@@ -15,6 +15,8 @@
 #include "ui/history/historyscreenmodel.h"
 #include "ui/history/sessiondetail.h"
 #include "ui/history/sessionprint.h"
+#include "ui/league/seasonsmodel.h"
+#include "ui/league/standingsprint.h"
 #include "ui/palette/commandpalette.h"
 #include "ui/prizes/dealmaker.h"
 #include "ui/projector/projectorview.h"
@@ -255,6 +257,20 @@ SessionPrint* Backends::sessionPrint(QObject* owner) const {
     return furnished("game printing")
                ? new SessionPrint(*m_ui.history, *m_ui.strings, *m_ui.time, *m_ui.userFiles,
                                   *m_ui.notices, owner)
+               : nullptr;
+}
+
+SeasonsModel* Backends::seasons(QObject* owner) const {
+    return furnished("league seasons")
+               ? new SeasonsModel(*m_ui.database, *m_ui.tournamentStore, *m_ui.strings,
+                                  *m_ui.userFiles, *m_ui.notices, owner)
+               : nullptr;
+}
+
+StandingsPrint* Backends::standingsPrint(QObject* owner) const {
+    return furnished("season printing")
+               ? new StandingsPrint(*m_ui.database, *m_ui.tournamentStore, *m_ui.strings,
+                                    *m_ui.userFiles, *m_ui.notices, owner)
                : nullptr;
 }
 

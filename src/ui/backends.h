@@ -17,6 +17,8 @@ Q_MOC_INCLUDE("ui/history/finishform.h")
 Q_MOC_INCLUDE("ui/history/historyscreenmodel.h")
 Q_MOC_INCLUDE("ui/history/sessiondetail.h")
 Q_MOC_INCLUDE("ui/history/sessionprint.h")
+Q_MOC_INCLUDE("ui/league/seasonsmodel.h")
+Q_MOC_INCLUDE("ui/league/standingsprint.h")
 Q_MOC_INCLUDE("ui/palette/commandpalette.h")
 Q_MOC_INCLUDE("ui/projector/projectorview.h")
 Q_MOC_INCLUDE("ui/reports/reportsscreenmodel.h")
@@ -60,6 +62,8 @@ class SeatingScreenModel;
 class SaveFileForm;
 class SessionDetail;
 class SessionPrint;
+class SeasonsModel;
+class StandingsPrint;
 class SettingsFormModel;
 class StaffForm;
 class StaffMemberDetail;
@@ -110,6 +114,8 @@ public:
     Q_INVOKABLE tablemark::HistoryScreenModel* historyScreen(QObject* owner) const;
     Q_INVOKABLE tablemark::SessionDetail* sessionDetail(QObject* owner) const;
     Q_INVOKABLE tablemark::SessionPrint* sessionPrint(QObject* owner) const;
+    Q_INVOKABLE tablemark::SeasonsModel* seasons(QObject* owner) const;
+    Q_INVOKABLE tablemark::StandingsPrint* standingsPrint(QObject* owner) const;
     Q_INVOKABLE tablemark::FinishForm* finishForm(QObject* owner) const;
     Q_INVOKABLE tablemark::ReportsScreenModel* reportsScreen(QObject* owner) const;
 

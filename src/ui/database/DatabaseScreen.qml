@@ -11,7 +11,10 @@ FocusScope {
     objectName: "databaseScreen"
     focus: true
     property string detailId: ""
+    // The seasons card shows instead of the list.
+    property bool showSeasons: false
     readonly property DatabaseScreenModel list: Backends.databaseScreen(page)
+    readonly property SeasonsModel seasons: Backends.seasons(page)
 
     function openDetail(playerId) {
         detailId = playerId
@@ -64,28 +67,51 @@ FocusScope {
             }
             AppButton {
                 objectName: "listMode"
-                variant: page.list.leaderboard ? AppButton.Secondary : AppButton.Primary
+                variant: page.list.leaderboard || page.showSeasons ? AppButton.Secondary
+                                                                   : AppButton.Primary
                 text: Strings.t("database.title")
-                onClicked: page.list.leaderboard = false
+                onClicked: {
+                    page.showSeasons = false
+                    page.list.leaderboard = false
+                }
             }
             AppButton {
                 objectName: "leaderboardMode"
                 variant: AppButton.Secondary
                 text: Strings.t("database.leaderboard")
                 iconName: "trophy"
-                foreground: page.list.leaderboard ? Theme.textOnAccent : Theme.text
+                readonly property bool chosen: page.list.leaderboard && !page.showSeasons
+                foreground: chosen ? Theme.textOnAccent : Theme.text
                 background: Rectangle {
                     radius: Theme.radiusSmall
-                    color: page.list.leaderboard ? Theme.gold : Theme.surface
-                    border.color: page.list.leaderboard ? Theme.gold : Theme.border
+                    color: parent.chosen ? Theme.gold : Theme.surface
+                    border.color: parent.chosen ? Theme.gold : Theme.border
                 }
-                onClicked: page.list.leaderboard = true
+                onClicked: {
+                    page.showSeasons = false
+                    page.list.leaderboard = true
+                }
             }
+            AppButton {
+                objectName: "seasonsMode"
+                variant: page.showSeasons ? AppButton.Primary : AppButton.Secondary
+                text: Strings.t("season.title")
+                iconName: "calendar"
+                onClicked: page.showSeasons = true
+            }
+        }
+
+        SeasonsCard {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: page.showSeasons
+            seasons: page.seasons
         }
 
         Card {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: !page.showSeasons
             padding: 8
 
             Column {

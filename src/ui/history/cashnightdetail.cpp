@@ -8,7 +8,7 @@
 #include "records/history/historystore.h"
 #include "reports/export/cashworkbook.h"
 #include "ui/components/moneyline.h"
-#include "ui/history/workbookexport.h"
+#include "ui/components/workbookexport.h"
 #include "ui/text/recordtexts.h"
 #include "ui/text/stringlookup.h"
 

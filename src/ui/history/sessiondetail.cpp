@@ -12,7 +12,7 @@
 #include "ui/components/moneyline.h"
 #include "ui/history/sessionrows.h"
 #include "ui/history/sessiontexts.h"
-#include "ui/history/workbookexport.h"
+#include "ui/components/workbookexport.h"
 #include "ui/text/stafftexts.h"
 #include "ui/text/stringlookup.h"
 

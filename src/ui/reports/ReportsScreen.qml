@@ -11,6 +11,7 @@ FocusScope {
     objectName: "reportsScreen"
     focus: true
     readonly property ReportsScreenModel report: Backends.reportsScreen(page)
+    readonly property SeasonsModel seasons: Backends.seasons(page)
 
     // A big figure over its caption.
     component Tile: Rectangle {
@@ -369,6 +370,14 @@ FocusScope {
                         }
                     }
                 }
+            }
+
+            // The league season's standings, whatever the period shows.
+            StandingsCard {
+                Layout.fillWidth: true
+                visible: page.seasons.seasons.length > 0
+                seasons: page.seasons
+                viewport: scroller
             }
         }
     }

@@ -255,6 +255,71 @@ TestCase {
         verify(inPreview("printSheet").height > inPreview("printSheet").width)
     }
 
+    // A season made on the database tab (a refusal first, then by the keyboard), its leader on
+    // the card, its standings on the reports tab with their print preview, and deleting it after
+    // the question.
+    function test_aSeasonFromTheDatabaseTabToTheReports() {
+        const anna = hooks.addDbPlayer("Anna")
+        const boris = hooks.addDbPlayer("Boris")
+        hooks.addGame(anna, 1, 10, Date.now())
+        hooks.addGame(boris, 2, 8, Date.now())
+        hooks.addGame(boris, 1, 10, Date.now())
+        hooks.openTab(Tabs.Database)
+        tryVerify(() => child("seasonsMode") !== null)
+        waitForRendering(frame)
+        mouseClick(child("seasonsMode"))
+        tryVerify(() => child("seasonsCard").visible)
+        verify(child("seasonsEmpty").visible)
+        mouseClick(child("newSeason"))
+        const dialog = child("seasonDialog")
+        tryVerify(() => dialog.opened)
+        const inDialog = (name) => findChild(dialog.contentItem, name)
+        mouseClick(inDialog("seasonSave"))
+        compare(inDialog("seasonProblem").text, "Дайте сезону название")
+        verify(dialog.visible, "a refused season keeps the dialog open")
+        mouseClick(inDialog("seasonName"))
+        for (const c of "Winter")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !dialog.visible)
+        tryVerify(() => child("seasonLeader_Winter") !== null)
+        compare(child("seasonLeader_Winter").text, "Лидер: Boris · 18")
+        const pictures = hooks.environment("TABLEMARK_SEASON_PICTURES")
+        if (pictures.length > 0) {
+            waitForRendering(frame)
+            grabImage(frame).save(pictures + "/seasons-card.png")
+        }
+
+        hooks.openTab(Tabs.Reports)
+        tryVerify(() => child("standingsCard") !== null && child("standingsCard").visible)
+        const card = child("standingsCard")
+        compare(card.seasons.standings.map(r => r.name + " " + r.points), ["Boris 18", "Anna 10"])
+        if (pictures.length > 0) {
+            card.viewport.contentY = card.y
+            waitForRendering(frame)
+            grabImage(frame).save(pictures + "/standings-card.png")
+        }
+        waitForRendering(frame)
+        mouseClick(child("standingsPrint"))
+        const preview = child("standingsPreview")
+        tryVerify(() => preview.opened)
+        compare(findChild(preview.contentItem, "printPageText").text, "Страница 1 из 1")
+        mouseClick(findChild(preview.contentItem, "printClose"))
+        tryVerify(() => !preview.visible)
+
+        hooks.openTab(Tabs.Database)
+        tryVerify(() => child("seasonsMode") !== null)
+        waitForRendering(frame)
+        mouseClick(child("seasonsMode"))
+        tryVerify(() => child("deleteSeason_Winter") !== null)
+        waitForRendering(frame)
+        mouseClick(child("deleteSeason_Winter"))
+        const ask = child("removeSeasonDialog")
+        tryVerify(() => ask.opened)
+        mouseClick(findChild(ask.contentItem, "confirmAccept"))
+        tryVerify(() => child("seasonsEmpty").visible)
+    }
+
     function test_theFinishButtonAndItsDialog() {
         openTab(Tabs.Timer, "timerScreen")
         const button = child("finishButton")

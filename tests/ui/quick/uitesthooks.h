@@ -420,9 +420,11 @@ public:
     Q_INVOKABLE QString addDbPlayer(const QString& name, const QString& phone = {}) {
         return m_app.database().addDbPlayer({name, {}, phone, {}})->id;
     }
-    Q_INVOKABLE void addGame(const QString& playerId, int placement, int points) {
+    Q_INVOKABLE void addGame(const QString& playerId, int placement, int points,
+                             double date = 0) {
         GameRecord r;
         r.tournamentName = QStringLiteral("Friday");
+        r.date = static_cast<qint64>(date);
         r.placement = placement;
         r.ratingPoints = points;
         m_app.database().addGameRecord(playerId, r);

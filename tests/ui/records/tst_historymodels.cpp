@@ -15,6 +15,7 @@
 #include "ui/history/sessiondetail.h"
 #include "ui/history/sessionprint.h"
 #include "ui/history/sessionrows.h"
+#include "ui/league/seasonsmodel.h"
 #include "ui/text/stringlookup.h"
 
 namespace tablemark::test {
@@ -222,6 +223,51 @@ TEST_F(HistoryModelsTest, NotesAreSavedOnlyWhenChangedAndDeletingEmptiesTheDetai
     detail.deleteSession();
     EXPECT_FALSE(detail.exists());
     EXPECT_EQ(list.count(), 0);
+}
+
+// The season dialog's fields become a kept season (a refusal said in words first); its
+// standings follow the game records as they change, and the standings workbook is written.
+TEST_F(HistoryModelsTest, ASeasonFromTheDialogsFieldsToItsWorkbook) {
+    SeasonsModel seasons(database, s().tournament, strings, files, notices);
+    QVariantMap fields = seasons.draft({});
+    EXPECT_EQ(fields["rule"].toInt(), 0) << "rating points unless chosen otherwise";
+    EXPECT_EQ(fields["table"].toString(), "25, 18, 15, 12, 10, 8, 6, 4, 2, 1");
+    EXPECT_EQ(seasons.save(fields), "Дайте сезону название");
+    fields["name"] = " Зима ";
+    fields["firstDate"] = "2026-01-01";
+    fields["lastDate"] = "2026-03-31";
+    fields["rule"] = 1;
+    fields["table"] = "30; 20 10";
+    fields["knockout"] = "5";
+    EXPECT_EQ(seasons.save(fields), "");
+    ASSERT_EQ(seasons.seasons().size(), 1);
+    const QVariantMap line = seasons.seasons().front().toMap();
+    EXPECT_EQ(line["name"], "Зима");
+    EXPECT_EQ(line["rulesText"], "очки за места 30, 20, 10 · +5 за нокаут");
+    EXPECT_EQ(line["leaderText"], "В датах сезона ещё нет игр");
+    EXPECT_EQ(seasons.currentId(), database.seasons().front().id);
+
+    const QString anna = database.addDbPlayer({"Anna", {}, {}, {}})->id;
+    GameRecord game;
+    game.date = QDateTime(QDate(2026, 2, 1), QTime(20, 0)).toMSecsSinceEpoch();
+    game.placement = 2;
+    game.knockouts = 1;
+    game.prize = 600;
+    database.addGameRecord(anna, game);
+    ASSERT_EQ(seasons.standings().size(), 1) << "the standings follow the records";
+    const QVariantMap row = seasons.standings().front().toMap();
+    EXPECT_EQ(row["points"], "25");
+    EXPECT_TRUE(row["prizeText"].toString().startsWith("600")) << "in the club's currency";
+
+    QVariantMap again = seasons.draft(seasons.currentId());
+    EXPECT_EQ(again["table"], "30, 20, 10");
+    again["best"] = "-1";
+    EXPECT_EQ(seasons.save(again), "Очки и число игр не могут быть меньше нуля");
+
+    seasons.exportTo(QUrl::fromLocalFile("/club/season.xlsx"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seasons.exporting(); }));
+    EXPECT_TRUE(files.files.value("/club/season.xlsx").startsWith("PK"));
+    EXPECT_EQ(notices.text(), "Рейтинг сезона сохранён в файл /club/season.xlsx");
 }
 
 TEST_F(HistoryModelsTest, ExportingWritesTheWorkbookOrSaysWhyNot) {

@@ -18,8 +18,8 @@ class StringsTest : public StoreTest {};
 TEST_F(StringsTest, BothTablesHoldTheSameKeysInTheSameOrderAndNoEmptyText) {
     const StringTable& ru = StringTable::russian();
     const StringTable& en = StringTable::english();
-    EXPECT_EQ(ru.tree().size(), 37u);
-    EXPECT_EQ(ru.keys().size(), 1048u);
+    EXPECT_EQ(ru.tree().size(), 38u);
+    EXPECT_EQ(ru.keys().size(), 1091u);
     EXPECT_EQ(ru.keys(), en.keys());
     for (const StringTable* table : {&ru, &en}) {
         for (const QString& key : table->keys()) {

@@ -1,4 +1,4 @@
-#include "ui/history/workbookexport.h"
+#include "ui/components/workbookexport.h"
 
 #include <QDir>
 #include <QPointer>
@@ -12,7 +12,7 @@ namespace tablemark {
 
 bool exportWorkbook(const workbook::Workbook& book, const QUrl& file, UserFiles& files,
                     Notices& notices, const StringLookup& strings, QObject* context,
-                    std::function<void()> finished) {
+                    std::function<void()> finished, const char* savedKey) {
     const QString path = file.toLocalFile();
     if (path.isEmpty()) {
         notices.post(strings.t(textKey("fileDialog.nothingChosen")));
@@ -29,8 +29,8 @@ bool exportWorkbook(const workbook::Workbook& book, const QUrl& file, UserFiles&
     files.write(
         path, std::move(bytes),
         [context = QPointer<QObject>(context), finished = std::move(finished), shown,
-         notices = QPointer<Notices>(&notices),
-         strings = QPointer<const StringLookup>(&strings)](const QString& failure) {
+         notices = QPointer<Notices>(&notices), strings = QPointer<const StringLookup>(&strings),
+         savedKey](const QString& failure) {
             if (context) {
                 finished();
             }
@@ -38,7 +38,7 @@ bool exportWorkbook(const workbook::Workbook& book, const QUrl& file, UserFiles&
                 return;
             }
             notices->post(failure.isEmpty()
-                              ? strings->t(textKey("history.exported")).arg(shown)
+                              ? strings->t(QString::fromLatin1(savedKey)).arg(shown)
                               : strings->t(textKey("setup.exportFailed")).arg(shown, failure));
         });
     return true;
