@@ -1,5 +1,6 @@
 #include "app/appcontext.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -47,6 +48,7 @@
 #include "records/database/playerdatabasestore.h"
 #include "records/finishing/tournamentfinisher.h"
 #include "records/history/historystore.h"
+#include "records/league/standings.h"
 #include "records/staff/staffstore.h"
 #include "ui/components/iconprovider.h"
 #include "ui/floor/cashtimermodel.h"
@@ -227,6 +229,22 @@ AppContext::AppContext(const QString& dataDir, std::unique_ptr<TimeSource> time)
     TemplateLibrary::announceSaveFailures(m->tournament, m->notices, m->strings);
     wireAlerts();
     wireNetwork();
+    // Between tournaments the room sees the season running today.
+    m->projectorFeed.setSeasonSource([this] {
+        RoomSeason room;
+        const PlayerDatabase& records = m->database.state();
+        const Season* season =
+            standings::seasonOn(records, QDateTime::fromMSecsSinceEpoch(m->time.now()).date());
+        if (season) {
+            room.name = season->name;
+            for (const Standing& row : standings::compute(*season, records)) {
+                room.standings.push_back({row.rank, row.name, row.points});
+            }
+        }
+        return room;
+    });
+    QObject::connect(&m->database, &PlayerDatabaseStore::changed, &m->projectorFeed,
+                     [this] { m->projectorFeed.seasonChanged(); });
     QObject::connect(&m->windows, &WindowManager::projectorClosed, &m->settings,
                      [this] { m->settings.setProjectorOpen(false); });
     // Restored before the first view, in this order.

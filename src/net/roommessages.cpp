@@ -73,6 +73,8 @@ Json faceJson(const ProjectorFace& f) {
             {"breakLeft", utf8(f.breakLeft)},
             {"seatNews", seatRows(f.seatNews)},
             {"seatList", seatRows(f.seatList)},
+            {"standings", seatRows(f.standings)},
+            {"seasonName", utf8(f.seasonName)},
             {"cashCalls", calls},
             {"waiting", waiting}};
 }

@@ -161,6 +161,13 @@ ProjectorFace faceOf(const ProjectorSnapshot& s) {
     for (const RoomSeat& r : s.seatList) {
         f.seatList.push_back({r.name, roomSeatPlace(r.table, r.seat, f.language)});
     }
+    if (f.seatNews.empty() && f.seatList.empty()) {
+        for (const RoomStanding& r : s.seasonStandings) {
+            f.standings.push_back(
+                {QStringLiteral("%1. %2").arg(r.rank).arg(r.name), QString::number(r.points)});
+        }
+        f.seasonName = f.standings.empty() ? QString() : s.seasonName;
+    }
     f.currency = s.currency;
     f.paused = s.isPaused;
     f.cash = s.gameMode == QLatin1String("cash");

@@ -75,6 +75,10 @@ struct ProjectorFace {
     QString message;                // the floor's line, or ""
     std::vector<SeatRow> seatNews;  // the latest moves and newcomers' seats, newest first
     std::vector<SeatRow> seatList;  // before the start: everyone's seat, by name
+    // Between tournaments, with no seats to tell: the season's standings ("1. Анна", "412")
+    // under its name.
+    std::vector<SeatRow> standings;
+    QString seasonName;
 
     // A cash waiting list: "NLH 1/2" and its names in order, "1. Іван  2. Олег".
     struct WaitRow {

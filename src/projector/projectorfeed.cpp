@@ -63,6 +63,12 @@ ProjectorSnapshot ProjectorFeed::snapshot() const {
                                  settings.roomLanguage, settings.roomMessage});
     setSeats(tournament, t.seating ? &*t.seating : nullptr, m_players.players(), m_timer.state(),
              m_time.now());
+    const TimerState& clock = m_timer.state();
+    if (m_season && !clock.isRunning && clock.totalElapsedMs == 0 && !t.levels.empty()) {
+        RoomSeason season = m_season();
+        tournament.seasonName = std::move(season.name);
+        tournament.seasonStandings = std::move(season.standings);
+    }
     return tournament;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "projector/projectorsnapshot.h"
@@ -39,6 +40,10 @@ public:
 
     // The snapshot of this moment, from one reading of the stores.
     ProjectorSnapshot snapshot() const;
+    // Where the season running now comes from (the club's records), shown between tournaments.
+    void setSeasonSource(std::function<RoomSeason()> source) { m_season = std::move(source); }
+    // The records the season is worked out from changed.
+    void seasonChanged() { changedSoon(); }
     // The picture the projector shows: the tournament's, else the settings' one.
     QString background() const;
 
@@ -62,6 +67,7 @@ private:
     QTimer m_backgroundAgain;
     bool m_open = false;
     QString m_background;
+    std::function<RoomSeason()> m_season;
 };
 
 }  // namespace tablemark

@@ -24,6 +24,29 @@ struct RoomSeat {
     }
 };
 
+// A line of the season's standings as the room sees it between tournaments.
+struct RoomStanding {
+    int rank = 0;
+    QString name;
+    qint64 points = 0;
+    bool operator==(const RoomStanding& o) const {
+        return rank == o.rank && name == o.name && points == o.points;
+    }
+};
+
+template <class V>
+void fields(V& v, RoomStanding& r) {
+    v("rank", r.rank);
+    v("name", r.name);
+    v("points", r.points);
+}
+
+// The season running now and its standings, as the room is shown them.
+struct RoomSeason {
+    QString name;
+    std::vector<RoomStanding> standings;
+};
+
 template <class V>
 void fields(V& v, RoomSeat& r) {
     v("name", r.name);
@@ -109,6 +132,9 @@ struct ProjectorSnapshot {
     // A cash night: the waiting lists and who is called to a table now.
     std::vector<RoomWaitList> cashWaiting;
     std::vector<RoomCall> cashCalls;
+    // Between tournaments (nothing played yet): the season running now and its standings.
+    QString seasonName;
+    std::vector<RoomStanding> seasonStandings;
     bool operator==(const ProjectorSnapshot& o) const { return fieldio::same(*this, o); }
 };
 
@@ -153,6 +179,8 @@ void fields(V& v, ProjectorSnapshot& s) {
     v("seatList", s.seatList, fieldio::OmitWhenEmpty);
     v("cashWaiting", s.cashWaiting, fieldio::OmitWhenEmpty);
     v("cashCalls", s.cashCalls, fieldio::OmitWhenEmpty);
+    v("seasonName", s.seasonName, fieldio::OmitWhenEmpty);
+    v("seasonStandings", s.seasonStandings, fieldio::OmitWhenEmpty);
 }
 
 // What the tournament snapshot is built from: one reading of the stores at one moment.

@@ -375,6 +375,32 @@ TEST_F(SnapshotTest, TheRoomReadsTheSeats) {
     EXPECT_TRUE(snap().seatNews.empty());
 }
 
+// Between tournaments the room sees the season running now ("1. Анна", her points) under its
+// name; the seats, once drawn, take the panel back, and a started tournament shows neither.
+TEST_F(SnapshotTest, BetweenTournamentsTheRoomSeesTheSeason) {
+    int asked = 0;
+    feed().setSeasonSource([&] {
+        ++asked;
+        return RoomSeason{QStringLiteral("Зима"), {{1, "Анна", 412}, {2, "Борис", 390}}};
+    });
+    EXPECT_EQ(snap().seasonStandings.size(), 2u);
+    ProjectorFace shown = face();
+    ASSERT_EQ(shown.standings.size(), 2u);
+    EXPECT_EQ(shown.standings[0].name, "1. Анна");
+    EXPECT_EQ(shown.standings[0].place, "412");
+    EXPECT_EQ(shown.seasonName, "Зима");
+
+    ProjectorSnapshot seated = snap();
+    seated.seatList = {{"Анна", 1, 3}};
+    EXPECT_TRUE(faceOf(seated).standings.empty()) << "the seats come first";
+
+    ASSERT_TRUE(s().floor.perform(FloorAction::StartPause).done);
+    asked = 0;
+    EXPECT_TRUE(snap().seasonStandings.empty());
+    EXPECT_EQ(asked, 0) << "a running tournament does not work the standings out";
+    feed().setSeasonSource([] { return RoomSeason{}; });
+}
+
 // A cash night on the room's screen: the players seated now among everyone tonight, each game's
 // waiting list in order, and who is called to which table, in the room's language; the
 // tournament's players are not the night's.

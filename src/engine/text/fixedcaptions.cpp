@@ -67,6 +67,7 @@ const Caption kCaptions[] = {
      "table {table}, seat {seat}"},
     {"projector.seatNews", "Пересадки", "Пересадки", "Seat changes"},
     {"projector.seatList", "Розсадка", "Рассадка", "Seats"},
+    {"projector.seasonStandings", "Рейтинг сезону", "Рейтинг сезона", "Season standings"},
     {"projector.cashCall", "{name}, стіл {table} {game}", "{name}, стол {table} {game}",
      "{name}, table {table} {game}"},
     {"projector.waitingList", "Лист очікування", "Лист ожидания", "Waiting list"},

@@ -53,7 +53,10 @@ function drawSeats(f, c) {
     const seats = $("seats");
     seats.replaceChildren();
     const news = f.seatNews || [];
-    const list = f.seatList || [];
+    const seated = f.seatList || [];
+    // Between tournaments the season's standings take the seats' place.
+    const standings = news.length === 0 && seated.length === 0 ? f.standings || [] : [];
+    const list = standings.length > 0 ? standings : seated;
     const rows = news.length > 0 ? news.slice(0, seatsPerPage) : list;
     seats.hidden = rows.length === 0;
     if (rows.length === 0) return false;
@@ -67,7 +70,10 @@ function drawSeats(f, c) {
         shown = list.slice(first, first + seatsPerPage);
         pageText = "   " + (first + 1) + "–" + (first + shown.length) + " / " + list.length;
     }
-    seats.append(el("div", "caption", (news.length > 0 ? c["projector.seatNews"] : c["projector.seatList"]) + pageText));
+    const caption = news.length > 0 ? c["projector.seatNews"]
+        : standings.length > 0 ? c["projector.seasonStandings"] + " · " + f.seasonName
+        : c["projector.seatList"];
+    seats.append(el("div", "caption", caption + pageText));
     const grid = el("div", "grid");
     for (const r of shown) {
         const line = el("div", "seat");
@@ -213,7 +219,9 @@ function connect() {
 }
 
 // The seat list turns its pages by itself.
-setInterval(() => { if (latest && (latest.face.seatList || []).length > seatsPerPage) draw(latest); }, seatPageMs);
+setInterval(() => {
+    if (latest && Math.max((latest.face.seatList || []).length, (latest.face.standings || []).length) > seatsPerPage) draw(latest);
+}, seatPageMs);
 
 // A connection that went quiet is closed and made again.
 setInterval(() => {

@@ -133,4 +133,13 @@ std::vector<Standing> compute(const Season& season, const PlayerDatabase& databa
     return rows;
 }
 
+const Season* seasonOn(const PlayerDatabase& database, const QDate& day) {
+    for (auto it = database.seasons.rbegin(); it != database.seasons.rend(); ++it) {
+        if (!checkSeason(*it) && dateOf(it->firstDate) <= day && day <= dateOf(it->lastDate)) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace tablemark::standings

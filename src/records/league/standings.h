@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -37,6 +38,9 @@ qint64 pointsOf(const Season& season, const GameRecord& game);
 // wins, then best place, then who was registered first. Players without a game in the season
 // are not listed.
 std::vector<Standing> compute(const Season& season, const PlayerDatabase& database);
+
+// The season whose days include `day` (the one added last, when several do), or nullptr.
+const Season* seasonOn(const PlayerDatabase& database, const QDate& day);
 
 }  // namespace standings
 }  // namespace tablemark

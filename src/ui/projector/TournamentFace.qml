@@ -363,7 +363,9 @@ Item {
             kind: face.c.seatPanel
             rows: face.c.seatRows
             pageText: face.c.seatPageText
-            caption: face.caption(face.c.seatPanel === 1 ? "projector.seatNews" : "projector.seatList")
+            caption: face.c.seatPanel === 3
+                     ? face.caption("projector.seasonStandings") + " · " + face.c.seasonName
+                     : face.caption(face.c.seatPanel === 1 ? "projector.seatNews" : "projector.seatList")
             tint: face.tint
         }
 

@@ -97,8 +97,8 @@ public:
 // ProjectorFace::Centre. The panel at the bottom right shows one page at a time: `panel` is 0
 // for payouts (`prizes`, three a page) and 1 for the purchase types (`types`, two a page). The
 // seats take the bottom third instead while there are any to show: `seatPanel` 1 for the latest
-// moves, 2 for everyone's seat before the start, a page at a time (`seatRows` hold
-// ProjectorSeatLine).
+// moves, 2 for everyone's seat before the start, 3 for the season's standings between
+// tournaments (under `seasonName`), a page at a time (`seatRows` hold ProjectorSeatLine).
 struct ProjectorContent {
     Q_GADGET
     QML_VALUE_TYPE(projectorContent)
@@ -143,6 +143,7 @@ struct ProjectorContent {
     Q_PROPERTY(int seatPanel MEMBER seatPanel)
     Q_PROPERTY(QVariantList seatRows MEMBER seatRows)
     Q_PROPERTY(QString seatPageText MEMBER seatPageText)
+    Q_PROPERTY(QString seasonName MEMBER seasonName)
     Q_PROPERTY(QStringList cashCalls MEMBER cashCalls)
     Q_PROPERTY(QVariantList waitLists MEMBER waitLists)
 public:
@@ -187,6 +188,7 @@ public:
     int seatPanel = 0;
     QVariantList seatRows;
     QString seatPageText;
+    QString seasonName;
     // A cash night: who is called to a table now, and each game's waiting list (game, names).
     QStringList cashCalls;
     QVariantList waitLists;
@@ -197,7 +199,8 @@ public:
                         blinds, ante, nextRows, panel, panelShown, pageText, currency, prizesShown,
                         prizesEstimated, prizes, types, nextBreak, avgStack, avgStackBlinds, chips,
                         potCaption, pot, message, sessionTime, cashBlinds, onBreak, toBreak,
-                        breakLeft, seatPanel, seatRows, seatPageText, cashCalls, waitLists);
+                        breakLeft, seatPanel, seatRows, seatPageText, seasonName, cashCalls,
+                        waitLists);
     }
     friend bool operator==(const ProjectorContent& a, const ProjectorContent& b) {
         return a.tied() == b.tied();

@@ -83,6 +83,13 @@ ProjectorContent contentOf(const ProjectorFace& f, int page, const QString& time
         c.seatRows = linesOf(f.seatList, static_cast<std::size_t>(seatPage * seatsPerPage),
                              static_cast<std::size_t>(seatsPerPage), seatLine);
         c.seatPageText = pageText(seatPage, seatsPerPage, f.seatList.size());
+    } else if (!f.standings.empty()) {
+        c.seatPanel = 3;
+        const int standingsPage = page % pagesOf(f.standings.size(), seatsPerPage);
+        c.seatRows = linesOf(f.standings, static_cast<std::size_t>(standingsPage * seatsPerPage),
+                             static_cast<std::size_t>(seatsPerPage), seatLine);
+        c.seatPageText = pageText(standingsPage, seatsPerPage, f.standings.size());
+        c.seasonName = f.seasonName;
     }
     c.nextRows = linesOf(f.nextRows, 0, f.nextRows.size(), [](const ProjectorFace::NextRow& r) {
         return ProjectorNextLine{r.blinds, r.ante, r.duration, r.pause};
@@ -211,7 +218,9 @@ void ProjectorView::showContent() {
     }
     const int pages = std::max(
         pagesOf(m_face->prizes.size(), kRowsPerPage) + pagesOf(m_face->types.size(), kTypesPerPage),
-        m_face->seatNews.empty() ? pagesOf(m_face->seatList.size(), kSeatsPerPage) : 0);
+        m_face->seatNews.empty()
+            ? pagesOf(std::max(m_face->seatList.size(), m_face->standings.size()), kSeatsPerPage)
+            : 0);
     if (pages > 1 && !m_pages.isActive()) {
         m_pages.start();
     } else if (pages <= 1) {

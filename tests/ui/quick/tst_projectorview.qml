@@ -181,4 +181,26 @@ TestCase {
         verify(!panel.visible)
         verify(child("projectorNext").visible)
     }
+
+    // Between tournaments the season's standings take the bottom third, fifteen a page, under
+    // the season's name; the seats, once drawn, take it back.
+    function test_theRoomSeesTheSeasonBetweenTournaments() {
+        const rows = []
+        for (let i = 1; i <= 18; ++i)
+            rows.push({ "rank": i, "name": "Гравець " + i, "points": 400 - 10 * i })
+        testCase.projector.show(snapshot({ "seasonName": "Зима", "seasonStandings": rows }))
+        const panel = child("projectorSeatPanel")
+        tryVerify(() => panel.visible)
+        compare(child("projectorSeatCaption").text, "Рейтинг сезону · Зима   1–15 / 18")
+        compare(testCase.projector.content.seatRows[0].name, "1. Гравець 1")
+        compare(testCase.projector.content.seatRows[0].place, "390")
+        const pictures = hooks.environment("TABLEMARK_SEASON_PICTURES")
+        if (pictures.length > 0) {
+            waitForRendering(tournament)
+            grabImage(testCase).save(pictures + "/projector-season.png")
+        }
+        testCase.projector.show(snapshot({ "seasonName": "Зима", "seasonStandings": rows,
+                                           "seatList": [{ "name": "Анна", "table": 1, "seat": 2 }] }))
+        compare(child("projectorSeatCaption").text, "Розсадка")
+    }
 }
