@@ -76,6 +76,7 @@ FocusScope {
                 }
             }
             AppButton {
+                id: leaderboardButton
                 objectName: "leaderboardMode"
                 variant: AppButton.Secondary
                 text: Strings.t("database.leaderboard")
@@ -84,8 +85,8 @@ FocusScope {
                 foreground: chosen ? Theme.textOnAccent : Theme.text
                 background: Rectangle {
                     radius: Theme.radiusSmall
-                    color: parent.chosen ? Theme.gold : Theme.surface
-                    border.color: parent.chosen ? Theme.gold : Theme.border
+                    color: leaderboardButton.chosen ? Theme.gold : Theme.surface
+                    border.color: leaderboardButton.chosen ? Theme.gold : Theme.border
                 }
                 onClicked: {
                     page.showSeasons = false

@@ -26,16 +26,16 @@ ModalDialog {
     // Fills the fields from the season with this id, or a new season's ("" id).
     function openFor(id) {
         const d = dialog.seasons.draft(id)
-        seasonId = d.id
-        nameField.text = d.name
-        firstDate = d.firstDate
-        lastDate = d.lastDate
-        rule = d.rule
-        tableField.text = d.table
-        baseField.text = d.base
-        participationField.text = d.participation
-        knockoutField.text = d.knockout
-        bestField.text = d.best
+        seasonId = d["id"]
+        nameField.text = d["name"]
+        firstDate = d["firstDate"]
+        lastDate = d["lastDate"]
+        rule = d["rule"]
+        tableField.text = d["table"]
+        baseField.text = d["base"]
+        participationField.text = d["participation"]
+        knockoutField.text = d["knockout"]
+        bestField.text = d["best"]
         problem = ""
         open()
     }
@@ -56,7 +56,6 @@ ModalDialog {
         figures: true
         horizontalAlignment: Text.AlignRight
         inputMethodHints: Qt.ImhDigitsOnly
-        onAccepted: dialog.submit()
     }
 
     ColumnLayout {
@@ -133,6 +132,7 @@ ModalDialog {
             }
             NumberBox {
                 id: baseField
+                onAccepted: dialog.submit()
                 objectName: "seasonBase"
                 Accessible.name: Strings.t("season.formulaBase")
             }
@@ -148,6 +148,7 @@ ModalDialog {
             }
             NumberBox {
                 id: participationField
+                onAccepted: dialog.submit()
                 objectName: "seasonParticipation"
                 Accessible.name: Strings.t("season.participation")
             }
@@ -158,6 +159,7 @@ ModalDialog {
             }
             NumberBox {
                 id: knockoutField
+                onAccepted: dialog.submit()
                 objectName: "seasonKnockout"
                 Accessible.name: Strings.t("season.perKnockout")
             }
@@ -169,6 +171,7 @@ ModalDialog {
             }
             NumberBox {
                 id: bestField
+                onAccepted: dialog.submit()
                 objectName: "seasonBest"
                 Accessible.name: Strings.t("season.bestGames")
             }

@@ -193,7 +193,7 @@ QString SeasonsModel::exportFileName() const {
     return s ? standingsworkbook::fileName(*s) : QString();
 }
 
-QVariantMap SeasonsModel::draft(const QString& id) const {
+QVariant SeasonsModel::draft(const QString& id) const {
     Season s;
     if (const Season* kept = m_database.season(id)) {
         s = *kept;
@@ -204,16 +204,16 @@ QVariantMap SeasonsModel::draft(const QString& id) const {
         s.lastDate = first.addMonths(3).addDays(-1).toString(Qt::ISODate);
         s.table = {25, 18, 15, 12, 10, 8, 6, 4, 2, 1};
     }
-    return {{QStringLiteral("id"), s.id},
-            {QStringLiteral("name"), s.name},
-            {QStringLiteral("firstDate"), s.firstDate},
-            {QStringLiteral("lastDate"), s.lastDate},
-            {QStringLiteral("rule"), static_cast<int>(s.points)},
-            {QStringLiteral("table"), tableText(s.table)},
-            {QStringLiteral("base"), QString::number(s.formulaBase)},
-            {QStringLiteral("participation"), QString::number(s.participation)},
-            {QStringLiteral("knockout"), QString::number(s.perKnockout)},
-            {QStringLiteral("best"), QString::number(s.bestGames)}};
+    return QVariantMap{{QStringLiteral("id"), s.id},
+                       {QStringLiteral("name"), s.name},
+                       {QStringLiteral("firstDate"), s.firstDate},
+                       {QStringLiteral("lastDate"), s.lastDate},
+                       {QStringLiteral("rule"), static_cast<int>(s.points)},
+                       {QStringLiteral("table"), tableText(s.table)},
+                       {QStringLiteral("base"), QString::number(s.formulaBase)},
+                       {QStringLiteral("participation"), QString::number(s.participation)},
+                       {QStringLiteral("knockout"), QString::number(s.perKnockout)},
+                       {QStringLiteral("best"), QString::number(s.bestGames)}};
 }
 
 QString SeasonsModel::save(const QVariantMap& f) {

@@ -55,7 +55,7 @@ public:
     // The dialog's fields for the season with this id, or a new season's (this quarter, rating
     // points): {id, name, firstDate, lastDate ("2026-01-01"), rule, table ("25, 18, 15"),
     // base, participation, knockout, best}.
-    Q_INVOKABLE QVariantMap draft(const QString& id) const;
+    Q_INVOKABLE QVariant draft(const QString& id) const;
     // Keeps the season the dialog's fields describe; "" when kept (it becomes the chosen one),
     // else why not, in words.
     Q_INVOKABLE QString save(const QVariantMap& fields);

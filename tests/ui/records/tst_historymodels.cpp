@@ -229,7 +229,7 @@ TEST_F(HistoryModelsTest, NotesAreSavedOnlyWhenChangedAndDeletingEmptiesTheDetai
 // standings follow the game records as they change, and the standings workbook is written.
 TEST_F(HistoryModelsTest, ASeasonFromTheDialogsFieldsToItsWorkbook) {
     SeasonsModel seasons(database, s().tournament, strings, files, notices);
-    QVariantMap fields = seasons.draft({});
+    QVariantMap fields = seasons.draft({}).toMap();
     EXPECT_EQ(fields["rule"].toInt(), 0) << "rating points unless chosen otherwise";
     EXPECT_EQ(fields["table"].toString(), "25, 18, 15, 12, 10, 8, 6, 4, 2, 1");
     EXPECT_EQ(seasons.save(fields), "Дайте сезону название");
@@ -259,7 +259,7 @@ TEST_F(HistoryModelsTest, ASeasonFromTheDialogsFieldsToItsWorkbook) {
     EXPECT_EQ(row["points"], "25");
     EXPECT_TRUE(row["prizeText"].toString().startsWith("600")) << "in the club's currency";
 
-    QVariantMap again = seasons.draft(seasons.currentId());
+    QVariantMap again = seasons.draft(seasons.currentId()).toMap();
     EXPECT_EQ(again["table"], "30, 20, 10");
     again["best"] = "-1";
     EXPECT_EQ(seasons.save(again), "Очки и число игр не могут быть меньше нуля");
