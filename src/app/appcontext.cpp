@@ -372,6 +372,9 @@ void AppContext::wireAlerts() {
 }
 
 AppContext::~AppContext() {
+    // The room's screen reads the season from the player database, which goes before the feed:
+    // from here on a last snapshot (the flush below runs the event loop) goes without it.
+    m->projectorFeed.setSeasonSource({});
     // A running clock is stored at most once a second: keep its last moment on the way out.
     m->timer.saveNow();
     // Documents still being made go to the storage worker, which finishes them before it ends.
