@@ -8,6 +8,7 @@
 #include "engine/structure/tournamentstore.h"
 #include "engine/text/format.h"
 #include "engine/text/typednumber.h"
+#include "ui/components/stacksstillin.h"
 
 namespace tablemark {
 
@@ -56,19 +57,7 @@ QHash<int, QByteArray> IcmCalculator::roleNames() const {
 
 void IcmCalculator::open() {
     beginResetModel();
-    m_rows.clear();
-    const std::vector<qint64> estimates =
-        estimatedStacks(m_players.players(), m_tournament.state().config);
-    for (const Player& p : m_players.players()) {
-        if (p.isEliminated) {
-            continue;
-        }
-        const qint64 estimate = estimates[m_rows.size()];
-        m_rows.push_back(p.id);
-        if (m_stacks.value(p.id).trimmed().isEmpty()) {
-            m_stacks.insert(p.id, QString::number(estimate));
-        }
-    }
+    m_rows = stacksStillIn(m_players.players(), m_tournament.state().config, m_stacks);
     recompute();
     endResetModel();
 }

@@ -59,7 +59,7 @@ SeasonsModel::SeasonsModel(PlayerDatabaseStore& database, const TournamentStore&
       m_files(files),
       m_notices(notices) {
     connect(&database, &PlayerDatabaseStore::changed, this, &SeasonsModel::refresh);
-    connect(&strings, &StringLookup::langChanged, this, &SeasonsModel::changed);
+    connect(&strings, &StringLookup::langChanged, this, &SeasonsModel::refresh);
     refresh();
 }
 
@@ -102,6 +102,7 @@ QString SeasonsModel::currency() const {
 void SeasonsModel::refresh() {
     const Season* s = current();
     m_standings = s ? standings::compute(*s, m_database.state()) : std::vector<Standing>{};
+    makeLines();
     emit changed();
 }
 
@@ -134,8 +135,9 @@ QString SeasonsModel::rulesText(const Season& s) const {
     return parts.join(QStringLiteral(" · "));
 }
 
-QVariantList SeasonsModel::seasons() const {
-    QVariantList list;
+void SeasonsModel::makeLines() {
+    QVariantList& list = m_lines;
+    list.clear();
     const auto& all = m_database.seasons();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         const std::vector<Standing> rows = standings::compute(*it, m_database.state());
@@ -149,7 +151,6 @@ QVariantList SeasonsModel::seasons() const {
                                                     .arg(rows.front().name)
                                                     .arg(rows.front().points)}});
     }
-    return list;
 }
 
 QString SeasonsModel::currentTitle() const {

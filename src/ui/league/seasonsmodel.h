@@ -41,7 +41,7 @@ public:
                  const StringLookup& strings, UserFiles& files, Notices& notices,
                  QObject* parent = nullptr);
 
-    QVariantList seasons() const;
+    QVariantList seasons() const { return m_lines; }
     QString currentId() const;
     void setCurrentId(const QString& id);
     int currentIndex() const;
@@ -73,6 +73,7 @@ signals:
 
 private:
     void refresh();
+    void makeLines();
     QString rulesText(const Season& season) const;
     QString datesText(const Season& season) const;
 
@@ -83,6 +84,8 @@ private:
     Notices& m_notices;
     QString m_chosen;
     std::vector<Standing> m_standings;
+    // The seasons' lines, made once per change of the records or the language.
+    QVariantList m_lines;
     bool m_exporting = false;
 };
 

@@ -19,6 +19,12 @@ ModalDialog {
 
     onAboutToShow: dialog.maker.open()
 
+    // Records the deal when it can be made; the dialog stays open with its reason otherwise.
+    function submit() {
+        if (dialog.maker.canConfirm && dialog.maker.confirm())
+            dialog.close()
+    }
+
     component Head: AppText {
         property int method: -1
         Layout.preferredWidth: dialog.amountWidth
@@ -61,6 +67,7 @@ ModalDialog {
                     inputMethodHints: Qt.ImhDigitsOnly
                     Accessible.name: Strings.t("deal.save")
                     onTextEdited: dialog.maker.setSave(text)
+                    onAccepted: dialog.submit()
                 }
             }
             SelectField {
@@ -153,12 +160,16 @@ ModalDialog {
             implicitHeight: Math.min(rowColumn.implicitHeight, 420)
             contentHeight: rowColumn.implicitHeight
             clip: true
+            // Only more rows than fit scroll; the bar then takes its own strip beside them.
+            readonly property bool overflows: rows.contentHeight > rows.height + 1
+            interactive: overflows
             ScrollBar.vertical: ScrollBar {
-                policy: rows.contentHeight > rows.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                visible: rows.overflows
+                policy: ScrollBar.AlwaysOn
             }
             Column {
                 id: rowColumn
-                width: rows.width
+                width: rows.width - (rows.overflows ? 14 : 0)
                 spacing: 6
                 Repeater {
                     model: dialog.maker
@@ -167,6 +178,7 @@ ModalDialog {
                         method: dialog.maker.method
                         amountWidth: dialog.amountWidth
                         onStackEdited: (text) => dialog.maker.setStack(index, text)
+                        onSubmitted: dialog.submit()
                         onCustomEdited: (text) => {
                             dialog.maker.setCustom(index, text)
                             dialog.maker.method = DealMaker.Custom
@@ -227,10 +239,7 @@ ModalDialog {
                 iconName: "check"
                 enabled: dialog.maker.canConfirm
                 text: Strings.t("deal.confirm")
-                onClicked: {
-                    if (dialog.maker.confirm())
-                        dialog.close()
-                }
+                onClicked: dialog.submit()
             }
         }
     }

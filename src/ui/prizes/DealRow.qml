@@ -17,6 +17,8 @@ RowLayout {
     property int amountWidth: 120
     signal stackEdited(string text)
     signal customEdited(string text)
+    // Enter in a field: what the dialog's button does.
+    signal submitted()
 
     spacing: 10
 
@@ -48,6 +50,7 @@ RowLayout {
         inputMethodHints: Qt.ImhDigitsOnly
         Accessible.name: Strings.t("deal.chips") + " · " + row.name
         onTextEdited: row.stackEdited(text)
+        onAccepted: row.submitted()
     }
     Amount {
         objectName: "dealIcm" + row.index
@@ -80,6 +83,7 @@ RowLayout {
         placeholderText: "0"
         Accessible.name: Strings.t("deal.custom") + " · " + row.name
         onTextEdited: row.customEdited(text)
+        onAccepted: row.submitted()
         onActiveFocusChanged: if (activeFocus) row.customEdited(text)
     }
 }

@@ -200,7 +200,8 @@ TestCase {
                   "undoing the deal opens the payouts again")
     }
 
-    // Eleven players in: no deal on offer; a refused confirmation is told in words.
+    // Eleven players in: no deal on offer; a refused confirmation is told in words, and Enter
+    // confirms one that can be made.
     function test_aDealIsOfferedForTwoToTenPlayers() {
         addPlayers(11)
         verify(!child("dealButton").visible)
@@ -214,9 +215,14 @@ TestCase {
         tryCompare(inDeal("dealProblem"), "text",
                    "Сумма на игру не может быть больше первого приза")
         verify(!inDeal("dealConfirm").enabled)
-        mouseClick(inDeal("dealCancel"))
-        tryVerify(() => !dialog.visible)
+        keyClick(Qt.Key_Return)
+        verify(dialog.visible, "Enter makes no deal that cannot be made")
         compare(hooks.dealJson(), "")
+        // Enter in a field does what the dialog's button does.
+        typeKeys(inDeal("dealSave"), "0")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !dialog.visible)
+        compare(JSON.parse(hooks.dealJson()).method, "even")
     }
 
     function test_poolCardLines_data() {
